@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+class Bundle;
+using BundlePtr = std::shared_ptr<Bundle>;
+
+/// A zip file of assets, made by the asset build. FindAsset sees it until it is unloaded or destroyed. Paths are
+/// matched regardless of case. Main thread only.
+class Bundle {
+public:
+    /// Both throw std::runtime_error, naming the file or `origin`, when it is not a bundle.
+    static BundlePtr Open(const std::filesystem::path& file);
+    static BundlePtr FromBytes(Bytes bytes, const std::string& origin);
+
+    ~Bundle();
+
+    /// The name it was built under: "etc_p".
+    const std::string& Name() const { return name_; }
+    /// The path of every asset, in lower case and in ordinal order.
+    std::vector<std::string> AssetNames() const;
+
+    /// The same object on every call. Null when there is no such asset, or, with an error logged, when it is damaged.
+    AssetPtr Load(std::string_view path);
+    /// Null also when the asset is of another kind.
+    template <typename T>
+    std::shared_ptr<const T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<const T>(Load(path));
+    }
+
+    /// Closes the file and leaves the bundle empty. Assets already taken from it stay usable.
+    void Unload();
+
+private:
+    class Contents;
+
+    explicit Bundle(std::unique_ptr<Contents> contents);
+
+    std::string name_;
+    std::unique_ptr<Contents> contents_;
+};
+
+}  // namespace engine
