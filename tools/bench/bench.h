@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The game's speed figures. A topic is one source file of this folder:
+///
+///     const bench::Topic kSave("save", [](bench::Report& report) {
+///         const Save save = LateGameSave();
+///         report.Add("write_ms", bench::Milliseconds([&] { bench::Keep(Write(save)); }), 5);
+///     });
+namespace bench {
+
+/// Lower is better, and a value above the limit is a failure.
+struct Figure {
+    std::string name;
+    double value = 0;
+    double limit = 0;
+};
+
+class Report {
+public:
+    explicit Report(std::string topic) : topic_(std::move(topic)) {}
+
+    /// Records the figure "<topic>.<name>". End the name with its unit.
+    void Add(const std::string& name, double value, double limit) {
+        figures_.push_back({topic_ + "." + name, value, limit});
+    }
+    const std::vector<Figure>& Figures() const { return figures_; }
+
+private:
+    std::string topic_;
+    std::vector<Figure> figures_;
+};
+
+/// Registers itself: define one at namespace scope. All topics run in one process, so each cleans up after itself.
+struct Topic {
+    Topic(const char* name, void (*measure)(Report&));
+
+    const char* name;
+    void (*measure)(Report&);
+};
+
+const std::vector<const Topic*>& Topics();
+
+/// The processor time of one call of `work`, which is called many times. The best of a few rounds counts, since
+/// whatever else the machine does can only add to it.
+double Milliseconds(const std::function<void()>& work);
+
+/// How often one call of `work` uses `new` on this thread.
+int64_t Allocations(const std::function<void()>& work);
+
+/// Stops the optimiser from dropping the computation of `value`.
+template <typename T>
+void Keep(const T& value) {
+    asm volatile("" : : "g"(&value) : "memory");
+}
+
+}  // namespace bench
