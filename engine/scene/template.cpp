@@ -1,6 +1,7 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -18,6 +19,11 @@ constexpr std::string_view kNodeAttributes[] = {"name",   "active", "left", "rig
 
 bool IsNode(const Element& element) {
     return element.tag == "node";
+}
+
+/// A format such as "{0}/{1}" is not one.
+bool IsParameter(std::string_view value) {
+    return value.starts_with('{') && value.ends_with('}') && std::isalpha(static_cast<unsigned char>(value[1]));
 }
 
 /// Lays `over` on `base`: attributes replace, and so on down for components of one type and children of one name.
@@ -44,7 +50,7 @@ void Merge(Element& base, const Element& over) {
 void Substitute(Element& element, const Element& user, std::set<std::string>& used) {
     std::vector<Attribute> kept;
     for (Attribute& attribute : element.attributes) {
-        if (attribute.value.starts_with('{') && attribute.value.ends_with('}')) {
+        if (IsParameter(attribute.value)) {
             const std::string inside = attribute.value.substr(1, attribute.value.size() - 2);
             const size_t equals = inside.find('=');
             const std::string& parameter = *used.insert(inside.substr(0, equals)).first;
