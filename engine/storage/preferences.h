@@ -30,7 +30,8 @@ public:
 
 private:
     void Open();
-    void MoveAside() const;
+    /// Returns the new name of the file.
+    std::filesystem::path MoveAside() const;
     bool WriteUnsaved();
 
     std::filesystem::path file_;

@@ -1,0 +1,61 @@
+#include "engine/assets/zip_archive.h"
+
+#include <zip.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Far more than any asset, so that a forged size cannot exhaust the memory.
+constexpr zip_uint64_t kLargestFile = 512 << 20;
+
+template <typename MakeSource>
+zip_t* OpenArchive(MakeSource make_source) {
+    zip_error_t error;
+    zip_error_init(&error);
+    const std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> release(&error, &zip_error_fini);
+
+    zip_source_t* source = make_source(&error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        zip_source_free(source);
+        throw std::runtime_error(zip_error_strerror(&error));
+    }
+    return archive;
+}
+
+}  // namespace
+
+ZipArchive::ZipArchive(const std::filesystem::path& file)
+    : archive_(OpenArchive([&](zip_error_t* error) { return zip_source_file_create(file.c_str(), 0, -1, error); }),
+               &zip_discard) {}
+
+ZipArchive::ZipArchive(Bytes bytes)
+    : bytes_(std::move(bytes)),
+      archive_(OpenArchive([&](zip_error_t* error) {
+                   return zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, error);
+               }),
+               &zip_discard) {}
+
+Bytes ZipArchive::Read(const std::string& name) const {
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name.c_str(), 0),
+                                                                 &zip_fclose);
+    zip_stat_t facts;
+    if (!file || zip_stat(archive_.get(), name.c_str(), 0, &facts) != 0) {
+        throw std::runtime_error(name + ": " + zip_strerror(archive_.get()));
+    }
+    if (facts.size > kLargestFile) throw std::runtime_error(name + " is too large");
+
+    // The checksum is tested only by the read that finds the end.
+    Bytes content(facts.size);
+    uint8_t beyond = 0;
+    if (std::cmp_not_equal(zip_fread(file.get(), content.data(), content.size()), content.size()) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
+        throw std::runtime_error(name + " is damaged");
+    }
+    return content;
+}
+
+}  // namespace engine

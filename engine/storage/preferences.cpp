@@ -1,0 +1,141 @@
+#include "engine/storage/preferences.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyMilliseconds = 200;
+
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(sqlite3* database)
+        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+
+    /// A full disk or a busy file says nothing against the file itself.
+    bool BlamesTheFile() const {
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    }
+
+    int code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr) != SQLITE_OK) throw DatabaseError(database);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    /// The text must outlive the statement.
+    Statement& Bind(int index, const std::string& text) {
+        if (sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+            throw DatabaseError(database_);
+        }
+        return *this;
+    }
+
+    /// Whether there is another row.
+    bool Step() {
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(database_);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+private:
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace
+
+Preferences::Preferences(fs::path file) : file_(std::move(file)), database_(nullptr, &sqlite3_close) {
+    try {
+        Open();
+    } catch (const DatabaseError& error) {
+        if (!error.BlamesTheFile()) throw std::runtime_error(fmt::format("{}: {}", file_.string(), error.what()));
+        // Closing would otherwise write the log of recent changes into the damaged file.
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database_.reset();
+        values_.clear();
+        log::Error("{} is unreadable ({}) and was moved to {}", file_.string(), error.what(), MoveAside().string());
+        Open();
+    }
+}
+
+Preferences::~Preferences() {
+    WriteUnsaved();
+}
+
+bool Preferences::Has(std::string_view key) const {
+    return values_.contains(key);
+}
+
+std::optional<std::string> Preferences::Get(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool Preferences::Set(std::string_view key, std::string_view value) {
+    const auto [entry, added] = values_.try_emplace(std::string(key));
+    if (added || entry->second != value) {
+        entry->second = value;
+        unsaved_.insert(entry->first);
+    }
+    return WriteUnsaved();
+}
+
+void Preferences::Open() {
+    // Made here so that it is private from the start. SQLite gives its side files the same permissions.
+    if (!fs::exists(file_)) WriteFileAtomically(file_, {});
+
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    database_.reset(database);
+    if (opened != SQLITE_OK) throw DatabaseError(database);
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+
+    Statement(database, "CREATE TABLE IF NOT EXISTS preference(key TEXT PRIMARY KEY, value TEXT)").Step();
+    for (Statement rows(database, "SELECT key, value FROM preference"); rows.Step();) {
+        values_[rows.Text(0)] = rows.Text(1);
+    }
+    // With a write-ahead log a change is atomic without a wait for the disk, so it can be made within a frame.
+    Statement(database, "PRAGMA journal_mode = WAL").Step();
+    Statement(database, "PRAGMA synchronous = NORMAL").Step();
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+fs::path Preferences::MoveAside() const {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", file_.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+bool Preferences::WriteUnsaved() {
+    return log::Guard("Cannot write " + file_.string(), [&] {
+        for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) {
+            Statement write(database_.get(), "INSERT OR REPLACE INTO preference(key, value) VALUES (?, ?)");
+            write.Bind(1, *key).Bind(2, values_.at(*key)).Step();
+        }
+    });
+}
+
+}  // namespace engine
