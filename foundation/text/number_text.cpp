@@ -90,16 +90,31 @@ int FindDigit(std::string_view name) {
 }
 
 template <typename Number>
-Number ParseNumber(std::string_view text) {
+static std::errc ReadNumber(std::string_view text, Number& number) {
     std::string_view digits = Trim(text, " \t\n\v\f\r");
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-    Number number{};
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    return error == std::errc() && end != digits.end() ? std::errc::invalid_argument : error;
+}
+
+template <typename Number>
+Number ParseNumber(std::string_view text) {
+    Number number{};
+    const std::errc error = ReadNumber(text, number);
     if (error == std::errc::result_out_of_range) throw std::out_of_range(fmt::format("'{}' is out of range", text));
-    if (error != std::errc() || end != digits.end()) throw std::invalid_argument(fmt::format("'{}' is no number", text));
+    if (error != std::errc()) throw std::invalid_argument(fmt::format("'{}' is no number", text));
     return number;
 }
 
+template <typename Number>
+std::optional<Number> TryParseNumber(std::string_view text) {
+    Number number{};
+    if (ReadNumber(text, number) != std::errc()) return std::nullopt;
+    return number;
+}
+
+template std::optional<int32_t> TryParseNumber(std::string_view);
+template std::optional<int64_t> TryParseNumber(std::string_view);
 template int32_t ParseNumber(std::string_view);
 template int64_t ParseNumber(std::string_view);
 template float ParseNumber(std::string_view);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ int FindDigit(std::string_view name);
 /// std::invalid_argument when it is none, std::out_of_range when it does not fit.
 template <typename Number>
 Number ParseNumber(std::string_view text);
+
+/// As ParseNumber for int32_t and int64_t, but empty in place of an exception.
+template <typename Number>
+std::optional<Number> TryParseNumber(std::string_view text);
 
 }  // namespace UtilsExtend
