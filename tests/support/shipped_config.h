@@ -16,7 +16,7 @@ inline std::vector<PlanTable::DropTableText> ShippedDropTables() {
     while (root.has_relative_path() && !fs::exists(root / "CMakePresets.json")) root = root.parent_path();
 
     std::vector<PlanTable::DropTableText> tables;
-    for (const fs::path file : fs::directory_iterator(root / "assets/drop_p")) {
+    for (const fs::path& file : fs::directory_iterator(root / "assets/drop_p")) {
         if (file.extension() != ".txt") continue;
         std::ifstream in(file, std::ios::binary);
         tables.push_back({file.stem().string(), {std::istreambuf_iterator<char>(in), {}}});
