@@ -1,0 +1,106 @@
+#include "shell/update/hu_resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/assets/sprite.h"
+#include "engine/base/log.h"
+#include "engine/platform/app.h"
+#include "foundation/ordered_map.h"
+
+namespace ScriptAdapter::HUResources {
+namespace {
+
+OrderedMap<std::string, engine::BundlePtr> mAssetBundles;
+
+}  // namespace
+
+std::filesystem::path AssetBundleFolder() {
+    return engine::app::ContentFolder() / "AssetBundles";
+}
+
+void AddAssetBundle(const engine::BundlePtr& assetBundle) {
+    if (!assetBundle) throw std::invalid_argument("assetBundle is null");
+    engine::log::Info("{}", assetBundle->Name());
+    if (!mAssetBundles.try_emplace(assetBundle->Name(), assetBundle).second) {
+        throw std::invalid_argument("A bundle is already registered as " + assetBundle->Name());
+    }
+}
+
+void AddRangeAssetBundle(const std::vector<engine::BundlePtr>& assetBundles) {
+    for (const engine::BundlePtr& bundle : assetBundles) AddAssetBundle(bundle);
+}
+
+void RemoveAssetBundle(const std::string& name, bool /*isUnload*/) {
+    if (const engine::BundlePtr* bundle = mAssetBundles.Find(name)) (*bundle)->Unload();
+    mAssetBundles.erase(name);
+}
+
+void RemoveAllAssetBundle(bool /*isUnload*/) {
+    for (const auto& [name, bundle] : mAssetBundles) bundle->Unload();
+    mAssetBundles.clear();
+}
+
+bool Contains(const std::string& name) {
+    return mAssetBundles.contains(name);
+}
+
+std::vector<engine::BundlePtr> Backup() {
+    std::vector<engine::BundlePtr> bundles;
+    for (const auto& [name, bundle] : mAssetBundles) bundles.push_back(bundle);
+    return bundles;
+}
+
+std::string GetPackageName(std::string_view path) {
+    std::string name(path.substr(0, path.find_first_of("/\\")));
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name;
+}
+
+engine::BundlePtr ParsePath(std::string_view path) {
+    const std::string name = GetPackageName(path);
+    if (name.empty()) return nullptr;
+    if (const engine::BundlePtr* bundle = mAssetBundles.Find(name)) return *bundle;
+    engine::log::Error("{} Package Not Found({})", name, path);
+    return nullptr;
+}
+
+engine::AssetPtr Load(std::string_view path) {
+    if (const engine::BundlePtr bundle = ParsePath(path)) return bundle->Load(path);
+    engine::log::Error("Load {} Failed", path);
+    return nullptr;
+}
+
+std::optional<AssetList<engine::Asset>> LoadAll(std::string_view path) {
+    const engine::BundlePtr bundle = ParsePath(path);
+    if (!bundle) return std::nullopt;
+    AssetList<engine::Asset> assets;
+    for (const std::string& name : bundle->AssetNames()) {
+        if (name > path && name.find(path) != std::string::npos) assets.push_back(Load(name));
+    }
+    return assets;
+}
+
+std::optional<AssetList<engine::Asset>> LoadAllAssets(const std::string& assetBundleName) {
+    const engine::BundlePtr* bundle = mAssetBundles.Find(assetBundleName);
+    if (!bundle) return std::nullopt;
+    AssetList<engine::Asset> assets;
+    for (const std::string& name : (*bundle)->AssetNames()) {
+        if (engine::AssetPtr asset = (*bundle)->Load(name)) assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
+std::optional<AssetList<engine::Asset>> LoadAssetWithSubAssets(std::string_view path) {
+    const engine::BundlePtr bundle = ParsePath(path);
+    if (!bundle) return std::nullopt;
+    AssetList<engine::Asset> assets;
+    if (engine::AssetPtr asset = bundle->Load(path)) assets.push_back(std::move(asset));
+    if (const auto atlas = bundle->Load<engine::Atlas>(path)) {
+        assets.insert(assets.end(), atlas->sprites.begin(), atlas->sprites.end());
+    }
+    return assets;
+}
+
+}  // namespace ScriptAdapter::HUResources
