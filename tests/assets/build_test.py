@@ -1,0 +1,87 @@
+"""Runs the asset build on a tiny set of sources."""
+
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools/assets"
+sys.path.insert(0, str(TOOLS))
+
+import sounds
+
+GENERATOR = """
+from catalog import Clip, Picture
+from palette import FILL
+
+NOTE = b"MThd\\0\\0\\0\\6\\0\\0\\0\\1\\0\\x60MTrk\\0\\0\\0\\x0c\\0\\x90\\x3c\\x7f\\x60\\x80\\x3c\\0\\x60\\xff\\x2f\\0"
+
+def generate(catalog):
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2"><circle r="2" fill="{FILL}"/></svg>'
+    catalog.atlas("etc_p/frames", {"10": Picture(svg), "2": Picture(svg)})
+    catalog.sprite("etc_p/sky", Picture(svg, opaque=True))
+    catalog.clip("etc_p/tune", Clip(midi=NOTE, loop_seconds=0.5))
+"""
+
+
+class AssetBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.write("generators/art.py", GENERATOR)
+        self.write("generators/palette.py", "FILL = 'red'")
+        self.write("prefab_p/page.xml", '<node><Image sprite="etc_p/sky"/></node>')
+
+    def write(self, path, text):
+        file = self.root / "assets" / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text)
+
+    def build(self, name="build"):
+        folders = ["--sources", self.root / "assets", "--output", self.root / name, "--cache", self.root / name / "c"]
+        command = [sys.executable, TOOLS / "build.py", *folders, "--font", __file__]
+        result = subprocess.run(command, capture_output=True, text=True)
+        return result.stdout + result.stderr
+
+    def manifest(self, name="build"):
+        return json.loads((self.root / name / "UpdateManifest.txt").read_text())
+
+    def test_packs_reproducibly_and_each_picture_once(self):
+        self.build()
+        self.build("again")
+        self.assertEqual(self.manifest()["Items"], self.manifest("again")["Items"])
+        with zipfile.ZipFile(self.root / "build/AssetBundles/etc_p") as bundle:
+            frames, sky, tune = json.loads(bundle.read("index.json"))["assets"]
+            self.assertEqual(len(bundle.namelist()), 4)
+            self.assertTrue(bundle.read(sky["file"]).startswith(b"\xff\xd8"))
+        self.assertEqual([frame["name"] for frame in frames["sprites"]], ["2", "10"])
+        self.assertEqual(tune["seconds"], 0.5)
+
+    def test_redoes_only_what_changed(self):
+        self.build()
+        first = self.manifest()
+        self.assertEqual(self.build(), "")
+        self.assertEqual(self.manifest(), first)
+
+        self.write("generators/palette.py", "FILL = 'green'")
+        self.assertIn("Rendering 2 ", self.build())
+        second = self.manifest()
+        self.assertGreater(second["Version"], first["Version"])
+        self.assertEqual(second["Items"]["prefab_p"], first["Items"]["prefab_p"])
+
+    def test_names_what_is_malformed(self):
+        self.write("generators/palette.py", "FILL = '<'")
+        self.assertRegex(self.build(), "error: etc_p/")
+        self.write("prefab_p/page.xml", "<node>\n</nod>")
+        self.assertRegex(self.build(), r"page\.xml.*line 2")
+
+    def test_sound_is_folded_and_levelled_without_clipping(self):
+        self.assertEqual(sounds.fold([1, 2, 3, 4, 5], 3), [5, 7, 3])
+        self.assertAlmostEqual(sounds.match_level([0.01, -0.01] * 50, -20, 10)[0], 0.1)
+        self.assertLess(max(sounds.match_level([1] + [0.001] * 999, -3, 10)), 0.9)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "engine/assets/bundle_request.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/sprite.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kIndex = R"({"name": "test_p", "assets": [
+    {"path": "test_p/Words", "kind": "text", "file": "words"},
+    {"path": "test_p/lost", "kind": "text", "file": "absent"},
+    {"path": "test_p/page", "kind": "template", "file": "page"},
+    {"path": "test_p/icons", "kind": "atlas", "sprites": [
+        {"name": "sword", "file": "words", "size": [4, 2], "border": [0, 0, 0, 0]}]}]})";
+
+class BundleTest : public support::EngineTest {
+protected:
+    BundleTest() {
+        const std::pair<const char*, std::string_view> files[] = {
+            {"index.json", kIndex}, {"words", "hello"}, {"page", "<node>\n<Nonsense/></node>"}};
+        zip_t* archive = zip_open(file_.c_str(), ZIP_CREATE, nullptr);
+        for (const auto& [name, text] : files) {
+            zip_file_add(archive, name, zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+        }
+        zip_close(archive);
+        bytes_ = ReadFile(file_);
+        sound_ = {.address = file_, .hash = BundleHash::Of(bytes_), .size_limit = bytes_.size()};
+    }
+
+    BundleRequest Fetch(const BundleRequest::Options& options) {
+        BundleRequest request(options);
+        EXPECT_TRUE(PlayUntil([&] { return request.Done(); }));
+        EXPECT_EQ(request.Error().empty(), request.Result() != nullptr);
+        return request;
+    }
+
+    const std::filesystem::path file_ = profile_.Path() / "test_p";
+    Bytes bytes_;
+    BundleRequest::Options sound_;
+};
+
+TEST_F(BundleTest, AssetsAreFoundWhileOpenAndOutliveTheBundle) {
+    const BundlePtr bundle = Bundle::Open(file_);
+    const auto words = FindAsset<TextAsset>("TEST_P/words");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->name, "Words");
+    EXPECT_FALSE(FindSprite("test_p/words"));
+    EXPECT_FALSE(FindSprite("test_p/icons:spear"));
+
+    bundle->Unload();
+    EXPECT_FALSE(FindAsset("test_p/words"));
+    EXPECT_EQ(words->Text(), "hello");
+}
+
+TEST_F(BundleTest, MalformedAssetsAreNamed) {
+    const BundlePtr bundle = Bundle::Open(file_);
+    EXPECT_FALSE(bundle->Load("test_p/lost"));
+    EXPECT_FALSE(bundle->Load<Prefab>("test_p/page"));
+    EXPECT_FALSE(FindSprite("test_p/icons:sword")->picture->Decode());
+    EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("test_p/lost"), HasSubstr("page.xml:2"), HasSubstr(":sword")));
+}
+
+TEST_F(BundleTest, NoDamagedByteGoesUnnoticed) {
+    for (size_t at = 0; at < bytes_.size(); ++at) {
+        Bytes damaged = bytes_;
+        damaged[at] ^= 0x11;
+        try {
+            if (const auto words = Bundle::FromBytes(damaged, "damaged")->Load<TextAsset>("test_p/words")) {
+                EXPECT_EQ(words->Text(), "hello") << at;
+            }
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("damaged is not a bundle"));
+        }
+    }
+    EXPECT_THROW(Bundle::FromBytes({}, "empty"), std::runtime_error);
+}
+
+TEST_F(BundleTest, ACachedBundleCostsNoTransferUnlessItIsDamaged) {
+    EXPECT_GT(Fetch(sound_).ReceivedBytes(), 0);
+    const BundleRequest cached = Fetch(sound_);
+    EXPECT_TRUE(cached.Result());
+    EXPECT_EQ(cached.ReceivedBytes(), 0);
+
+    TheBundleCache().Store("test_p", *sound_.hash, AsBytes("rubbish"));
+    EXPECT_GT(Fetch(sound_).ReceivedBytes(), 0);
+    EXPECT_EQ(Fetch(sound_).ReceivedBytes(), 0);
+
+    TheBundleCache().Store("test_p", BundleHash::Of(AsBytes("old")), AsBytes("old"));
+    EXPECT_TRUE(TheBundleCache().RemoveOtherVersions("test_p", *sound_.hash));
+    EXPECT_THAT(TheBundleCache().Versions("test_p"), ElementsAre(*sound_.hash));
+}
+
+TEST_F(BundleTest, ABadDownloadNeverEntersTheCache) {
+    const std::function<void(BundleRequest::Options&)> faults[] = {
+        [](auto& options) { options.hash = BundleHash::Of(AsBytes("another")); },
+        [](auto& options) { options.hash = BundleHash::Parse("../../../../../../../../../../ab"); },
+        [](auto& options) { options.crc = 1; },
+        [](auto& options) { --*options.size_limit; },
+        [](auto& options) { options.name = "other_p"; },
+        [](auto& options) { options.name = "../test_p"; },
+        [](auto& options) { options.veto = [](Bundle&) { return "wrongly signed"; }; },
+    };
+    for (const auto& fault : faults) {
+        BundleRequest::Options options = sound_;
+        fault(options);
+        EXPECT_FALSE(Fetch(options).Result()) << &fault - faults;
+        EXPECT_FALSE(std::filesystem::exists(TheBundleCache().Folder()));
+    }
+    for (const char* name : {"", "..", "../x", "/tmp", "a/b"})
+        EXPECT_FALSE(TheBundleCache().FileOf(name, *sound_.hash));
+}
+
+TEST_F(BundleTest, TheBuiltPicturesDecode) {
+    int sprites = 0;
+    for (const BundlePtr& bundle : OpenBundles()) {
+        for (const std::string& path : bundle->AssetNames()) {
+            if (!path.starts_with("prefab_p/theme/")) continue;
+            if (const SpritePtr sprite = FindSprite(path)) sprites += sprite->picture->Decode().has_value();
+        }
+    }
+    EXPECT_GT(sprites, 0);
+    EXPECT_TRUE(FindAsset<TextAsset>(kFontPath));
+    EXPECT_THAT(problems_.Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
