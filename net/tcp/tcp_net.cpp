@@ -1,0 +1,142 @@
+#include "net/tcp/tcp_net.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/platform/app.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+#include "net/tcp/connection.h"
+
+namespace {
+
+/// Takes a copy, since the action may replace or destroy the original.
+void Run(const TcpNet::Action action) {
+    if (action) engine::log::Guard("a callback of a connection", action);
+}
+
+}  // namespace
+
+/// Brings what happens on one connection to the main thread.
+class TcpNet::Updater final : public engine::Component {
+public:
+    Updater(TcpNet& transport, Action on_connected)
+        : tcp(transport), connected(std::move(on_connected)), disconnected(transport.disEvent) {}
+
+    void ListenDisConnected(Action call) { disconnected = std::move(call); }
+
+private:
+    void FixedUpdate() override {
+        if (!InCharge()) return;
+        if (tcp->socket->TakeFailure() || (init && !tcp->Connected())) return Run(std::exchange(disconnected, {}));
+        if (!tcp->Connected()) return;
+
+        init = true;
+        Run(std::exchange(connected, {}));
+        // What arrives meanwhile waits for the next step.
+        for (size_t left = InCharge() ? tcp->QueuedCount() : 0; left > 0 && InCharge(); --left) tcp->DispatchNext();
+    }
+
+    void OnApplicationPause(bool paused) override {
+        if (!paused && InCharge() && tcp->Connected()) tcp->SendDataToServer(net::MakeFrame(net::heartBeatId, {}));
+    }
+
+    void OnApplicationQuit() override {
+        if (InCharge()) tcp->CloseAll();
+    }
+
+    /// False once the transport was closed or destroyed.
+    bool InCharge() const { return tcp && tcp->lastComponent == this; }
+
+    engine::Handle<TcpNet> tcp;
+    Action connected;
+    Action disconnected;
+    /// The connection has been up.
+    bool init = false;
+};
+
+std::unique_ptr<TcpNet> TcpNet::NewInstance(std::string addr, int port, engine::Node& trans, Action connected) {
+    auto transport = std::make_unique<TcpNet>(std::move(addr), port, trans);
+    transport->ConnectToServer(std::move(connected));
+    return transport;
+}
+
+TcpNet::TcpNet(std::string addr, int port, engine::Node& trans) : Addr(std::move(addr)), Port(port), obj(trans) {}
+
+TcpNet::~TcpNet() {
+    CloseAll();
+}
+
+void TcpNet::RegistFunc(int32_t msgId, Handler func_) {
+    invokeFuncPool[msgId] = std::move(func_);
+}
+
+void TcpNet::SendDataToServer(engine::Bytes frame) {
+    if (socket) socket->Send(std::move(frame));
+}
+
+void TcpNet::OnDisconnected(Action call) {
+    disEvent = std::move(call);
+    if (lastComponent) lastComponent->ListenDisConnected(disEvent);
+}
+
+void TcpNet::Reconnect(Action connted) {
+    if (Connected()) return;
+    CloseAll();
+    ConnectToServer(std::move(connted));
+}
+
+void TcpNet::CloseAll() {
+    if (!socket) return;
+    socket.reset();
+    engine::log::Info("network is closed!");
+    if (const auto updater = std::exchange(lastComponent, nullptr)) updater->Remove();
+}
+
+void TcpNet::ChangeAddrPort(std::string addr, int port) {
+    Addr = std::move(addr);
+    Port = port;
+}
+
+std::string TcpNet::GetNetUrl() const {
+    return fmt::format("{0}:{1}", Addr, Port);
+}
+
+void TcpNet::ConnectToServer(Action connected) {
+    if (Addr.empty()) return engine::app::Quit();
+
+    engine::Node& node = *obj;
+    socket = std::make_unique<net::Connection>(Addr, Port, [this](int32_t id, engine::ByteView body) {
+        ReceiveData message{id, net::DecipherBody(body)};
+        const std::lock_guard lock(queue_mutex_);
+        receiveQueue.push_back(std::move(message));
+    });
+    node.SetParent(engine::TheScenes().Persistent());
+    lastComponent = node.AddComponent<Updater>(*this, std::move(connected));
+}
+
+bool TcpNet::Connected() const {
+    return socket && socket->Connected();
+}
+
+size_t TcpNet::QueuedCount() {
+    const std::lock_guard lock(queue_mutex_);
+    return receiveQueue.size();
+}
+
+void TcpNet::DispatchNext() {
+    std::unique_lock lock(queue_mutex_);
+    const ReceiveData message = std::move(receiveQueue.front());
+    receiveQueue.pop_front();
+    lock.unlock();
+
+    const engine::Owner self(this);
+    Run(dataReceiveInvoke);
+    if (self.Ended() || message.MsgId == net::heartBeatId) return;
+
+    const auto found = invokeFuncPool.find(message.MsgId);
+    if (found == invokeFuncPool.end()) return engine::log::Warning("消息id ->{0} 没有注册", message.MsgId);
+    if (const Handler handler = found->second) {
+        engine::log::Guard(fmt::format("message {}", message.MsgId), [&] { handler(message.data); });
+    }
+}
