@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "net/messages/account.h"
+#include "net/messages/queries.h"
+#include "net/messages/upload.h"
+#include "service/database.h"
+
+namespace service {
+
+/// The rules of the game service, apart from HTTP. Safe on any thread. A refusal is part of the reply; an exception
+/// means that the service's own data could not be read or written.
+class GameService {
+public:
+    /// The folder is made when it is missing.
+    explicit GameService(const std::filesystem::path& data_folder);
+
+    Data::ResAccountRegister Register(const Data::ReqAccountRegister& request);
+    /// Earlier tokens stay valid: a device that holds a character has no way back to the login page.
+    Data::ResLoginToGame Login(const Data::ReqLoginToGame& request);
+    Data::ResUploadPlayerData Upload(const Data::ReqUploadPlayerData& request);
+    Data::ResRankList Ranking(const Data::ReqRankList& request);
+
+    Data::ResServerNotice Notice() const;
+    Data::ResGiftCodeReward Redeem(const Data::ReqGiftCodeReward& request) const;
+    static Data::ResServerTimeNow Now();
+
+    /// False when the token is not valid.
+    bool RecordAdvert(std::string_view token, int64_t role_id);
+    /// Confirms each recorded advert once.
+    Data::ResCheckAdWatched ConfirmAdvert(std::string_view token);
+
+private:
+    std::optional<int64_t> AccountOf(std::string_view token);
+
+    std::filesystem::path bulletin_file_;
+    Database database_;
+};
+
+}  // namespace service

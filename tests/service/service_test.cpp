@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/base/clock.h"
+#include "engine/storage/files.h"
+#include "foundation/bytes/compress.h"
+#include "foundation/bytes/encoding.h"
+#include "net/messages/account.h"
+#include "net/messages/queries.h"
+#include "net/messages/upload.h"
+#include "net/messages/url.h"
+#include "net/serializer/proto.h"
+#include "service/server.h"
+
+namespace {
+
+using Data::Url;
+using Serializer::Proto::Marshal;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+
+class Service : public testing::Test {
+protected:
+    Service() { Restart(); }
+
+    void Restart() {
+        server_.reset();
+        server_.emplace(service::Server::Options{.data = Path("data"), .content = Path("content")});
+    }
+    std::filesystem::path Path(const std::string& name) const { return folder_.Path() / name; }
+    void Write(const std::string& name, std::string_view text) const {
+        std::filesystem::create_directories(Path(name).parent_path());
+        engine::WriteFileAtomically(Path(name), engine::AsBytes(text));
+    }
+    httplib::Client Http() const { return httplib::Client("http://" + server_->Address()); }
+
+    template <typename Reply, typename Request = Data::NoFields>
+    Reply Call(Url id, const Request& request = {}, const std::string& token = "") {
+        const httplib::Params form{{"data", UtilsExtend::ToBase64(Marshal(request))}, {"token", token}};
+        const auto result = Http().Post("/gameRequest/" + std::to_string(static_cast<int>(id)), form);
+        if (!result || result->status != 200) throw std::runtime_error("the request failed");
+        return *Serializer::Proto::Unmarshal<Reply>(UtilsExtend::Base64ToBytes(result->body));
+    }
+
+    std::string Register(const std::string& account, const std::string& password = "secret-word") {
+        return Call<Data::ResAccountRegister>(Url::AccountRegister, Data::ReqAccountRegister{account, password}).ErrMsg;
+    }
+    Data::ResLoginToGame Login(const std::string& account, const std::string& password = "secret-word") {
+        return Call<Data::ResLoginToGame>(Url::LoginToGame, Data::ReqLoginToGame{account, password});
+    }
+    std::string Join(const std::string& account) {
+        Register(account);
+        return Login(account).Token;
+    }
+    Data::ResUploadPlayerData Upload(const std::string& token, const engine::Bytes& zipped) {
+        return Call<Data::ResUploadPlayerData>(Url::UploadPlayerData, Data::ReqUploadPlayerData{token, zipped});
+    }
+    static engine::Bytes Zipped(const Data::RoleData& role) { return Compress::CompressData(Marshal(role)); }
+
+    engine::VirtualClock clock_;
+    engine::TemporaryFolder folder_;
+    std::optional<service::Server> server_;
+};
+
+TEST_F(Service, AccountsNeedSoundCredentialsAndKeepNoSecretInClear) {
+    EXPECT_EQ(Register("abc"), "账号不正确");
+    EXPECT_EQ(Register("hero", std::string(21, 'x')), "密码不正确");
+    EXPECT_EQ(Register("一二三四五六七八九十"), "");
+    EXPECT_EQ(Register("hero"), "");
+    EXPECT_EQ(Register("hero", "another"), "账号已存在");
+    EXPECT_EQ(Login("hero", "another").ErrMsg, "账号或密码错误");
+    EXPECT_EQ(Login("' OR 1--").ErrMsg, "账号或密码错误");
+
+    const auto login = Login("hero");
+    EXPECT_EQ(login.AccountId, 2);
+    EXPECT_EQ(login.Data, nullptr);
+
+    server_.reset();
+    const std::string stored(engine::AsText(engine::ReadFile(Path("data/service.db"))));
+    EXPECT_THAT(stored, AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("secret-word")), Not(HasSubstr(login.Token))));
+}
+
+TEST_F(Service, OnlyASoundUploadReplacesTheSaveWhichSurvivesARestart) {
+    const std::string token = Join("hero");
+    Data::RoleData role{.Level = 9, .RoleName = "无名"};
+    for (int64_t uid = 1; uid <= 5000; ++uid) role.Package[uid] = std::make_shared<Data::GameItem>(Data::GameItem{uid});
+    EXPECT_TRUE(Upload(token, Zipped(role)).Succeed);
+
+    engine::Bytes bomb = Marshal(Data::RoleData());
+    bomb.resize(size_t{32} << 20);
+    const std::pair<std::string, engine::Bytes> refused[] = {
+        {"forged", Zipped({})},
+        {"", Zipped({})},
+        {token, {}},
+        {token, Marshal(role)},
+        {token, Compress::CompressData(engine::Bytes{0})},
+        {token, Compress::CompressData(engine::Bytes{3, 9})},
+        {token, Compress::CompressData(bomb)},
+    };
+    for (const auto& [sender, zipped] : refused) {
+        const auto reply = Upload(sender, zipped);
+        EXPECT_FALSE(reply.Succeed || reply.ClearLocal || reply.BanLogin || reply.ErrorMsg.empty());
+    }
+
+    Restart();
+    EXPECT_TRUE(Marshal(Login("hero").Data) == Marshal(role));
+    EXPECT_TRUE(Upload(token, Zipped(role)).Succeed);
+}
+
+TEST_F(Service, RankingsComeFromTheNamedSaves) {
+    const auto adverts = std::make_shared<Data::AdFlashTimeData>(Data::AdFlashTimeData{.DiamondWatchTotalTimes = 4});
+    Upload(Join("first"), Zipped({.Level = 5, .RoleName = "甲", .BattleCnt = 900}));
+    Upload(Join("second"), Zipped({.Level = 8, .RoleName = "乙", .AdFlashTimeData = adverts, .BattleCnt = 100}));
+    Upload(Join("third"), Zipped({.Level = 99}));
+
+    const auto rows = [&](Data::RankType type) {
+        std::vector<std::string> texts;
+        for (const auto& row : Call<Data::ResRankList>(Url::RankList, Data::ReqRankList{type}).RankBeanList) {
+            texts.push_back(std::to_string(row->RoleId) + row->Name + std::to_string(row->Val));
+        }
+        return texts;
+    };
+    EXPECT_THAT(rows(Data::RankType::Level), ElementsAre("2乙8", "1甲5"));
+    EXPECT_THAT(rows(Data::RankType::BattleCnt), ElementsAre("1甲900", "2乙100"));
+    EXPECT_THAT(rows(Data::RankType::AdWatchTimes), ElementsAre("2乙4", "1甲0"));
+    EXPECT_THAT(rows(static_cast<Data::RankType>(7)), ElementsAre());
+}
+
+TEST_F(Service, AReportedAdvertIsConfirmedOnceToItsWatcher) {
+    const std::string watcher = Join("watcher");
+    const auto report = [&](const std::string& token) {
+        return Http().Post("/advertWatched", "extra=1&user_id=" + token, kForm)->status;
+    };
+    const auto confirmed = [&](const std::string& token) {
+        return Call<Data::ResCheckAdWatched>(Url::CheckAdWatched, {}, token).Watched;
+    };
+    EXPECT_EQ(report("forged"), 403);
+    EXPECT_FALSE(confirmed(watcher));
+    EXPECT_EQ(report(watcher), 200);
+    EXPECT_FALSE(confirmed(Join("other")));
+    EXPECT_TRUE(confirmed(watcher));
+    EXPECT_FALSE(confirmed(watcher));
+}
+
+TEST_F(Service, TimeFollowsTheClockAndTheBulletinItsFile) {
+    clock_.SetUnixMicros(1'700'000'000'000'000);
+    EXPECT_EQ(Call<Data::ResServerTimeNow>(Url::ServerTimeNow).Sec, 1'700'000'000);
+    Call<Data::ResOnlineState>(Url::OnlineState);
+
+    const auto redeem = [&](const char* code) {
+        return Call<Data::ResGiftCodeReward>(Url::GiftCodeReward, Data::ReqGiftCodeReward{code});
+    };
+    EXPECT_EQ(redeem("WELCOME").Uid, 1);
+    Write("data/bulletin.json",
+          R"({"notice": "维护", "gift_codes": [{"id": 2, "code": "NEW", "reward": ["3000#5"]}]})");
+    EXPECT_EQ(Call<Data::ResServerNotice>(Url::ServerNotice).Notice, "维护");
+    EXPECT_THAT(redeem("NEW").Reward, ElementsAre("3000#5"));
+    EXPECT_EQ(redeem("WELCOME").Uid, 0);
+}
+
+TEST_F(Service, DownloadsStayWithinTheRelease) {
+    Write("content/UpdateManifest.txt", "{}");
+    Write("content/AssetBundles/drop_p", "bundle");
+    const std::string base = "/download/1sorvane2/";
+    EXPECT_EQ(Http().Get(base + "Android/UpdateManifest.txt")->body, "{}");
+    EXPECT_EQ(Http().Get(base + "Android/AssetBundles/drop_p")->body, "bundle");
+    EXPECT_EQ(Http().Head(base + "drop_p")->get_header_value("Content-Length"), "6");
+    for (const std::string& name :
+         std::vector<std::string>{"missing", "..", "../../data/service.db", "%2e%2e%2f%2e%2e%2fdata%2fservice.db",
+                                  "drop_p%00", Path("data/service.db")}) {
+        EXPECT_EQ(Http().Get(base + "Android/AssetBundles/" + name)->status, 404) << name;
+    }
+}
+
+TEST_F(Service, HostileRequestsGetAnError) {
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"/gameRequest/9", "", 404},
+        {"/gameRequest/99999999999", "", 404},
+        {"/elsewhere", "", 404},
+        {"/gameRequest/0", "token=", 400},
+        {"/gameRequest/1", "data=!!", 400},
+        {"/gameRequest/2", "data=AA%3D%3D", 400},
+        {"/advertWatched", "extra=x", 400},
+        {"/gameRequest/5", std::string(size_t{5} << 20, 'a'), 413},
+    };
+    for (const auto& [path, body, status] : cases) EXPECT_EQ(Http().Post(path, body, kForm)->status, status) << path;
+
+    const engine::Bytes bomb = Compress::CompressData(engine::Bytes(size_t{8} << 20, 'a'));
+    const auto result =
+        Http().Post("/gameRequest/5", {{"Content-Encoding", "gzip"}}, std::string(engine::AsText(bomb)), kForm);
+    EXPECT_TRUE(!result || result->status >= 400);
+    EXPECT_GT(Call<Data::ResServerTimeNow>(Url::ServerTimeNow).Sec, 0);
+}
+
+TEST_F(Service, ASecondServiceCannotTakeThePort) {
+    const int port = std::stoi(server_->Address().substr(server_->Address().find(':') + 1));
+    EXPECT_THROW(service::Server({.data = Path("other"), .port = port}), std::runtime_error);
+}
+
+}  // namespace
