@@ -321,10 +321,10 @@ def pictures():
         "058": relic("pale_gold", "#ffe9a0"),
         "059": relic("amethyst", "#a070d0", lotus="black"),
         # Insight points, lowest to highest.
-        "060": orb("emerald", "#7fe0a8", "white_jade"),
-        "061": orb("sapphire", "#8ab8f0", "white_jade"),
-        "062": orb("amethyst", "#c49ae8", "petal"),
-        "063": orb("amber", "#ffd27a", "petal"),
+        "060": orb("pearl", "#fffbe8", "white_jade"),
+        "061": orb("emerald", "#7fe0a8", "white_jade"),
+        "062": orb("sapphire", "#8ab8f0", "white_jade"),
+        "063": orb("amethyst", "#c49ae8", "petal"),
         "064": orb("ruby", "#ff8a7a", "pale_gold"),
         # Seeds, grain, ore and timber.
         "065": one("plant-seed", "seed"),
@@ -391,10 +391,10 @@ def pictures():
         "123": one("round-potion", "porcelain", upper(0.3, "crimson")),
         "124": one("powder-bag", "paper", upper(0.3, "red_cloth")),
         # Teaching pills, lowest to highest.
-        "11": pills([(256, 250, 130, "emerald")], [_dish()]),
-        "12": pills([(256, 250, 130, "sapphire")], [_dish()], glow="#8ab8f0"),
-        "13": pills([(256, 250, 130, "amethyst")], [_dish()], glow="#c49ae8"),
-        "14": pills([(256, 250, 130, "amber")], [_dish()], glow="#ffd27a"),
+        "11": pills([(256, 250, 130, "pearl")], [_dish()]),
+        "12": pills([(256, 250, 130, "emerald")], [_dish()], glow="#7fe0a8"),
+        "13": pills([(256, 250, 130, "sapphire")], [_dish()], glow="#8ab8f0"),
+        "14": pills([(256, 250, 130, "amethyst")], [_dish()], glow="#c49ae8"),
         # Spoils, lowest to highest, and the treasure map.
         "135": one("knapsack", "hemp"),
         "136": one("locked-chest", "wood", (band(-60, 200, 572, 250), "bronze")),
