@@ -117,7 +117,8 @@ def landscape(seed, scene):
         water = svg.linear_gradient("water", [(0, "#e8dec6"), (1, "#c9b994")])
         defs += water
         body += '<rect y="560" width="1280" height="160" fill="url(#water)"/>'
-        ripples = "".join(f"M{x} {y}h{w}" for x, y, w in ((chance.uniform(0, 1200), chance.uniform(580, 700), chance.uniform(40, 160)) for _ in range(30)))
+        strokes = [(chance.uniform(0, 1200), chance.uniform(580, 700), chance.uniform(40, 160)) for _ in range(30)]
+        ripples = "".join(f"M{x:.0f} {y:.0f}h{w:.0f}" for x, y, w in strokes)
         body += f'<path d="{ripples}" stroke="#6d6a60" stroke-width="2" stroke-opacity="0.5"/>'
         body += _boat(760, 620, 70)
         bank = "M1280 720V560Q1180 520 1100 560Q1020 600 980 720Z"
@@ -167,10 +168,8 @@ def _window_icon():
 
 
 def generate(catalog):
-    catalog.atlas(
-        FOLDER + "loading",
-        {str(index + 1): landscape(seed, scene) for index, (seed, scene) in enumerate([(4, "cliff"), (9, "river"), (2, "peak")])},
-    )
+    scenes = [(4, "cliff"), (9, "river"), (2, "peak")]
+    catalog.atlas(FOLDER + "loading", {str(index + 1): landscape(*scene) for index, scene in enumerate(scenes)})
     catalog.sprite(FOLDER + "red", _dot("#d63a2a"))
     catalog.sprite(FOLDER + "blue", _dot("#2f7fd6"))
     catalog.sprite(FOLDER + "locked", _lock())

@@ -126,7 +126,27 @@ def bamboo_hat():
 def iron_spear():
     shaft, head, tassel, move = outlines.spear(620, -45)
     return compose(
-        [shape(shaft, "wood", move=move, contour=18), shape(tassel, "red_cloth", move=move, contour=14), shape(head, "steel", move=move, contour=18)]
+        [
+            shape(shaft, "wood", move=move, contour=18),
+            shape(tassel, "red_cloth", move=move, contour=14),
+            shape(head, "steel", move=move, contour=18),
+        ]
+    )
+
+
+def bars(materials):
+    """Ingots of several metals, stacked back to front."""
+    places = [(-10, -40), (110, 60), (10, 150)]
+    return compose(
+        [shape("metal-bar", material, move=f"translate({x} {y}) scale(0.8)") for (x, y), material in zip(places, materials)]
+    )
+
+
+def stones(places):
+    """Polished stones, each (x, y, material), with a facet of light on each."""
+    return compose(
+        [shape(ellipse(x, y, 105, 85), material) for x, y, material in places],
+        extra="".join(_shine(x, y, 100) for x, y, _ in places),
     )
 
 
@@ -329,7 +349,7 @@ def pictures():
         # Seeds, grain, ore and timber.
         "065": one("plant-seed", "seed"),
         "066": one("sprout", "herb"),
-        "067": one("lotus-flower", "saffron", glow="#ffb0a0"),
+        "067": one("spoted-flower", "violet", (circle(256, 256, 70), "saffron"), glow="#e0b8ff"),
         "068": one("grain", "hemp", (band(250, -60, 572, 572), "grain")),
         "069": one("bowl-of-rice", "porcelain", upper(0.5, "rice")),
         "070": one("wheat", "grain_gold", glow="#ffe39a"),
@@ -340,10 +360,10 @@ def pictures():
         "075": one("wood-pile", "red_wood"),
         "076": one("packed-planks", "gold_wood"),
         # Metals.
-        "077": one("gold-stack", "bronze"),
-        "078": one("crystal-bars", "tungsten"),
+        "077": bars(["rust", "bronze", "brass"]),
+        "078": bars(["tungsten", "black_iron", "platinum"]),
         "079": one("anvil", "dark_steel"),
-        "080": one("gems", "emerald", left(0.45, "ice"), lower(0.6, "fire")),
+        "080": stones([(170, 320, "emerald"), (350, 330, "ice"), (260, 190, "fire")]),
         "081": one("crystal-growth", "emerald", glow="#c8f5a0"),
         "082": one("crystal-cluster", "ruby", glow="#ff9a7a"),
         "083": one("powder", "realgar"),
@@ -357,7 +377,9 @@ def pictures():
         "090": one("tree-roots", "ochre"),
         "091": one("mushrooms", "fungus"),
         "092": one("stone-pile", "cinnabar"),
-        "093": compose([shape("snake", "snake", move="translate(30 60) scale(0.6)"), shape(outlines.drop(330, 330, 120), "gall")]),
+        "093": compose(
+            [shape("snake", "snake", move="translate(30 60) scale(0.6)"), shape(outlines.drop(330, 330, 120), "gall")]
+        ),
         "094": one("crossed-bones", "bone"),
         "095": one("ham-shank", "meat", (band(330, -60, 572, 572), "bone")),
         "096": one("fangs", "ivory"),
@@ -380,9 +402,15 @@ def pictures():
         "112": pills([(256, 270, 150, "crimson")], [_dish("black")]),
         "113": elixir("purple", "#e0b8ff"),
         "114": pills([(170, 320, 90, "realgar"), (340, 320, 90, "realgar"), (256, 170, 90, "realgar")]),
-        "115": pills([(180, 330, 95, "ochre"), (340, 300, 95, "ochre")], [shape("cloth-jar", "porcelain", move="translate(150 -10) scale(0.55)")]),
+        "115": pills(
+            [(180, 330, 95, "ochre"), (340, 300, 95, "ochre")],
+            [shape("cloth-jar", "porcelain", move="translate(150 -10) scale(0.55)")],
+        ),
         "116": pills([(256, 260, 140, "sapphire")], [_dish("celadon")]),
-        "117": pills([(x, y, 46, "bone") for x, y in [(150, 350), (250, 350), (350, 350), (200, 270), (300, 270), (250, 190)]], [_dish()]),
+        "117": pills(
+            [(x, y, 46, "bone") for x, y in [(150, 350), (250, 350), (350, 350), (200, 270), (300, 270), (250, 190)]],
+            [_dish()],
+        ),
         "118": pills([(130 + 84 * (i % 4), 200 + 110 * (i // 4), 52, "fire") for i in range(6)], [_dish("porcelain")]),
         "119": elixir("violet", "#c49ae8", rays=True),
         "120": pills([(256, 256, 170, "dark_leather")], []),
@@ -419,7 +447,12 @@ def pictures():
         "153": one("powder-bag", "red_cloth", upper(0.3, "gold")),
         "154": one("leather-boot", "ink_cloth"),
         "155": one("gloves", "yellow_cloth"),
-        "156": compose([shape("chakram", "steel", move="translate(-20 -20) scale(0.7)"), shape("chakram", "gold", move="translate(170 170) scale(0.65)")]),
+        "156": compose(
+            [
+                shape("chakram", "steel", move="translate(-20 -20) scale(0.7)"),
+                shape("chakram", "gold", move="translate(170 170) scale(0.65)"),
+            ]
+        ),
         "157": one("flanged-mace", "gold", hilt(220, "dark_wood")),
         "158": talisman(),
         "159": one("crossbow", "dark_wood", (poly("0,0 512,0 512,80 80,512 0,512"), "steel")),

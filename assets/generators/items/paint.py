@@ -127,8 +127,9 @@ def _lit(color, share=0.3):
 class Shape:
     """One outline in one or more materials.
 
-    `source` is the name of an icon of the icon set, or path data that starts with "M" or "m" and a number. `parts` pairs a region
-    (path data in the square, or None for the whole shape) with a material; later parts lie over earlier ones.
+    `source` is the name of an icon of the icon set, or path data that starts with "M" or "m" and a number. `parts`
+    pairs a region (path data in the square, or None for the whole shape) with a material; later parts lie over
+    earlier ones.
     `move` is a transform in the square: "translate(..) rotate(..)" and the like.
     """
 
