@@ -155,33 +155,46 @@ def book_aura():
 
 
 def hero_aura():
-    """The hero's breath of inner strength: a ring turning on the ground and wisps that rise from it."""
-    side, cx, ground = 320, 160, 250
+    """The hero's breath of inner strength: a flame of pale light that wraps the figure and flickers upward, over a
+    ring turning on the ground, with sparks rising through it."""
+    side, cx, ground = 320, 160, 262
     chance = random.Random(5)
-    wisps = [(chance.uniform(-100, 100), chance.uniform(0, 1), chance.uniform(0.6, 1)) for _ in range(10)]
+    sparks = [(chance.uniform(-80, 80), chance.uniform(0, 1), chance.uniform(2, 4)) for _ in range(12)]
+
+    def flame(t, width, height, tongues, opacity):
+        points = []
+        for step in range(73):
+            turn = 2 * math.pi * step / 72
+            # Flat along the ground, tall and pointed at the top; tongues run up the sides as the phase turns.
+            lick = 1 + 0.12 * math.sin(tongues * turn - 2 * math.pi * t * 2) * (1 - math.cos(turn)) / 2
+            x = cx + width * math.sin(turn) * lick
+            rise = (1 - math.cos(turn)) / 2
+            y = ground - height * rise**0.8 * lick + 6 * math.cos(turn)
+            points.append(f"{x:.1f} {y:.1f}")
+        return f'<path d="M{"L".join(points)}Z" fill="url(#flame)" fill-opacity="{opacity:.2f}" filter="url(#soft)"/>'
 
     def draw(t):
-        body = f'<ellipse cx="{cx}" cy="{ground}" rx="130" ry="36" fill="url(#pool)"/>'
-        dashes = "".join(
-            f'<path d="M{cx + 118 * math.cos(a):.1f} {ground + 30 * math.sin(a):.1f}A118 30 0 0 1 '
-            f'{cx + 118 * math.cos(a + 0.5):.1f} {ground + 30 * math.sin(a + 0.5):.1f}" stroke="{svg.GOLD}" '
-            f'stroke-width="3" fill="none" stroke-opacity="{0.5 + 0.4 * math.sin(a):.2f}"/>'
-            for a in (2 * math.pi * (t + k / 6) for k in range(6))
-        )
-        body += dashes
-        for offset, start, size in wisps:
+        breath = 0.5 + 0.5 * math.sin(2 * math.pi * t)
+        body = f'<ellipse cx="{cx}" cy="{ground}" rx="130" ry="34" fill="url(#pool)"/>'
+        body += flame(t, 92, 240, 5, 0.35 + 0.15 * breath) + flame(t + 0.5, 70, 200, 7, 0.3)
+        for k in range(6):
+            a = 2 * math.pi * (t + k / 6)
+            start = f"{cx + 118 * math.cos(a):.1f} {ground + 30 * math.sin(a):.1f}"
+            end = f"{cx + 118 * math.cos(a + 0.5):.1f} {ground + 30 * math.sin(a + 0.5):.1f}"
+            body += f'<path d="M{start}A118 30 0 0 1 {end}" stroke="{svg.GOLD}" stroke-width="3" fill="none" '
+            body += f'stroke-opacity="{0.5 + 0.4 * math.sin(a):.2f}"/>'
+        for offset, start, size in sparks:
             rise = (t + start) % 1
-            x = cx + offset * (1 - rise * 0.4) + 10 * math.sin(2 * math.pi * (rise + start))
-            y = ground - 10 - rise * 200
-            opacity = math.sin(math.pi * rise) * 0.7
-            width = 24 * size * (1 - rise * 0.5)
-            body += (
-                f'<path d="M{x:.1f} {y + 40:.1f}Q{x - width:.1f} {y + 10:.1f} {x + width * 0.3:.1f} {y - 36:.1f}Q{x + width:.1f} {y + 10:.1f} '
-                f'{x:.1f} {y + 30:.1f}Z" fill="#d8f4ff" fill-opacity="{opacity * 0.8:.2f}" filter="url(#soft)"/>'
-            )
+            x = cx + offset * (1 - rise * 0.5)
+            y = ground - 10 - rise * 230
+            body += _sparkle(x, y, size * (1.4 - rise), math.sin(math.pi * rise), "#e8f8ff")
         return body
 
-    defs = _haze("pool", "#9ad8ff", 0.7) + _BLUR.format(2.5)
+    defs = (
+        _haze("pool", "#9ad8ff", 0.7)
+        + _BLUR.format(4)
+        + svg.linear_gradient("flame", [(0, "#e8f8ff", 0), (0.45, "#bfe8ff", 0.5), (1, "#7fc8f0", 0.9)])
+    )
     return _frames(12, side, draw, defs, density=1)
 
 
