@@ -288,7 +288,7 @@ def pictures():
     result |= {"007": _alms_book(), "008": _sack_book()}
     result |= {
         # Weapons.
-        "009": one("gladius", "rust", hilt(170, "wood")),
+        "009": one("gladius", "iron", (poly("300,-60 572,-60 572,200"), "rust"), hilt(170, "wood")),
         "010": baoding_balls(),
         "011": one("round-shield", "wood", (circle(256, 256, 70), "rust")),
         "012": one("broadsword", "dark_wood"),
@@ -307,7 +307,14 @@ def pictures():
         "025": needle_case(),
         "026": one("musket", "wood", upper(0.45, "iron")),
         # Clothes, hats, masks and shields.
-        "027": one("shirt", "hemp"),
+        "027": compose(
+            [
+                shape("shirt", "hemp"),
+                shape("M150 300h70v60h-70Z", "brown_cloth", move="rotate(-8 185 330)", contour=10),
+                shape("M300 170h56v50h-56Z", "grey_cloth", move="rotate(10 328 195)", contour=10),
+            ],
+            extra='<path d="M160 440l20 -30l20 30l20 -30M320 430l16 -24l16 24" fill="none" stroke="#1d1814" stroke-width="8"/>',
+        ),
         "028": one("kimono", "blue_cloth", (band(-60, 250, 572, 300), "ink_cloth")),
         "029": bamboo_hat(),
         "030": one("jewel-crown", "dark_wood", lower(0.6, "jade")),
