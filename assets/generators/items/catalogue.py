@@ -93,6 +93,12 @@ def elixir(body, glow=None, rays=False):
     )
 
 
+def teaching_pill(material, glow=None):
+    """A pill that passes on a master's teaching: it rests on the scroll of the lesson."""
+    scroll = shape("tied-scroll", "paper", move="translate(250 200) scale(0.55)", contour=34)
+    return pills([(200, 250, 125, material)], [scroll, _dish()], glow=glow)
+
+
 def talisman():
     paper = outlines.slip(256, 280, 150, 400, 12)
     charm = (
@@ -426,10 +432,10 @@ def pictures():
         "123": one("round-potion", "porcelain", upper(0.3, "crimson")),
         "124": one("powder-bag", "paper", upper(0.3, "red_cloth")),
         # Teaching pills, lowest to highest.
-        "11": pills([(256, 250, 130, "pearl")], [_dish()]),
-        "12": pills([(256, 250, 130, "emerald")], [_dish()], glow="#7fe0a8"),
-        "13": pills([(256, 250, 130, "sapphire")], [_dish()], glow="#8ab8f0"),
-        "14": pills([(256, 250, 130, "amethyst")], [_dish()], glow="#c49ae8"),
+        "11": teaching_pill("pearl"),
+        "12": teaching_pill("emerald", "#7fe0a8"),
+        "13": teaching_pill("sapphire", "#8ab8f0"),
+        "14": teaching_pill("amethyst", "#c49ae8"),
         # Spoils, lowest to highest, and the treasure map.
         "135": one("knapsack", "hemp"),
         "136": one("locked-chest", "wood", (band(-60, 200, 572, 250), "bronze")),
