@@ -207,9 +207,10 @@ def grade_glow(grade):
 
     def draw(t):
         breath = 0.5 + 0.5 * math.sin(2 * math.pi * t)
-        body = f'<circle cx="{centre}" cy="{centre}" r="46" fill="url(#halo)" fill-opacity="{0.55 + 0.3 * breath:.2f}"/>'
+        # Soft enough that the icon in front stays the thing one sees.
+        body = f'<circle cx="{centre}" cy="{centre}" r="46" fill="url(#halo)" fill-opacity="{0.35 + 0.2 * breath:.2f}"/>'
         rays = "".join(_ray(centre, centre, angle + 45 * t, 14, 47, 8) for angle in range(0, 360, 45))
-        body += f'<path d="{rays}" fill="url(#rays)" fill-opacity="{0.35 + 0.2 * breath:.2f}"/>'
+        body += f'<path d="{rays}" fill="url(#rays)" fill-opacity="{0.22 + 0.14 * breath:.2f}"/>'
         for x, y, phase in sparks:
             glint = max(0, math.sin(2 * math.pi * (t + phase)))
             body += _sparkle(x, y, 2 + 4 * glint, glint)
