@@ -10,13 +10,13 @@ from .looks import LOOKS
 from .motifs import AREAS, CASTS, FLIGHTS, HITS
 from .palettes import PALETTES
 
-_DENSITY = 1.25
+_DENSITY = 0.9
 #: Each kind of animation: its motifs, size in design units and number of frames.
 _KINDS = {
-    "hit": (HITS, (180, 180), 6),
+    "hit": (HITS, (180, 180), 5),
     "fly": (FLIGHTS, (180, 60), 4),
-    "conjure": (CASTS, (180, 180), 6),
-    "range": (AREAS, (300, 150), 6),
+    "conjure": (CASTS, (180, 180), 5),
+    "range": (AREAS, (300, 150), 5),
 }
 _MOTIF_OF = {"hit": "hit", "fly": "fly", "conjure": "cast", "range": "area"}
 

@@ -58,15 +58,13 @@ def part(points, start, end):
     return points[first : min(last, count) + 1] if last <= count else points[first:]
 
 
-def filters(name, roughness=2.5, glow=4.0):
-    """An ink edge and a glow, as SVG filter definitions `{name}-ink` and `{name}-glow`."""
+def filters(name, roughness=2.5):
+    """A ragged ink edge, as the SVG filter `{name}-ink`."""
     return (
         f'<filter id="{name}-ink" x="-20%" y="-20%" width="140%" height="140%">'
         f'<feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="7"/>'
         f'<feDisplacementMap in="SourceGraphic" scale="{roughness}" xChannelSelector="R" yChannelSelector="G"/>'
         f"</filter>"
-        f'<filter id="{name}-glow" x="-50%" y="-50%" width="200%" height="200%">'
-        f'<feGaussianBlur stdDeviation="{glow}"/></filter>'
     )
 
 

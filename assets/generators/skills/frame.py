@@ -17,7 +17,8 @@ class Frame:
         if opacity <= 0.01 or len(points) < 2:
             return
         outline = ribbon(points, width, taper, blunt_start)
-        self._glow.append(shape(ribbon(points, width * 1.6, taper, blunt_start), self.palette.glow, opacity * 0.7))
+        self._glow.append(shape(ribbon(points, width * 2.0, taper, blunt_start), self.palette.glow, opacity * 0.6))
+        self._glow.append(shape(ribbon(points, width * 1.45, taper, blunt_start), self.palette.glow, opacity))
         self._body.append(shape(outline, self.palette.main, opacity))
         if core:
             self._core.append(shape(ribbon(points, width * core, taper, blunt_start), self.palette.light, opacity))
@@ -39,8 +40,9 @@ class Frame:
 
     def svg(self):
         body = (
-            f'<g filter="url(#fx-glow)">{"".join(self._glow)}</g>'
+            # A halo in flat steps rather than a blur: it reads the same at battle size and packs far smaller.
+            f'<g opacity="0.32">{"".join(self._glow)}</g>'
             f'<g filter="url(#fx-ink)">{"".join(self._ink)}{"".join(self._body)}</g>'
             f'<g>{"".join(self._core)}</g>'
         )
-        return svg.document(self.width, self.height, body, filters("fx", roughness=3, glow=max(self.width, self.height) / 40))
+        return svg.document(self.width, self.height, body, filters("fx", roughness=3))
