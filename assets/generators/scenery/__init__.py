@@ -31,12 +31,11 @@ def generate(catalog):
     for stage, name in _stages():
         catalog.sprite(f"scene_p/stage/{stage}", Picture(landscape(*_CARD, stage * 7 + 3, _theme(name)), 1.5, opaque=True))
 
-    bronze = [(0, "#d8a860"), (0.5, props.BRONZE), (1, "#4a3018")]
     wood = [(0, "#c89060"), (1, "#5a3418")]
     sprites = {
         "book": Picture(props.book()),
         "drumstick": Picture(props.inked_icon("meat", 160, [(0, "#f0b060"), (0.6, "#b8642a"), (1, "#6a3010")], shadow=False)),
-        "furnace": Picture(props.inked_icon("cauldron", 360, bronze)),
+        "furnace": Picture(props.furnace()),
         "wagon": Picture(props.inked_icon("old-wagon", 400, wood)),
         "training_dummy": Picture(props.inked_icon("target-dummy", 360, wood)),
         "wheel": Picture(props.wheel()),

@@ -156,3 +156,16 @@ def window_icon(size=256):
         f'<g transform="translate({c - size * 0.36} {c - size * 0.36}) scale({size * 0.72 / svg.ICON_SIZE:.4f})" stroke="{INK}" stroke-width="20" paint-order="stroke">{svg.icon("broadsword", svg.GOLD)}</g>'
     )
     return svg.document(size, size, body)
+
+
+def furnace(size=360):
+    """The alchemy furnace: a bronze cauldron over a fire."""
+    flames = "".join(
+        f'<path d="M{size * x:.0f} {size * 0.97:.0f} q{-size * 0.05:.0f} {-size * 0.1:.0f} {size * 0.02 * sway:.0f} {-size * height:.0f} '
+        f'q{size * 0.06:.0f} {size * 0.1:.0f} {size * 0.03:.0f} {size * height:.0f}Z" fill="{colour}" stroke="{INK}" stroke-width="2"/>'
+        for x, height, sway, colour in ((0.36, 0.16, 1, "#e0602a"), (0.5, 0.22, -1, "#f0a030"), (0.62, 0.15, 1, "#e0602a"), (0.44, 0.1, -1, "#fff0a0"), (0.56, 0.11, 1, "#fff0a0"))
+    )
+    stops = [(0, "#d8a860"), (0.5, BRONZE), (1, "#4a3018")]
+    pot = inked_icon("cauldron", size * 0.86, stops, shadow=False)
+    inner = pot[pot.index("<defs>"):pot.rindex("</svg>")]
+    return svg.document(size, size, f'<g transform="translate({size * 0.07:.0f} 0)">{inner}</g>{flames}')

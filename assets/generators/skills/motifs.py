@@ -230,8 +230,10 @@ def streak(frame, t, rnd):
         y = (index - 2) * r * 0.22
         start = c + complex(-r + r * 0.5 * run, y)
         frame.stroke(line(start, start + complex(r * (0.8 + 0.6 * run), 0), 8, 0.04), 9 - abs(index - 2) * 2, alpha, core=0.3, taper=0.8)
-    for index in range(3):
-        frame.raw(ring(c + complex(r * (0.2 * index - 0.3), 0), r * 0.35 * (1 + run * 0.3), 3, frame.palette.main, alpha * (0.7 - index * 0.2), squash=1.4))
+    # Two gusts curling round the place the fighter has just left.
+    for sign in (-1, 1):
+        gust = arc(c + complex(r * 0.2, sign * r * 0.25), r * 0.35, 200 if sign < 0 else 160, sign * 200 * run, 16)
+        frame.stroke(gust, 7, alpha * 0.8, core=0.3, taper=0.8)
 
 
 def vortex(frame, t, rnd):
