@@ -113,13 +113,27 @@ def cleave(frame, t, rnd):
 
 
 def smash(frame, t, rnd):
-    grow, alpha, c, r = ease_out(t * 2), fade(t, 0.45), frame.centre, frame.width * 0.46
-    frame.stroke(line(c + complex(-r, -r * 0.15), c + complex(r * 0.4, r * 0.1), 10), 22 * (1 - 0.5 * t), alpha)
-    frame.raw(ring(c + r * 0.3j, r * grow, 7 * (1 - t) + 1, frame.palette.main, alpha, squash=0.35))
-    for index in range(7):
-        x = (index - 3) * r * 0.28
-        frame.stroke(line(c + complex(x, r * 0.3), c + complex(x * 1.2, r * (0.3 - 0.6 * grow)), 4), 6, alpha * 0.8)
-    _splatter(frame, 8, r * grow, 5, rnd, alpha)
+    """A staff or hammer swung down: the swing's trail, the shaft, and the ground cracking where it lands."""
+    swing, alpha, c, r = ease_out(t * 2.5), fade(t, 0.45), frame.centre, frame.width * 0.46
+    # Held at the lower left and brought down from overhead onto the target at the right.
+    pivot, reach, raised, lowered = c + complex(-r * 0.8, r * 0.45), r * 1.4, -80, -3
+    angle = raised + (lowered - raised) * swing
+    frame.stroke(arc(pivot, reach * 0.9, raised, angle - raised, 16), 34, alpha * 0.35, core=0, taper=0.9)
+    head = pivot + cmath.rect(reach, math.radians(angle))
+    contact = pivot + cmath.rect(reach, math.radians(lowered))
+    frame.stroke(line(pivot + (head - pivot) * 0.15, head, 8), 13, alpha, core=0.4, taper=0.25)
+    frame.ink(line(pivot + (head - pivot) * 0.15, head, 8), 4, alpha * 0.8, taper=0.2)
+    if swing > 0.8:
+        burst = ease_out((t - 0.3) * 2)
+        ground = contact + 6j
+        for sign in (-1, 1):
+            crack = [ground + complex(sign * r * 0.7 * burst * k / 4, rnd.uniform(-5, 5) * k) for k in range(5)]
+            frame.ink(crack, 5, alpha, taper=0.3)
+        for index in range(7):
+            direction = cmath.exp(1j * math.radians(-170 + index * 27 + rnd.uniform(-8, 8)))
+            frame.stroke(line(ground + direction * 10, ground + direction * r * 0.55 * burst, 5), 7, alpha, core=0.5)
+        for _ in range(6):
+            frame.blot(ground + complex(rnd.uniform(-r * 0.7, r * 0.7), rnd.uniform(-16, 4)) * burst, 9 * burst, alpha * 0.45, "glow")
 
 
 def needles(frame, t, rnd):
