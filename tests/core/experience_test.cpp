@@ -9,7 +9,9 @@ using Type = DataBase::RoleData::AchievenmentType;
 
 class Experience : public test::PlayerTest {
 protected:
-    static int64_t UpNeed(int32_t level) { return PlanTable::ConfigManager::GetConfigById<PlanTable::LevelHP>(level)->upNeed; }
+    static int64_t UpNeed(int32_t level) {
+        return PlanTable::ConfigManager::GetConfigById<PlanTable::LevelHP>(level)->upNeed;
+    }
 };
 
 TEST_F(Experience, BelowTheNextLevelOnlyMovesTheBar) {
@@ -101,9 +103,9 @@ TEST_F(Experience, CountsTrackedAchievementsOnly) {
     Role().CompleteAchievementSetVal(Type::BattleCnt, 800);
     Role().CompleteAchievementSetVal(Type::BattleCnt, 500);
     Role().CompleteAchievementSetVal(Type::Offline, 3, "1");
-    EXPECT_THAT(Role().AchievementData, ElementsAre(Pair("1-1#61#121", 3), Pair("6", 1),
-                                                   Pair("4-3009", std::numeric_limits<int32_t>::max()),
-                                                   Pair("9", 800)));
+    EXPECT_THAT(Role().AchievementData,
+                ElementsAre(Pair("1-1#61#121", 3), Pair("6", 1), Pair("4-3009", std::numeric_limits<int32_t>::max()),
+                            Pair("9", 800)));
 }
 
 TEST_F(Experience, CountsKillsAtlasPointsClearedStagesAndCollections) {

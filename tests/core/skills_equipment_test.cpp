@@ -23,7 +23,11 @@ TEST_F(SkillsAndEquipment, LevelsASkillWhileItsProgressLasts) {
     };
     // A level costs 5, 10, 15, ...; the last, 99, costs 590 and leads nowhere.
     const Case cases[] = {
-        {1, 4, 1, 4}, {1, 5, 2, 0}, {1, 18, 3, 3}, {99, 600, 99, 10}, {98, 585 + 590 + 4, 99, 4},  // the last level's cost is spent all the same
+        {1, 4, 1, 4},
+        {1, 5, 2, 0},
+        {1, 18, 3, 3},
+        {99, 600, 99, 10},
+        {98, 585 + 590 + 4, 99, 4},  // the last level's cost is spent all the same
     };
     for (const Case& c : cases) {
         Role().RoleSkills.clear();
@@ -72,7 +76,7 @@ TEST_F(SkillsAndEquipment, SlotsMoveAndRefreshTheFighterWithoutRefilling) {
 TEST_F(SkillsAndEquipment, WearsNeitherTwoOfOneItemNorTwoOfTheUniqueFamily) {
     Role().SetEquipOnPos(1, AddPiece(796));
     Role().SetEquipOnPos(2, AddPiece(3018));  // of the unique family
-    Role().OnPosWeapon[3] = 55555;              // no longer in the bag
+    Role().OnPosWeapon[3] = 55555;            // no longer in the bag
     EXPECT_FALSE(Role().CheckCanSetEquipPos(796, Data::ItemType::Weapon));
     EXPECT_FALSE(Role().CheckCanSetEquipPos(3019, Data::ItemType::Jewel));
     EXPECT_TRUE(Role().CheckCanSetEquipPos(797, Data::ItemType::Weapon));
