@@ -171,7 +171,6 @@ void DataBase::DataVerify(RoleData& role) {
     if (!role.RoleName.empty() && !ConfigManager::GetConfigById<PlanTable::MenPai>(role.MenPaiId)) {
         role.MenPaiId = kFallbackSect;
     }
-    role.CountCollections();
 }
 
 void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newName, std::function<void()> uploaded) {
