@@ -389,7 +389,7 @@ def lotus(frame, t, rnd):
     for index in range(7):
         angle = math.radians(-90 + (index - 3) * 26 * bloom)
         tip = c + cmath.rect(r * (0.5 + 0.5 * bloom), angle)
-        frame.stroke(line(c, tip, 10, 0.25), r * 0.34, alpha, core=0.25, taper=0.8)
+        frame.stroke(line(c, tip, 10), r * 0.3, alpha, core=0.25, taper=0.8)
     for index in range(3):
         at = c + complex((index - 1) * r * 0.5, -r * (0.9 + 0.3 * bloom) - abs(index - 1) * -r * 0.15)
         frame.blot(at, 7 * bloom, alpha, "glow")
@@ -428,7 +428,10 @@ def rain(frame, t, rnd):
         x = w * (0.1 + 0.8 * index / 8) + rnd.uniform(-8, 8)
         fall = min(1, max(0, t * 2.2 - index * 0.08))
         tip = complex(x, h * (0.15 + 0.65 * ease_out(fall)))
-        frame.stroke(line(tip - complex(6, h * 0.4), tip, 6), 6, alpha * (fall > 0), core=0.6, taper=1.2)
+        hilt = tip - complex(6, h * 0.4)
+        frame.stroke(line(hilt, tip, 6), 8, alpha * (fall > 0), core=0.6, taper=0.35)
+        frame.ink(line(hilt - 9 + 1.5j, hilt + 9 - 1.5j, 3), 4, alpha * (fall > 0), taper=0.1)
+        frame.ink(line(hilt, hilt - complex(1.5, 12), 3), 3, alpha * (fall > 0), taper=0.1)
         if fall >= 1:
             frame.raw(ring(tip, 12, 2, frame.palette.main, alpha, squash=0.3))
 
