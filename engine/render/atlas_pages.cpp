@@ -74,7 +74,8 @@ std::optional<AtlasSlot> AtlasPages::PlaceOn(Page& page, int width, int height) 
 
 void AtlasPages::Upload(const AtlasSlot& slot, const void* rgba, int pitch) {
     const SDL_Rect rect{slot.x, slot.y, slot.width, slot.height};
-    if (SDL_UpdateTexture(slot.texture, &rect, rgba, pitch) != 0) log::Error("Cannot fill a texture: {}", SDL_GetError());
+    if (SDL_UpdateTexture(slot.texture, &rect, rgba, pitch) != 0)
+        log::Error("Cannot fill a texture: {}", SDL_GetError());
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ DrawList::DrawList(DrawCache& cache, SpriteAtlas& sprites, GlyphAtlas& glyphs, f
 
 DrawRun& DrawList::RunFor(SDL_Texture* texture, bool snap) {
     if (cache_.runs.empty() || cache_.runs.back().texture != texture || cache_.runs.back().snap != snap) {
-        cache_.runs.push_back({texture, static_cast<int>(cache_.indices.size()), 0,
-                               static_cast<int>(cache_.local.size()), 0, snap});
+        cache_.runs.push_back(
+            {texture, static_cast<int>(cache_.indices.size()), 0, static_cast<int>(cache_.local.size()), 0, snap});
     }
     return cache_.runs.back();
 }

@@ -27,7 +27,8 @@ constexpr float kMostScale = 8;
 
 /// How much a transform enlarges, rounded to a step; exactly 1 near 1.
 float ScaleStep(const Affine& transform) {
-    const float determinant = std::abs(transform.x_axis.x * transform.y_axis.y - transform.y_axis.x * transform.x_axis.y);
+    const float determinant =
+        std::abs(transform.x_axis.x * transform.y_axis.y - transform.y_axis.x * transform.x_axis.y);
     const float scale = std::sqrt(determinant);
     if (std::abs(scale - 1) < 0.02F) return 1;
     if (!(scale > 0)) return kLeastScale;
@@ -66,8 +67,8 @@ Viewport Viewport::Fit(int width, int height) {
     Viewport view;
     view.width = width;
     view.height = height;
-    view.scale = std::max(1e-3F, std::min(static_cast<float>(width) / kDesignSize.x,
-                                          static_cast<float>(height) / kDesignSize.y));
+    view.scale = std::max(
+        1e-3F, std::min(static_cast<float>(width) / kDesignSize.x, static_cast<float>(height) / kDesignSize.y));
     view.offset = (Vec2{static_cast<float>(width), static_cast<float>(height)} - kDesignSize * view.scale) / 2;
     return view;
 }
@@ -160,7 +161,8 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         ++stats_.redrawn;
     }
     if (cache.local.empty()) return;
-    if (cache.view_stamp != view_stamp_ || cache.alpha != alpha || std::memcmp(&cache.transform, &to_world, sizeof to_world) != 0) {
+    if (cache.view_stamp != view_stamp_ || cache.alpha != alpha ||
+        std::memcmp(&cache.transform, &to_world, sizeof to_world) != 0) {
         Transform(cache, to_world, alpha);
         ++stats_.moved;
     }
@@ -172,7 +174,8 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         if (batches_.empty() || batches_.back().texture != run.texture || !SameRect(batches_.back().clip, clip)) {
             batches_.push_back({run.texture, clip, static_cast<int>(indices_.size()), 0});
         }
-        for (int i = run.first_index; i < run.first_index + run.index_count; ++i) indices_.push_back(cache.indices[i] + base);
+        for (int i = run.first_index; i < run.first_index + run.index_count; ++i)
+            indices_.push_back(cache.indices[i] + base);
         batches_.back().index_count += run.index_count;
     }
 }
@@ -181,9 +184,9 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.transform = to_world;
     cache.alpha = alpha;
     cache.view_stamp = view_stamp_;
-    const Affine to_pixels = Affine{{view_.scale, 0}, {0, -view_.scale},
-                                    {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
-                             to_world;
+    const Affine to_pixels =
+        Affine{{view_.scale, 0}, {0, -view_.scale}, {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
+        to_world;
     cache.screen.resize(cache.local.size());
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (size_t i = 0; i < cache.local.size(); ++i) {
@@ -242,7 +245,8 @@ bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, i
     Draw(root);
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    bool saved = surface && SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    bool saved =
+        surface && SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
     if (saved) saved = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!saved) log::Error("Cannot write the picture {}: {}", file.string(), SDL_GetError());
     SDL_FreeSurface(surface);

@@ -28,7 +28,9 @@ struct Viewport {
     Vec2 offset;
 
     /// From design units, y up, to pixels, y down; and back.
-    Vec2 ToPixels(Vec2 point) const { return {offset.x + point.x * scale, offset.y + (kDesignSize.y - point.y) * scale}; }
+    Vec2 ToPixels(Vec2 point) const {
+        return {offset.x + point.x * scale, offset.y + (kDesignSize.y - point.y) * scale};
+    }
     Vec2 ToDesign(Vec2 pixel) const {
         return {(pixel.x - offset.x) / scale, kDesignSize.y - (pixel.y - offset.y) / scale};
     }

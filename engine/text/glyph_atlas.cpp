@@ -52,7 +52,8 @@ Mask Crop(SDL_Surface& surface, int origin_x, int baseline) {
     mask.top = baseline - top;
     mask.alpha.resize(static_cast<size_t>(mask.width) * mask.height);
     for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) mask.alpha[static_cast<size_t>(y) * mask.width + x] = alpha(left + x, top + y);
+        for (int x = 0; x < mask.width; ++x)
+            mask.alpha[static_cast<size_t>(y) * mask.width + x] = alpha(left + x, top + y);
     }
     return mask;
 }
@@ -75,13 +76,17 @@ Mask Rendered(TTF_Font& font, char32_t code) {
 /// glyph of its own for it.
 Mask Replacement(text::Typeface& typeface, TTF_Font& font, int pixels) {
     const int side = std::max(3, static_cast<int>(std::lround(pixels * 0.8)));
-    Mask mask{side, side, static_cast<int>(std::lround(pixels * 0.05)),
-              static_cast<int>(std::lround(TTF_FontAscent(&font) * 0.9)), {}};
+    Mask mask{side,
+              side,
+              static_cast<int>(std::lround(pixels * 0.05)),
+              static_cast<int>(std::lround(TTF_FontAscent(&font) * 0.9)),
+              {}};
     mask.alpha.resize(static_cast<size_t>(side) * side);
     const float half = static_cast<float>(side) / 2;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const float distance = std::abs(static_cast<float>(x) + 0.5F - half) + std::abs(static_cast<float>(y) + 0.5F - half);
+            const float distance =
+                std::abs(static_cast<float>(x) + 0.5F - half) + std::abs(static_cast<float>(y) + 0.5F - half);
             mask.alpha[static_cast<size_t>(y) * side + x] =
                 static_cast<uint8_t>(std::clamp(half - distance + 0.5F, 0.0F, 1.0F) * 255);
         }
@@ -139,7 +144,8 @@ std::optional<GlyphImage> GlyphAtlas::Raster(text::Typeface& typeface, char32_t 
                                              int outline) {
     TTF_Font* font = typeface.AtPixels(pixels, bold);
     if (!font) return std::nullopt;
-    Mask mask = code == text::kReplacement && !typeface.Provides(code) ? Replacement(typeface, *font, pixels) : Rendered(*font, code);
+    Mask mask = code == text::kReplacement && !typeface.Provides(code) ? Replacement(typeface, *font, pixels)
+                                                                       : Rendered(*font, code);
     if (mask.width == 0) return std::nullopt;
     if (outline > 0) mask = Grown(mask, outline);
 

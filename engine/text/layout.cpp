@@ -18,8 +18,8 @@ bool IsSpace(char32_t code) {
 bool IsChinese(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7AF) ||
            (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFE30 && code <= 0xFE4F) ||
-           (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF) || code == U'…' ||
-           code == U'—' || code == U'“' || code == U'”' || code == U'‘' || code == U'’' || code == U'·';
+           (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF) || code == U'…' || code == U'—' ||
+           code == U'“' || code == U'”' || code == U'‘' || code == U'’' || code == U'·';
 }
 
 bool IsClosing(char32_t code) {

@@ -22,7 +22,8 @@ size_t Tag(std::string_view text, float font_size, State& state) {
     if (end == std::string_view::npos) return 0;
     std::string_view inside = text.substr(1, end - 1);
     const auto value_of = [&](std::string_view name) -> std::optional<std::string_view> {
-        if (!inside.starts_with(name) || inside.size() <= name.size() || inside[name.size()] != '=') return std::nullopt;
+        if (!inside.starts_with(name) || inside.size() <= name.size() || inside[name.size()] != '=')
+            return std::nullopt;
         std::string_view value = inside.substr(name.size() + 1);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         return value;

@@ -79,8 +79,9 @@ void Image::Configure(const Fields& fields) {
     float fill = fill_amount_;
     fields.Read("fill", fill);
     SetFillAmount(fill);
-    fields.Read("fill-method", fill_method_,
-                {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial}});
+    fields.Read(
+        "fill-method", fill_method_,
+        {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial}});
     fields.Read("preserve-aspect", preserve_aspect_);
 }
 
@@ -132,7 +133,8 @@ void Image::Draw(DrawList& list) const {
         }
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
-                const Vec2 corner = rect.min + Vec2{tile.x * static_cast<float>(column), tile.y * static_cast<float>(row)};
+                const Vec2 corner =
+                    rect.min + Vec2{tile.x * static_cast<float>(column), tile.y * static_cast<float>(row)};
                 const Rect area = Rect{corner, corner + tile}.Intersection(rect);
                 list.Quad(sprite, area, {{0, 0}, (area.max - area.min) * Vec2{1 / tile.x, 1 / tile.y}}, color);
             }
@@ -160,7 +162,8 @@ void Image::Draw(DrawList& list) const {
             const float end = fill_amount_ * 2 * std::numbers::pi_v<float>;
             const float corner = std::atan2(area.Width(), area.Height());
             const std::array<float, 4> corners{corner, std::numbers::pi_v<float> - corner,
-                                               std::numbers::pi_v<float> + corner, 2 * std::numbers::pi_v<float> - corner};
+                                               std::numbers::pi_v<float> + corner,
+                                               2 * std::numbers::pi_v<float> - corner};
             std::array<Vec2, 7> points{};
             std::array<Vec2, 7> shares{};
             size_t count = 0;

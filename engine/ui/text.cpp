@@ -84,13 +84,20 @@ void Text::Configure(const Fields& fields) {
     if (fields.Has("align")) {
         std::istringstream words(fields.Get<std::string>("align"));
         for (std::string word; words >> word;) {
-            if (word == "left") h_align_ = HAlign::Left;
-            else if (word == "center") h_align_ = HAlign::Center;
-            else if (word == "right") h_align_ = HAlign::Right;
-            else if (word == "top") v_align_ = VAlign::Top;
-            else if (word == "middle") v_align_ = VAlign::Middle;
-            else if (word == "bottom") v_align_ = VAlign::Bottom;
-            else fields.Fail("align", "not left, center, right, top, middle or bottom");
+            if (word == "left")
+                h_align_ = HAlign::Left;
+            else if (word == "center")
+                h_align_ = HAlign::Center;
+            else if (word == "right")
+                h_align_ = HAlign::Right;
+            else if (word == "top")
+                v_align_ = VAlign::Top;
+            else if (word == "middle")
+                v_align_ = VAlign::Middle;
+            else if (word == "bottom")
+                v_align_ = VAlign::Bottom;
+            else
+                fields.Fail("align", "not left, center, right, top, middle or bottom");
         }
     }
     fields.Read("rich", rich_);
@@ -197,7 +204,8 @@ void Text::Draw(DrawList& list) const {
             const Rect area{{corner.x, corner.y - static_cast<float>(image->height) * units_per_pixel},
                             {corner.x + static_cast<float>(image->width) * units_per_pixel, corner.y}};
             Color color = outline_.WithAlpha(outline_.a * base.a);
-            if (!outline) color = glyph.styled->tinted ? glyph.styled->color.WithAlpha(glyph.styled->color.a * base.a) : base;
+            if (!outline)
+                color = glyph.styled->tinted ? glyph.styled->color.WithAlpha(glyph.styled->color.a * base.a) : base;
             list.TexturedQuad(image->texture, area, image->texels, color, true);
         }
     };

@@ -113,7 +113,8 @@ TEST_F(RenderTest, MasksClipAndHiddenOrDistantNodesCostNothing) {
 
 TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     std::vector<Image*> images;
-    for (int i = 0; i < 50; ++i) images.push_back(&Box("box" + std::to_string(i), {{i * 20.0F, 10}, {i * 20.0F + 10, 20}}, {1, 1, 1, 1}));
+    for (int i = 0; i < 50; ++i)
+        images.push_back(&Box("box" + std::to_string(i), {{i * 20.0F, 10}, {i * 20.0F + 10, 20}}, {1, 1, 1, 1}));
     Frame();
     EXPECT_EQ(renderer_->LastFrame().redrawn, 50);
     EXPECT_EQ(renderer_->LastFrame().batches, 1) << "plain colours share one texture";
@@ -148,7 +149,8 @@ TEST_F(RenderTest, ABrokenPictureIsNamedAndDrawsNothing) {
     auto sprite = std::make_shared<Sprite>();
     sprite->size = {10, 10};
     sprite->picture = std::make_shared<Picture>(Picture{"etc_p/broken.png", Bytes(10, 7)});
-    for (int i = 0; i < 2; ++i) Box("broken" + std::to_string(i), {{100, 100}, {200, 200}}, {1, 1, 1, 1}).SetSprite(sprite);
+    for (int i = 0; i < 2; ++i)
+        Box("broken" + std::to_string(i), {{100, 100}, {200, 200}}, {1, 1, 1, 1}).SetSprite(sprite);
     Frame();
     Frame();
     const std::vector<std::string> problems = problems_.Take();

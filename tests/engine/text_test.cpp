@@ -56,14 +56,15 @@ TEST_F(TextTest, LinesBreakBetweenChineseCharactersAndKeepWordsWhole) {
     EXPECT_EQ(Lines("abcdefghijklmnopqrstuvwxyz", 60).size(), 5U) << "a word longer than a line breaks where it must";
 
     const std::vector<std::pair<std::u32string_view, bool>> pairs{
-        {U"中文", true}, {U"中，", false}, {U"（中", false}, {U"ab", false}, {U"a ", false}, {U" b", true},
-        {U"中a", true},  {U"a中", true},  {U"中”", false}, {U"”中", true},
+        {U"中文", true}, {U"中，", false}, {U"（中", false}, {U"ab", false},  {U"a ", false},
+        {U" b", true},   {U"中a", true},   {U"a中", true},   {U"中”", false}, {U"”中", true},
     };
     for (const auto& [pair, may] : pairs) EXPECT_EQ(text::MayBreakBetween(pair[0], pair[1]), may);
 }
 
 TEST_F(TextTest, RichTagsAndBadBytes) {
-    const std::vector<text::Styled> rich = text::Parse("<color=#ff0000>红<size=48>大</size></color><b>粗</b><i>", true, 24);
+    const std::vector<text::Styled> rich =
+        text::Parse("<color=#ff0000>红<size=48>大</size></color><b>粗</b><i>", true, 24);
     ASSERT_EQ(rich.size(), 6U);
     EXPECT_TRUE(rich[0].tinted);
     EXPECT_EQ(rich[0].color, (Color{1, 0, 0, 1}));
@@ -75,8 +76,8 @@ TEST_F(TextTest, RichTagsAndBadBytes) {
     EXPECT_EQ(text::Parse("<color=red>x</color>", false, 24).size(), 20U) << "a plain text shows its tags";
     std::vector<char32_t> codes;
     for (const text::Styled& styled : text::Parse("a\xff\xc3z\xe4\xb8", true, 24)) codes.push_back(styled.code);
-    EXPECT_THAT(codes, ElementsAre(U'a', text::kReplacement, text::kReplacement, U'z', text::kReplacement,
-                                   text::kReplacement));
+    EXPECT_THAT(
+        codes, ElementsAre(U'a', text::kReplacement, text::kReplacement, U'z', text::kReplacement, text::kReplacement));
 }
 
 TEST_F(TextTest, TextIsDrawnInItsColoursAndPlace) {
