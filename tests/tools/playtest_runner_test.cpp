@@ -111,7 +111,9 @@ protected:
         // Each script ends by quitting, as closing the window would; the next gets a window of its own.
         loop_.reset();
         loop_.emplace(world_, engine::MainLoop::Options{.headless = true, .clock = &clock_});
-        return Runner(*loop_, clock_, log_).Run(steps);
+        Runner runner(*loop_, clock_, log_);
+        runner.ShootFailuresTo(failure_shot_);
+        return runner.Run(steps);
     }
 
     /// What went wrong; empty when all went well.
@@ -121,6 +123,7 @@ protected:
     }
 
     LogWatch log_;
+    std::filesystem::path failure_shot_;
     std::optional<engine::MainLoop> loop_;
 };
 
@@ -240,12 +243,17 @@ TEST_F(PlaytestRunner, WaitsOnTheVirtualClockAndGivesUpAtTheLimit) {
     later.AddComponent<Reveal>().after = 5;
     Label("Banner", "欢迎", {{100, 100}, {300, 200}}, &later).GetNode().SetActive(false);
 
+    const engine::TemporaryFolder shots;
+    failure_shot_ = shots.Path() / "failed.png";
     const double start = clock_.Seconds();
     std::optional<Failure> failure = Play("timeout 2\nwait-text 欢迎\n");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->line, 2);
     EXPECT_THAT(failure->message, HasSubstr("\"欢迎\" was not shown within 2 s"));
     EXPECT_NEAR(clock_.Seconds() - start, 2, 0.05);
+    EXPECT_THAT(failure->message, HasSubstr("The screen is shown in " + failure_shot_.string()));
+    EXPECT_TRUE(std::filesystem::exists(failure_shot_));
+    failure_shot_.clear();
 
     EXPECT_EQ(Passes("wait-for Later/Banner\nexpect-text 欢迎\nwait 0.5\n"), "");
     EXPECT_NEAR(clock_.Seconds() - start, 5.5, 0.05);

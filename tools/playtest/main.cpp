@@ -65,7 +65,13 @@ int Play(const Settings& settings, const std::vector<playtest::Step>& steps, con
                          .server = address,
                          .headless = true});
         engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
-        failure = playtest::Runner(loop, clock, log).Run(steps);
+        // Beside where it runs, in place of the last one, which may no longer fail.
+        const fs::path failure_shot =
+            fs::path(settings.script == "-" ? "playtest" : settings.script).stem().string() + ".failed.png";
+        fs::remove(failure_shot);
+        playtest::Runner runner(loop, clock, log);
+        runner.ShootFailuresTo(failure_shot);
+        failure = runner.Run(steps);
     }
     if (!failure) {
         if (std::optional<std::string> line = log.TakeUnexpected()) {

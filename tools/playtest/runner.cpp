@@ -58,9 +58,12 @@ std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
         }
     } catch (const StepFailed& failed) {
         const std::string where = step_ ? fmt::format("{}: ", step_->source) : std::string("at start-up: ");
-        return Failure{step_ ? step_->line : 0,
-                       fmt::format("{}{}\nOn the screen at {:.2f} s:\n{}", where, failed.message,
-                                   engine::TheWorld().Time().game_seconds, screen::TextsOnScreen())};
+        std::string message = fmt::format("{}{}\nOn the screen at {:.2f} s:\n{}", where, failed.message,
+                                          engine::TheWorld().Time().game_seconds, screen::TextsOnScreen());
+        if (!failure_shot_.empty() && !loop_.Ended() && loop_.Screenshot(failure_shot_)) {
+            message += "\nThe screen is shown in " + failure_shot_.string();
+        }
+        return Failure{step_ ? step_->line : 0, std::move(message)};
     }
 
     // The end of the script closes the game's window.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
 
     Runner(engine::MainLoop& loop, engine::VirtualClock& clock, LogWatch& log);
 
+    /// When a step fails, a shot of the screen goes to `file`, and the message says so. None by default.
+    void ShootFailuresTo(std::filesystem::path file) { failure_shot_ = std::move(file); }
+
     /// Runs the steps, then quits the game as closing its window would. Empty when every step passed and nothing
     /// unexpected was logged.
     std::optional<Failure> Run(const std::vector<Step>& steps);
@@ -69,6 +73,7 @@ private:
     LogWatch& log_;
     const Step* step_ = nullptr;
     double limit_seconds_ = kDefaultLimitSeconds;
+    std::filesystem::path failure_shot_;
     engine::Vec2 pointer_;
 };
 
