@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include "core/battle/battle_manager.h"
+
+// What the battle page shows beside the fighters: the two HP bars, the buff lists and the skill effects.
+namespace battle {
+namespace {
+
+constexpr float kPercent = 100;
+
+std::string BarText(const std::string& name, float rate) {
+    return fmt::format("{}  {:.1f}%", name, rate * kPercent);
+}
+
+std::vector<std::string> BuffNames(const Role& role) {
+    std::vector<std::string> names;
+    for (const auto& [id, buff] : role.roleBuffList) names.push_back(buff.buffCnf ? buff.buffCnf->Name : "");
+    return names;
+}
+
+}  // namespace
+
+void BattleManager::ShowMainRoleHpBar(float hpRateOld, float hpRate, const std::string& name) {
+    view_.ShowHpBar(BattleView::Bar::MainRole, hpRateOld, hpRate, BarText(name, hpRate));
+}
+
+void BattleManager::ShowMonsterHpBar(const Role& role, float hpRateOld, float hpRate) {
+    // A monster does not take the bar from an elite or a boss that is showing.
+    if (hpRate == hpRateOld || role.kindOfRole < tmpKind) return;
+    tmpKind = role.kindOfRole;
+    view_.SetBarShown(BattleView::Bar::Monster, true);
+    bossBarLife_.Renew();
+    timers_.After(rules::kBossBarMills, bossBarLife_, [this] {
+        view_.SetBarShown(BattleView::Bar::Monster, false);
+        tmpKind = RoleKind::MainRole;
+    });
+    view_.ShowHpBar(BattleView::Bar::Monster, hpRateOld, hpRate, BarText(role.monName, hpRate));
+    FlashMonsterBuffList(role);
+    if (hpRate <= 0) tmpKind = RoleKind::MainRole;
+}
+
+void BattleManager::FlashMainRoleBuffList(const Role& role) {
+    view_.ShowBuffList(BattleView::Bar::MainRole, BuffNames(role));
+}
+
+void BattleManager::FlashMonsterBuffList(const Role& role) {
+    view_.ShowBuffList(BattleView::Bar::Monster, BuffNames(role));
+}
+
+bool BattleManager::EffectsOn(const PlanTable::Skill* skill) const {
+    return BattleSettings::skillEffectSwitch && view_.Shown() && skill && !skill->ReleaseEffect.empty();
+}
+
+void BattleManager::BattleReleaseSkillEffect(const PlanTable::Skill* skill, engine::Vec2 at,
+                                             std::function<void(bool)> done) {
+    if (!EffectsOn(skill)) {
+        if (done) done(false);
+        return;
+    }
+    view_.PlayEffect("skill_p/" + skill->ReleaseEffect + "/conjure", at, at, 0, std::move(done));
+}
+
+void BattleManager::BattleFlyEffect(const PlanTable::Skill* skill, engine::Vec2 from, engine::Vec2 to,
+                                    std::function<void(bool)> done) {
+    if (!EffectsOn(skill)) {
+        if (done) done(false);
+        return;
+    }
+    view_.PlayEffect("skill_p/" + skill->ReleaseEffect + "/fly", from, to,
+                     static_cast<float>(rules::kFlightMills) / 1000, std::move(done));
+}
+
+void BattleManager::BattleHitEffect(const PlanTable::Skill* skill, engine::Vec2 at) {
+    if (EffectsOn(skill)) view_.PlayEffect("skill_p/" + skill->ReleaseEffect + "/hit", at, at, 0, nullptr);
+}
+
+void BattleManager::BattleSkillRangeEffect(const PlanTable::Skill* skill, engine::Vec2 at) {
+    if (EffectsOn(skill)) view_.PlayEffect("skill_p/" + skill->ReleaseEffect + "/range", at, at, 0, nullptr);
+}
+
+}  // namespace battle

@@ -1,0 +1,102 @@
+#include "core/battle/buff_rules.h"
+
+#include <array>
+#include <tuple>
+
+#include "core/config/cell.h"
+#include "core/config/config_manager.h"
+#include "foundation/saturating.h"
+
+namespace battle {
+namespace {
+
+constexpr size_t kEntryParts = 4;
+constexpr int32_t kStackingFrom = 2;
+constexpr int kCellAttributes = 30;
+
+/// The fields of an attribute record in the order of the ids that table cells use.
+std::array<int64_t*, kCellAttributes> AttributeFields(Data::Attribute& attribute) {
+    std::array<int64_t*, kCellAttributes> fields{};
+    std::apply(
+        [&fields](auto&... field) {
+            size_t i = 0;
+            ((i < kCellAttributes ? (fields[i++] = &field, 0) : 0), ...);
+        },
+        attribute.Fields());
+    return fields;
+}
+
+void AddFlags(BuffState& state, const PlanTable::Buff& row) {
+    state.speedSlow = SaturatingAdd(state.speedSlow, row.Slow);
+    state.reflectDamage = SaturatingAdd(state.reflectDamage, row.Rebound);
+    state.dontMove |= row.Fixed;
+    state.noSpeedSlow |= row.ImmuneSlow;
+    state.noDamage |= row.Invincible;
+    // What the rows marked so call immunity is a guard against reflection; nothing frees a fighter from `Fixed`.
+    state.noReflect |= row.ImmuneFixed;
+    for (const std::string& text : row.DmgCnt) {
+        const PlanTable::Cell cell(text);
+        if (cell.size() == 2) state.skillAtkCntMap[cell.Int(0)] = cell.Int(1);
+    }
+}
+
+}  // namespace
+
+std::optional<BuffEntry> ParseBuffEntry(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const PlanTable::Cell cell(text);
+    if (cell.size() != kEntryParts) return std::nullopt;
+    return BuffEntry{cell.Int(0), cell.Int(1), cell.Int(2), cell.Int(3)};
+}
+
+bool Stacks(const PlanTable::Buff& row) {
+    return row.Superposition >= kStackingFrom;
+}
+
+void AddAttributeCells(Data::Attribute& into, const PlanTable::TextList& cells, int64_t factor) {
+    const auto fields = AttributeFields(into);
+    for (const std::string& text : cells) {
+        const PlanTable::Cell cell(text);
+        const int32_t id = cell.Int(0);
+        if (id < 1 || id > kCellAttributes) continue;
+        int64_t& field = *fields[id - 1];
+        field = SaturatingAdd(field, SaturatingMultiply(cell.Long(1), factor));
+    }
+}
+
+std::optional<Data::Attribute> BuffAttribute(const PlanTable::Buff& row, int32_t level) {
+    if (row.Attribute.empty()) return std::nullopt;
+    Data::Attribute attribute;
+    AddAttributeCells(attribute, row.Attribute, 1);
+    AddAttributeCells(attribute, row.AttributeUp, level);
+    return attribute;
+}
+
+int64_t BuffDamage(const PlanTable::Buff& row, int32_t times, const Offence& attacker, const Defence& target) {
+    const int64_t percent = SaturatingAdd<int64_t>(row.HurtPer, SaturatingMultiply<int64_t>(times, row.HurtPerUp));
+    const int64_t flat = SaturatingAdd<int64_t>(row.HurtHit, SaturatingMultiply<int64_t>(times, row.HurtHitUp));
+    return InjuryDamage(row.InjuryType, attacker, target, percent, flat);
+}
+
+BuffState RebuildBuffState(const BuffMap& buffs, const OrderedMap<int32_t, int32_t>* weapon_targets,
+                           const Data::Buff* pill) {
+    BuffState state;
+    for (const auto& [id, buff] : buffs) {
+        if (buff.buffCnf) AddFlags(state, *buff.buffCnf);
+        if (buff.attribute) state.buffAttributeMap[id] = *buff.attribute;
+        state.roundDmg = SaturatingAdd(state.roundDmg, buff.buffRoundSecDmg);
+    }
+    if (weapon_targets) {
+        for (const auto& [skill, count] : *weapon_targets) state.skillAtkCntMap[skill] = count;
+    }
+    if (pill) {
+        if (const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Buff>(pill->Id)) {
+            AddFlags(state, *row);
+            if (pill->Attribute) state.buffAttributeMap[pill->Id] = *pill->Attribute;
+            state.roundDmg = SaturatingAdd<int64_t>(state.roundDmg, pill->BuffSecDmg);
+        }
+    }
+    return state;
+}
+
+}  // namespace battle
