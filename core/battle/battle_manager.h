@@ -133,8 +133,9 @@ private:
     void WaveCheck();
     void ShowBossButtonFor(const PlanTable::GameMap* mapCnf);
     void TickSide(std::vector<Role*>& side, const std::vector<Role*>& opponents, int64_t now);
-    void Release(Role& role, const std::shared_ptr<BattleSkill>& skill, std::vector<Role*> targets,
-                 engine::Vec2 oldPosition, bool haveEffect);
+    /// The attack of a cast whose release has ended, on the targets as they were when it was decided.
+    void Release(Role& role, const std::shared_ptr<BattleSkill>& skill,
+                 const std::vector<std::pair<Role*, uint64_t>>& aimed, engine::Vec2 oldPosition, bool haveEffect);
 
     engine::Lifetime life_;
     BattlePlayer& player_;
