@@ -5,16 +5,22 @@ function(sorvane_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# sorvane_layer(<name> [FOLDERS <folder>...] [USES <target>...] [PRIVATE <library>...])
+# sorvane_layer(<name> [FOLDERS <folder>... [EXCLUDE <source>...] | SOURCES <source>...] [USES <target>...]
+#               [PRIVATE <library>...])
 #
 # One layer of the game module, made of the sources of the current folder or of FOLDERS. Whoever links <name> gets
 # all of its objects, since components register themselves and nothing may refer to them but a template.
 function(sorvane_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;EXCLUDE;SOURCES;USES;PRIVATE")
     if(NOT layer_FOLDERS)
         set(layer_FOLDERS .)
     endif()
     sorvane_sources(sources ${layer_FOLDERS})
+    list(TRANSFORM layer_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM sources ${layer_EXCLUDE})
+    if(layer_SOURCES)
+        list(TRANSFORM layer_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+    endif()
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${layer_USES} ${layer_PRIVATE})

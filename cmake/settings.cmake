@@ -6,3 +6,5 @@ set(SORVANE_CONTENT_VERSION "" CACHE STRING "The Version of the manifest; empty 
 set(SORVANE_ASSET_CACHE ${PROJECT_SOURCE_DIR}/build/asset-cache CACHE PATH "Rendered assets, shared by all presets")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${PROJECT_BINARY_DIR}/generated/build_settings.h)
+set(SORVANE_MODULE_KEY "" CACHE FILEPATH
+    "The seed of the key pair that signs the game module; empty to make one in the build folder. Never commit it.")

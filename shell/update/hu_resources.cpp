@@ -7,6 +7,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
 #include "engine/platform/app.h"
+#include "engine/script/exports.h"
 #include "foundation/ordered_map.h"
 
 namespace ScriptAdapter::HUResources {
@@ -103,4 +104,20 @@ std::optional<AssetList<engine::Asset>> LoadAssetWithSubAssets(std::string_view 
     return assets;
 }
 
+}  // namespace ScriptAdapter::HUResources
+
+namespace ScriptAdapter::HUResources {
+namespace {
+
+using engine::script::Static;
+
+/// What the native shell calls by name.
+const engine::script::Export kExport({.name = "ScriptAdapter.HUResources",
+                                      .methods = {Static("AddAssetBundle", &AddAssetBundle),
+                                                  Static("AddRangeAssetBundle", &AddRangeAssetBundle),
+                                                  Static("RemoveAssetBundle", &RemoveAssetBundle),
+                                                  Static("RemoveAllAssetBundle", &RemoveAllAssetBundle),
+                                                  Static("Contains", &Contains), Static("Backup", &Backup)}});
+
+}  // namespace
 }  // namespace ScriptAdapter::HUResources

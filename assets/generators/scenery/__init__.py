@@ -1,0 +1,60 @@
+"""The scenery of the screens and the things the pages show, in the bundle "scene_p"."""
+
+import pathlib
+import re
+
+import svg
+from catalog import Picture
+
+from . import props
+from .landscape import landscape
+
+_SCREEN = (1280, 720)
+_CARD = (320, 180)
+_BUILDINGS = 12
+_MAPS = pathlib.Path(__file__).parents[3] / "tables/catalogue/game_map.cpp"
+
+#: A stage's card follows what its name says it is.
+_THEMES = (("寺院庵殿观佛禅", "temple"), ("村庄坊居府堂", "village"), ("池塘湖江河海潭", "water"), ("雪冰寒", "snow"),
+           ("夜暗幽冥鬼", "night"))
+
+
+def generate(catalog):
+    screens = {
+        "battlefield": landscape(*_SCREEN, 11, "mountains", ground=True),
+        "login": landscape(*_SCREEN, 23, "temple"),
+        "intro_courtyard": landscape(*_SCREEN, 37, "village", ground=True),
+        "intro_peak": landscape(*_SCREEN, 41, "water"),
+    }
+    for name, picture in screens.items():
+        catalog.sprite(f"scene_p/{name}", Picture(picture, 1, opaque=True))
+    for stage, name in _stages():
+        catalog.sprite(f"scene_p/stage/{stage}", Picture(landscape(*_CARD, stage * 7 + 3, _theme(name)), 1.5, opaque=True))
+
+    wood = [(0, "#c89060"), (1, "#5a3418")]
+    sprites = {
+        "book": Picture(props.book()),
+        "drumstick": Picture(props.inked_icon("meat", 160, [(0, "#f0b060"), (0.6, "#b8642a"), (1, "#6a3010")], shadow=False)),
+        "furnace": Picture(props.furnace()),
+        "wagon": Picture(props.inked_icon("old-wagon", 400, wood)),
+        "training_dummy": Picture(props.inked_icon("target-dummy", 360, wood)),
+        "wheel": Picture(props.wheel()),
+        "wheel_pointer": Picture(props.wheel_pointer()),
+        "meridian_chart": Picture(props.meridian_chart()),
+        "icon": Picture(props.window_icon(), 1),
+    }
+    sprites |= {f"building/{kind}": Picture(props.building(kind)) for kind in range(1, _BUILDINGS + 1)}
+    for name, picture in sprites.items():
+        catalog.sprite(f"scene_p/{name}", picture)
+
+
+def _stages():
+    """The stages' ids and names, as the stage table lists them."""
+    rows = re.findall(r'\{(\d+), "([^"]+)"', _MAPS.read_text(encoding="utf-8"))
+    if not rows:
+        raise ValueError(f"no stages found in {_MAPS.name}")
+    return [(int(stage), name.strip()) for stage, name in rows]
+
+
+def _theme(name):
+    return next((theme for marks, theme in _THEMES if any(mark in name for mark in marks)), "mountains")

@@ -1,0 +1,114 @@
+"""Ink-wash landscapes on paper: ridges that fade into mist, pines, water, and a pale sun."""
+
+import math
+import random
+
+import svg
+
+PAPER_LIGHT = "#efe5cc"
+PAPER_DARK = "#d9c9a3"
+SUN = "#c8553d"
+
+
+def _ridge(rnd, width, base, height, roughness, steps=64):
+    """The top line of a mountain range across the picture: a few slow waves and some sharper ones."""
+    waves = [(rnd.uniform(0.5, 1.0) * height, rnd.uniform(1.0, 2.5), rnd.uniform(0, 6.3)) for _ in range(2)]
+    waves += [(rnd.uniform(0.1, 0.3) * height * roughness, rnd.uniform(5, 11), rnd.uniform(0, 6.3)) for _ in range(3)]
+    points = []
+    for step in range(steps + 1):
+        share = step / steps
+        # The ends reach past the edges, so that the ragged wash never shows a margin.
+        x = -40 + (width + 80) * share
+        y = base - sum(amplitude * (0.5 + 0.5 * math.sin(frequency * share * 2 * math.pi + phase)) for amplitude, frequency, phase in waves)
+        points.append((x, y))
+    return points
+
+
+def _range_path(points, floor):
+    line = " ".join(f"L{x:.0f} {y:.0f}" for x, y in points)
+    return f"M{points[0][0]:.0f} {floor:.0f} {line} L{points[-1][0]:.0f} {floor:.0f}Z"
+
+
+def _pine(x, y, size, ink):
+    trunk = f'<path d="M{x:.0f} {y:.0f} q{size * 0.05:.1f} {-size * 0.5:.1f} {-size * 0.02:.1f} {-size:.1f}" stroke="{ink}" stroke-width="{size * 0.06:.1f}" fill="none"/>'
+    tiers = "".join(
+        f'<ellipse cx="{x + (k % 2 - 0.5) * size * 0.2:.0f}" cy="{y - size * (0.45 + 0.18 * k):.0f}" rx="{size * (0.42 - 0.08 * k):.1f}" ry="{size * 0.08:.1f}" fill="{ink}"/>'
+        for k in range(4)
+    )
+    return trunk + tiers
+
+
+def _pagoda(x, y, size, ink):
+    floors = ""
+    for k in range(5):
+        w = size * (0.5 - 0.07 * k)
+        top = y - size * 0.22 * (k + 1)
+        floors += f'<rect x="{x - w * 0.35:.0f}" y="{top:.0f}" width="{w * 0.7:.0f}" height="{size * 0.16:.0f}" fill="{ink}" fill-opacity="0.8"/>'
+        floors += f'<path d="M{x - w:.0f} {top + 2:.0f} Q{x:.0f} {top - size * 0.1:.0f} {x + w:.0f} {top + 2:.0f} Z" fill="{ink}"/>'
+    spire = f'<path d="M{x:.0f} {y - size * 1.25:.0f} L{x:.0f} {y - size * 1.5:.0f}" stroke="{ink}" stroke-width="{size * 0.03:.1f}"/>'
+    return floors + spire
+
+
+def _house(x, y, size, ink, paper):
+    w, h = size, size * 0.45
+    walls = f'<rect x="{x - w * 0.4:.0f}" y="{y - h:.0f}" width="{w * 0.8:.0f}" height="{h:.0f}" fill="{paper}" stroke="{ink}" stroke-width="2"/>'
+    roof = f'<path d="M{x - w * 0.6:.0f} {y - h:.0f} Q{x:.0f} {y - h - size * 0.45:.0f} {x + w * 0.6:.0f} {y - h:.0f} Q{x:.0f} {y - h - size * 0.2:.0f} {x - w * 0.6:.0f} {y - h:.0f}Z" fill="{ink}"/>'
+    door = f'<rect x="{x - w * 0.08:.0f}" y="{y - h * 0.6:.0f}" width="{w * 0.16:.0f}" height="{h * 0.6:.0f}" fill="{ink}" fill-opacity="0.7"/>'
+    return walls + roof + door
+
+
+def landscape(width, height, seed, theme="mountains", ground=False):
+    """An opaque picture. Themes: mountains, temple, village, water, snow, night."""
+    rnd = random.Random(seed)
+    ink = "#1d1814" if theme != "snow" else "#3a4450"
+    paper_top, paper_bottom = (("#2a2c3a", "#4a4a52") if theme == "night" else (PAPER_LIGHT, PAPER_DARK))
+    defs = (
+        svg.linear_gradient("paper", [(0, paper_top), (1, paper_bottom)])
+        + '<filter id="grain" x="0" y="0" width="100%" height="100%">'
+        '<feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>'
+        '<feColorMatrix values="0 0 0 0 0.35  0 0 0 0 0.28  0 0 0 0 0.18  0 0 0 0.16 0"/></filter>'
+        '<filter id="mist"><feGaussianBlur stdDeviation="14"/></filter>'
+        f'<filter id="wash" x="-5%" y="-5%" width="110%" height="110%"><feTurbulence type="fractalNoise" baseFrequency="0.012 0.05" numOctaves="3" seed="{seed % 97}"/>'
+        '<feDisplacementMap in="SourceGraphic" scale="18" xChannelSelector="R" yChannelSelector="G"/></filter>'
+    )
+    body = [f'<rect width="{width}" height="{height}" fill="url(#paper)"/>']
+    sun_x, sun_y = rnd.uniform(0.6, 0.85) * width, rnd.uniform(0.12, 0.22) * height
+    moon = "#e8e4d0" if theme == "night" else SUN
+    body.append(f'<circle cx="{sun_x:.0f}" cy="{sun_y:.0f}" r="{height * 0.07:.0f}" fill="{moon}" fill-opacity="0.75"/>')
+
+    layers = 4
+    horizon = height * (0.62 if ground else 0.78)
+    for layer in range(layers):
+        depth = layer / (layers - 1)
+        name = f"ridge{layer}"
+        tone = svg.mix(paper_bottom, ink, 0.25 + 0.6 * depth)
+        defs += svg.linear_gradient(name, [(0, tone, 0.95), (0.55, tone, 0.35 + 0.2 * depth), (1, tone, 0)])
+        base = horizon - height * (0.32 - 0.09 * layer)
+        peak = height * (0.32 - 0.05 * layer)
+        points = _ridge(rnd, width, base + height * 0.12, peak, 1 + depth)
+        body.append(f'<path d="{_range_path(points, base + height * 0.35)}" fill="url(#{name})" filter="url(#wash)"/>')
+        if layer == layers - 1 or theme == "snow":
+            for x, y in points[:: rnd.choice((5, 7))]:
+                if rnd.random() < 0.5:
+                    body.append(_pine(x + rnd.uniform(-10, 10), y + 8, height * rnd.uniform(0.05, 0.08), tone))
+        body.append(f'<ellipse cx="{width * rnd.uniform(0.2, 0.8):.0f}" cy="{base + height * 0.2:.0f}" rx="{width * 0.5:.0f}" ry="{height * 0.05:.0f}" fill="{paper_top}" fill-opacity="0.55" filter="url(#mist)"/>')
+
+    if theme == "temple":
+        body.append(_pagoda(width * rnd.uniform(0.15, 0.35), horizon - height * 0.1, height * 0.22, ink))
+    if theme == "village":
+        for k in range(3):
+            body.append(_house(width * (0.2 + 0.22 * k + rnd.uniform(-0.04, 0.04)), horizon + height * 0.02 * k, height * 0.16, ink, paper_top))
+    if theme in ("water", "night"):
+        for k in range(14):
+            y = horizon + height * (0.04 + 0.015 * k)
+            x = rnd.uniform(0, width * 0.8)
+            body.append(f'<path d="M{x:.0f} {y:.0f} h{rnd.uniform(40, 160):.0f}" stroke="{ink}" stroke-opacity="0.35" stroke-width="2" stroke-linecap="round"/>')
+    if ground:
+        defs += svg.linear_gradient("ground", [(0, "#b8a47a", 0), (0.3, "#a8926a", 0.7), (1, "#8a7450", 0.9)])
+        body.append(f'<rect x="-40" y="{horizon - height * 0.02:.0f}" width="{width + 80}" height="{height - horizon + height * 0.02 + 40:.0f}" fill="url(#ground)" filter="url(#wash)"/>')
+        for _ in range(40):
+            x, y = rnd.uniform(0, width), rnd.uniform(horizon + 10, height)
+            body.append(f'<path d="M{x:.0f} {y:.0f} q3 -10 {rnd.uniform(-6, 6):.0f} -18 M{x:.0f} {y:.0f} q6 -6 12 -12" stroke="{ink}" stroke-opacity="0.45" stroke-width="2" fill="none"/>')
+
+    body.append(f'<rect width="{width}" height="{height}" filter="url(#grain)"/>')
+    return svg.document(width, height, "".join(body), defs)

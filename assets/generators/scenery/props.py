@@ -1,0 +1,171 @@
+"""The things that the pages show on their own: book, drumstick, furnace, wheel, wagon, buildings and the rest."""
+
+import math
+
+import svg
+
+INK = svg.INK
+BRONZE = "#9a6a32"
+WOOD = "#8a5a32"
+LACQUER_RED = "#8e2a20"
+
+
+def inked_icon(name, size, stops, outline=14, shadow=True):
+    """An icon of the icon set, filled with a gradient, ink-outlined and set on a soft shadow."""
+    gradient = svg.linear_gradient(f"{name}-fill", stops, (0, 0), (0.4, 1))
+    scale = size / svg.ICON_SIZE
+    shape = svg.icon(name, f"url(#{name}-fill)")
+    ground = f'<ellipse cx="{size / 2}" cy="{size * 0.95}" rx="{size * 0.36}" ry="{size * 0.04}" fill="{INK}" fill-opacity="0.25"/>' if shadow else ""
+    body = (
+        f'{ground}<g transform="scale({scale:.4f})" stroke="{INK}" stroke-width="{outline}" stroke-linejoin="round" '
+        f'paint-order="stroke">{shape}</g>'
+    )
+    return svg.document(size, size, body, gradient)
+
+
+def book(size=160):
+    """The sect's manual: a stitched, blue-bound book with a title slip."""
+    w, h = size * 0.62, size * 0.8
+    x, y = (size - w) / 2, (size - h) / 2
+    stitches = "".join(f'<line x1="{x + w * 0.08:.1f}" y1="{y + h * k / 5:.1f}" x2="{x + w * 0.16:.1f}" y2="{y + h * k / 5:.1f}" stroke="{svg.GOLD}" stroke-width="2"/>' for k in range(1, 5))
+    defs = svg.linear_gradient("cover", [(0, "#2c4a6a"), (1, "#1a2c44")], (0, 0), (1, 1))
+    body = (
+        f'<rect x="{x + 6:.1f}" y="{y + 6:.1f}" width="{w:.1f}" height="{h:.1f}" rx="4" fill="{INK}" fill-opacity="0.3"/>'
+        f'<rect x="{x + 4:.1f}" y="{y + 3:.1f}" width="{w:.1f}" height="{h:.1f}" rx="3" fill="{svg.PAPER}" stroke="{INK}" stroke-width="2"/>'
+        f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="3" fill="url(#cover)" stroke="{INK}" stroke-width="3"/>'
+        f'<line x1="{x + w * 0.12:.1f}" y1="{y:.1f}" x2="{x + w * 0.12:.1f}" y2="{y + h:.1f}" stroke="{INK}" stroke-width="2"/>'
+        f"{stitches}"
+        f'<rect x="{x + w * 0.55:.1f}" y="{y + h * 0.08:.1f}" width="{w * 0.28:.1f}" height="{h * 0.6:.1f}" fill="{svg.PAPER}" stroke="{svg.VERMILION}" stroke-width="2"/>'
+        + "".join(f'<path d="M{x + w * 0.62:.1f} {y + h * (0.16 + 0.12 * k):.1f} q{w * 0.07:.1f} {h * 0.02:.1f} {w * 0.14:.1f} 0" stroke="{INK}" stroke-width="3" fill="none"/>' for k in range(4))
+    )
+    return svg.document(size, size, body, defs)
+
+
+def wheel(size=520, segments=8):
+    """The treasure wheel's disc: lacquer segments between gold spokes; the prizes are laid over it."""
+    c, r = size / 2, size * 0.47
+    parts = []
+    for k in range(segments):
+        a0, a1 = 2 * math.pi * k / segments - math.pi / 2, 2 * math.pi * (k + 1) / segments - math.pi / 2
+        fill = LACQUER_RED if k % 2 == 0 else svg.LACQUER
+        parts.append(
+            f'<path d="M{c} {c} L{c + r * math.cos(a0):.1f} {c + r * math.sin(a0):.1f} A{r} {r} 0 0 1 {c + r * math.cos(a1):.1f} {c + r * math.sin(a1):.1f}Z" '
+            f'fill="{fill}" stroke="{svg.GOLD}" stroke-width="4"/>'
+        )
+    studs = "".join(f'<circle cx="{c + r * 0.97 * math.cos(2 * math.pi * k / (segments * 2)):.1f}" cy="{c + r * 0.97 * math.sin(2 * math.pi * k / (segments * 2)):.1f}" r="5" fill="#fff1b8"/>' for k in range(segments * 2))
+    defs = svg.radial_gradient("hub", [(0, "#fff1b8"), (1, svg.GOLD)])
+    body = (
+        f'<circle cx="{c}" cy="{c}" r="{r + 10}" fill="{INK}"/>'
+        f'<circle cx="{c}" cy="{c}" r="{r + 6}" fill="none" stroke="{svg.GOLD}" stroke-width="8"/>'
+        + "".join(parts) + studs +
+        f'<circle cx="{c}" cy="{c}" r="{r * 0.16}" fill="url(#hub)" stroke="{INK}" stroke-width="4"/>'
+    )
+    return svg.document(size, size, body, defs)
+
+
+def wheel_pointer(size=120):
+    c = size / 2
+    body = (
+        f'<path d="M{c} 4 L{c + size * 0.2} {size * 0.7} Q{c} {size * 0.6} {c - size * 0.2} {size * 0.7}Z" fill="{svg.VERMILION}" stroke="{INK}" stroke-width="4"/>'
+        f'<circle cx="{c}" cy="{size * 0.72}" r="{size * 0.17}" fill="{svg.GOLD}" stroke="{INK}" stroke-width="4"/>'
+    )
+    return svg.document(size, size, body)
+
+
+def meridian_chart(width=440, height=620):
+    """A figure of the body on a hanging scroll, with the channels and their points."""
+    cx = width / 2
+    figure = (
+        f'<circle cx="{cx}" cy="120" r="42"/>'
+        f'<path d="M{cx - 70} 190 Q{cx} 165 {cx + 70} 190 L{cx + 58} 360 Q{cx} 380 {cx - 58} 360Z"/>'
+        f'<path d="M{cx - 70} 195 Q{cx - 110} 280 {cx - 120} 360" stroke-width="26" fill="none"/>'
+        f'<path d="M{cx + 70} 195 Q{cx + 110} 280 {cx + 120} 360" stroke-width="26" fill="none"/>'
+        f'<path d="M{cx - 40} 365 L{cx - 55} 560" stroke-width="34" fill="none"/>'
+        f'<path d="M{cx + 40} 365 L{cx + 55} 560" stroke-width="34" fill="none"/>'
+    )
+    channels = [
+        (f"M{cx} 90 L{cx} 370", svg.VERMILION),
+        (f"M{cx - 20} 200 L{cx - 40} 370 L{cx - 52} 555", svg.JADE),
+        (f"M{cx + 20} 200 L{cx + 40} 370 L{cx + 52} 555", svg.JADE),
+        (f"M{cx - 60} 200 Q{cx - 100} 280 {cx - 118} 355", "#3c6ab0"),
+        (f"M{cx + 60} 200 Q{cx + 100} 280 {cx + 118} 355", "#3c6ab0"),
+    ]
+    points = [(cx, 110), (cx, 200), (cx, 260), (cx, 320), (cx - 40, 370), (cx + 40, 370), (cx - 47, 460), (cx + 47, 460),
+              (cx - 90, 260), (cx + 90, 260), (cx - 115, 340), (cx + 115, 340), (cx - 52, 550), (cx + 52, 550)]
+    dots = "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="7" fill="{svg.GOLD}" stroke="{INK}" stroke-width="2"/>' for x, y in points)
+    defs = svg.linear_gradient("scroll", [(0, svg.PAPER), (1, "#d9c9a3")])
+    body = (
+        f'<rect x="10" y="24" width="{width - 20}" height="{height - 48}" fill="url(#scroll)" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="0" y="8" width="{width}" height="22" rx="10" fill="{WOOD}" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="0" y="{height - 30}" width="{width}" height="22" rx="10" fill="{WOOD}" stroke="{INK}" stroke-width="3"/>'
+        f'<g fill="#b8a888" stroke="#8a7a5a" stroke-linecap="round" stroke-width="3">{figure}</g>'
+        + "".join(f'<path d="{d}" stroke="{colour}" stroke-width="4" fill="none" stroke-dasharray="10 4"/>' for d, colour in channels)
+        + dots
+    )
+    return svg.document(width, height, body, defs)
+
+
+def building(kind, size=300):
+    """A manor building: walls, a curved tiled roof and a sign of its trade in front."""
+    rooms = {1: 1.0, 2: 0.9, 3: 1.1, 4: 0.8, 5: 0.7, 6: 0.8, 7: 0.9, 8: 0.9, 9: 1.0, 10: 0.85, 11: 0.8, 12: 0.95}[kind]
+    roof_colour = {1: LACQUER_RED, 2: "#2c4a6a", 3: "#5a4a3a", 4: "#4a5a2a", 5: "#3a4a3a", 6: svg.JADE, 7: "#4a4a50",
+                   8: "#6a4a2a", 9: "#3a2a2a", 10: "#2a5a5a", 11: "#5a3a1a", 12: "#3a3a5a"}[kind]
+    trade = {1: "", 2: "abacus", 3: "wooden-crate", 4: "wheat", 5: "pine-tree", 6: "herbs-bundle", 7: "stone-pile",
+             8: "wood-pile", 9: "anvil", 10: "potion-ball", 11: "bow-arrow", 12: "hammer-nails"}[kind]
+    w = size * 0.7 * rooms
+    x0, base = (size - w) / 2, size * 0.88
+    wall_top = base - size * 0.32
+    body = [
+        f'<ellipse cx="{size / 2}" cy="{base + 4}" rx="{w * 0.62:.0f}" ry="{size * 0.04:.0f}" fill="{INK}" fill-opacity="0.25"/>',
+        f'<rect x="{x0 - 6:.0f}" y="{base - 12:.0f}" width="{w + 12:.0f}" height="14" fill="#9a9080" stroke="{INK}" stroke-width="3"/>',
+        f'<rect x="{x0:.0f}" y="{wall_top:.0f}" width="{w:.0f}" height="{base - 12 - wall_top:.0f}" fill="#e4d6b4" stroke="{INK}" stroke-width="3"/>',
+    ]
+    for k in range(4):
+        px = x0 + w * (0.06 + 0.293 * k)
+        body.append(f'<rect x="{px:.0f}" y="{wall_top:.0f}" width="{w * 0.05:.0f}" height="{base - 12 - wall_top:.0f}" fill="{LACQUER_RED}" stroke="{INK}" stroke-width="2"/>')
+    body.append(f'<rect x="{size / 2 - w * 0.12:.0f}" y="{wall_top + size * 0.1:.0f}" width="{w * 0.24:.0f}" height="{base - 12 - wall_top - size * 0.1:.0f}" fill="#3a2418" stroke="{INK}" stroke-width="2"/>')
+    eave = w * 0.16
+    roof = (
+        f"M{x0 - eave:.0f} {wall_top - size * 0.02:.0f} Q{x0 + w * 0.1:.0f} {wall_top - size * 0.06:.0f} {x0 + w * 0.2:.0f} {wall_top - size * 0.22:.0f} "
+        f"L{x0 + w * 0.8:.0f} {wall_top - size * 0.22:.0f} Q{x0 + w * 0.9:.0f} {wall_top - size * 0.06:.0f} {x0 + w + eave:.0f} {wall_top - size * 0.02:.0f} "
+        f"Q{size / 2:.0f} {wall_top + size * 0.02:.0f} {x0 - eave:.0f} {wall_top - size * 0.02:.0f}Z"
+    )
+    body.append(f'<path d="{roof}" fill="{roof_colour}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+    for k in range(1, 9):
+        tx = x0 + w * 0.2 + w * 0.6 * k / 9
+        body.append(f'<line x1="{tx:.0f}" y1="{wall_top - size * 0.21:.0f}" x2="{tx + (tx - size / 2) * 0.25:.0f}" y2="{wall_top - size * 0.02:.0f}" stroke="{INK}" stroke-opacity="0.5" stroke-width="2"/>')
+    body.append(f'<path d="M{x0 + w * 0.18:.0f} {wall_top - size * 0.23:.0f} L{x0 + w * 0.82:.0f} {wall_top - size * 0.23:.0f}" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>')
+    if kind == 1:
+        body.append(f'<rect x="{size / 2 - w * 0.14:.0f}" y="{wall_top + size * 0.02:.0f}" width="{w * 0.28:.0f}" height="{size * 0.06:.0f}" fill="{INK}" stroke="{svg.GOLD}" stroke-width="2"/>')
+    if trade:
+        side = size * 0.3
+        scale = side / svg.ICON_SIZE
+        body.append(
+            f'<g transform="translate({x0 + w - side * 0.55:.0f} {base - side * 0.95:.0f}) scale({scale:.4f})" stroke="{INK}" stroke-width="18" paint-order="stroke">'
+            f'{svg.icon(trade, "#c89a52")}</g>'
+        )
+    return svg.document(size, size, "".join(body))
+
+
+def window_icon(size=256):
+    """The game's icon: a vermilion seal with a sword across an ink mountain."""
+    c = size / 2
+    body = (
+        f'<rect x="8" y="8" width="{size - 16}" height="{size - 16}" rx="{size * 0.14}" fill="{svg.VERMILION}" stroke="{INK}" stroke-width="8"/>'
+        f'<path d="M20 {size * 0.78} L{size * 0.35} {size * 0.38} L{size * 0.5} {size * 0.55} L{size * 0.66} {size * 0.3} L{size - 20} {size * 0.78}Z" fill="{INK}" fill-opacity="0.85"/>'
+        f'<g transform="translate({c - size * 0.36} {c - size * 0.36}) scale({size * 0.72 / svg.ICON_SIZE:.4f})" stroke="{INK}" stroke-width="20" paint-order="stroke">{svg.icon("broadsword", svg.GOLD)}</g>'
+    )
+    return svg.document(size, size, body)
+
+
+def furnace(size=360):
+    """The alchemy furnace: a bronze cauldron over a fire."""
+    flames = "".join(
+        f'<path d="M{size * x:.0f} {size * 0.97:.0f} q{-size * 0.05:.0f} {-size * 0.1:.0f} {size * 0.02 * sway:.0f} {-size * height:.0f} '
+        f'q{size * 0.06:.0f} {size * 0.1:.0f} {size * 0.03:.0f} {size * height:.0f}Z" fill="{colour}" stroke="{INK}" stroke-width="2"/>'
+        for x, height, sway, colour in ((0.36, 0.16, 1, "#e0602a"), (0.5, 0.22, -1, "#f0a030"), (0.62, 0.15, 1, "#e0602a"), (0.44, 0.1, -1, "#fff0a0"), (0.56, 0.11, 1, "#fff0a0"))
+    )
+    stops = [(0, "#d8a860"), (0.5, BRONZE), (1, "#4a3018")]
+    pot = inked_icon("cauldron", size * 0.86, stops, shadow=False)
+    inner = pot[pot.index("<defs>"):pot.rindex("</svg>")]
+    return svg.document(size, size, f'<g transform="translate({size * 0.07:.0f} 0)">{inner}</g>{flames}')

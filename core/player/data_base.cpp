@@ -1,0 +1,233 @@
+#include "core/player/data_base.h"
+
+#include <exception>
+
+#include "core/config/cell.h"
+#include "core/config/config_manager.h"
+#include "core/player/player_links.h"
+#include "core/player/role_data.h"
+#include "foundation/bytes/compress.h"
+#include "foundation/bytes/encoding.h"
+#include "foundation/error_log.h"
+#include "foundation/time/calendar.h"
+#include "net/serializer/proto.h"
+
+using PlanTable::ConfigManager;
+using Player::PlayerLinks;
+
+namespace {
+
+constexpr int32_t kFirstLevel = 1;
+constexpr int32_t kFirstStage = 1;
+/// The sect of a character whose own sect the tables no longer have.
+constexpr int32_t kFallbackSect = 1;
+
+constexpr std::string_view kDamagedText = "本地存档已损坏，已另行保存。请重新登录，以恢复服务器上的存档";
+constexpr std::string_view kUnsavedText = "存档写入失败，请检查设备的存储空间";
+constexpr std::string_view kCreatedText = "创角成功";
+constexpr std::string_view kUploadFailedText = "存档同步失败: ";
+constexpr std::string_view kUploadFailedAdvice = "请不要更换新设备登陆该账号，否则将导致回档或数据异常";
+
+DataBase* instance = nullptr;
+/// Whether the last save failed, so that a failing store tells the player once and not every minute.
+bool lastSaveFailed = false;
+
+int64_t AccountId() {
+    return PlayerLinks::service ? PlayerLinks::service->AccountId() : 0;
+}
+
+void Alert(std::string_view text) {
+    if (PlayerLinks::view) PlayerLinks::view->Alert(text);
+}
+
+/// Keeps the text of a save that cannot be read, without overwriting one kept before.
+void KeepDamaged(std::string_view text) {
+    Player::Storage* storage = PlayerLinks::storage;
+    std::string key(DataBase::damagedDataKey);
+    if (storage->Get(key)) key += fmt::format("-{}", UtilsExtend::CurTimeOfSeconds());
+    if (!storage->Set(key, text)) Log::Error("the damaged save could not be kept");
+}
+
+template <typename Map>
+void DropNullValues(Map& map) {
+    map.EraseIf([](const auto&, const auto& value) { return !value; });
+}
+
+/// The id of the table's row nearest to `id` from below, or its first row.
+template <typename Row>
+int32_t IntoTable(int32_t id, int32_t fallback) {
+    if (ConfigManager::GetConfigById<Row>(id)) return id;
+    const auto rows = ConfigManager::GetConfigList<Row>();
+    if (rows.empty()) return id;
+    int32_t best = fallback;
+    bool found = false;
+    for (const Row* row : rows) {
+        if (row->Id <= id && (!found || row->Id > best)) {
+            best = row->Id;
+            found = true;
+        }
+    }
+    if (found) return best;
+    return ConfigManager::GetConfigById<Row>(fallback) ? fallback : rows.front()->Id;
+}
+
+}  // namespace
+
+DataBase& DataBase::GetInstance() {
+    if (instance) return *instance;
+    instance = new DataBase();
+    std::optional<std::string> text = PlayerLinks::storage ? PlayerLinks::storage->Get(roleDataKey) : std::nullopt;
+    if (text && !text->empty()) {
+        try {
+            instance->roleData = StringToRoleData(*text);
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("the save cannot be read: {}", error.what()));
+        }
+        if (!instance->roleData) {
+            KeepDamaged(*text);
+            Alert(kDamagedText);
+        }
+    }
+    if (!instance->roleData) instance->roleData = FreshRecord();
+    return *instance;
+}
+
+DataBase::RoleData& DataBase::GetRoleData() {
+    return *GetInstance().roleData;
+}
+
+std::shared_ptr<DataBase::RoleData> DataBase::GetRoleDataShared() {
+    return GetInstance().roleData;
+}
+
+int64_t DataBase::GetRoleUID() {
+    return GetRoleData().RoleUid;
+}
+
+std::shared_ptr<DataBase::RoleData> DataBase::FreshRecord() {
+    auto role = std::make_shared<RoleData>();
+    role->Level = kFirstLevel;
+    role->CurMap = kFirstStage;
+    role->RoleUid = AccountId();
+    return role;
+}
+
+std::shared_ptr<DataBase::RoleData> DataBase::StringToRoleData(std::string_view text) {
+    if (text.empty()) return nullptr;
+    const engine::Bytes bytes = Compress::Decompress(UtilsExtend::Base64ToBytes(text));
+    auto role = Serializer::Proto::Unmarshal<RoleData>(bytes);
+    if (role) DataVerify(*role);
+    return role;
+}
+
+std::string DataBase::RoleDataToString(const Data::RoleData& role) {
+    return UtilsExtend::ToBase64(Compress::CompressData(Serializer::Proto::Marshal(role)));
+}
+
+bool DataBase::Save() {
+    if (!instance || !instance->roleData) return false;
+    const bool saved =
+        PlayerLinks::storage && PlayerLinks::storage->Set(roleDataKey, RoleDataToString(*instance->roleData));
+    if (!saved && !lastSaveFailed) {
+        Log::Error("the save could not be written");
+        if (PlayerLinks::view) PlayerLinks::view->Fly(kUnsavedText);
+    }
+    lastSaveFailed = !saved;
+    return saved;
+}
+
+void DataBase::SetRoleData(const Data::RoleData& role) {
+    DataBase& store = GetInstance();
+    if (role.RoleName.empty()) {
+        store.roleData = FreshRecord();
+    } else {
+        store.roleData = Serializer::Proto::Unmarshal<RoleData>(Serializer::Proto::Marshal(role));
+    }
+    DataVerify(*store.roleData);
+    Save();
+}
+
+void DataBase::DataVerify(RoleData& role) {
+    DropNullValues(role.Package);
+    DropNullValues(role.KongFuLevel);
+    DropNullValues(role.RoleSkills);
+    DropNullValues(role.BoxEquipCollection);
+    DropNullValues(role.RoleLotteryMap);
+    std::erase(role.BiaoCheDataList, nullptr);
+
+    // Every entry under its own Uid; of two with one Uid the later stays. An empty stack is no entry.
+    OrderedMap<int64_t, std::shared_ptr<Data::GameItem>> bag;
+    bag.reserve(role.Package.size());
+    for (auto& [key, item] : role.Package) {
+        if (item->Count >= 1) bag[item->Uid] = item;
+    }
+    role.Package = std::move(bag);
+
+    role.BoxEquipCollection.EraseIf(
+        [](int32_t id, const auto&) { return !ConfigManager::GetConfigById<PlanTable::EquipShow>(id); });
+
+    role.Level = IntoTable<PlanTable::LevelHP>(role.Level, kFirstLevel);
+    role.CurMap = IntoTable<PlanTable::GameMap>(role.CurMap, kFirstStage);
+    if (!role.RoleName.empty() && !ConfigManager::GetConfigById<PlanTable::MenPai>(role.MenPaiId)) {
+        role.MenPaiId = kFallbackSect;
+    }
+}
+
+void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newName, std::function<void()> uploaded) {
+    DataBase& store = GetInstance();
+    auto role = std::make_shared<RoleData>();
+    role->RoleName = std::string(newName);
+    role->Level = kFirstLevel;
+    role->CurMap = kFirstStage;
+    // Without a login the service has no account to give, and the character stays on the old one.
+    const int64_t account = AccountId();
+    role->RoleUid = account != 0 ? account : (store.roleData ? store.roleData->RoleUid : 0);
+    role->MenPaiId = cnfThis.Id;
+    store.roleData = role;
+
+    for (const int32_t skill : cnfThis.Skill) role->AddSkill(skill);
+    int32_t slot = 0;
+    for (const int32_t skill : cnfThis.Skill) {
+        role->PosSkillList[++slot] = skill;
+        role->AddSkill(skill);
+    }
+    for (const std::string& text : cnfThis.Item) {
+        const PlanTable::Cell cell(text);
+        role->AddItemToPackage(cell.Int(0), cell.Long(1), true);
+    }
+
+    if (PlayerLinks::service) {
+        PlayerLinks::service->UploadUserData(*role, [uploaded](std::optional<std::string> error) {
+            if (!error) {
+                if (PlayerLinks::view) PlayerLinks::view->Fly(kCreatedText);
+            } else {
+                Alert(fmt::format("{}{}\n{}", kUploadFailedText, *error, kUploadFailedAdvice));
+            }
+            if (uploaded) uploaded();
+        });
+    }
+    Save();
+    if (!PlayerLinks::service && uploaded) uploaded();
+}
+
+void DataBase::GetAdTimeData(std::function<void(Data::AdFlashTimeData&)> f) {
+    RoleData& role = GetRoleData();
+    if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
+    if (UtilsExtend::checkIsToday(role.AdFlashTimeData->AdFlashTimeSec)) return f(*role.AdFlashTimeData);
+    if (!PlayerLinks::service) return;
+    PlayerLinks::service->GetNowSec([f = std::move(f)](int64_t nowSec) {
+        // The record of the question may have been replaced meanwhile; the answer counts for the one in play.
+        RoleData& current = GetRoleData();
+        if (!current.AdFlashTimeData) current.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
+        Data::AdFlashTimeData& counters = *current.AdFlashTimeData;
+        if (!UtilsExtend::checkIsToday(counters.AdFlashTimeSec, nowSec)) {
+            counters.AdFlashTimeSec = nowSec;
+            counters.LotteryAdFlashTimes = 0;
+            counters.DiamondWatchTimes = 0;
+            counters.LotteryTicketTimes = 0;
+            counters.DrugFastTimes = 0;
+            counters.CargoAdTimes = 0;
+        }
+        f(counters);
+    });
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config/rows.h"
+#include "net/records/activities.h"
+#include "net/records/game_item.h"
+#include "net/records/role_data.h"
+
+/// A list of bag entries: what is made, dropped, granted or taken at once.
+using ItemList = std::vector<std::shared_ptr<Data::GameItem>>;
+
+/// The player store: the one live player record, its save on the device, its replacement at login and at a reset,
+/// and the making, taking and checking of items. Main thread only.
+class DataBase {
+public:
+    /// The live record: the saved one with the attribute totals per source. Defined in core/player/role_data.h.
+    struct RoleData;
+
+    static constexpr std::string_view roleDataKey = "playerGameData";
+    /// Where a save that cannot be read is kept, so that nothing overwrites it before someone can look at it.
+    static constexpr std::string_view damagedDataKey = "playerGameDataDamaged";
+    static constexpr int32_t goldId = 3000;
+    static constexpr int32_t diamondId = 3001;
+
+    /// The first call restores the save, or makes a fresh record when there is none. A save that cannot be read is
+    /// kept under damagedDataKey, the player is told, and a fresh record takes its place: having no name, it opens the
+    /// login, which brings back the service's copy.
+    static DataBase& GetInstance();
+    static RoleData& GetRoleData();
+    /// The same record, for whoever must keep it alive across a login or a reset, which replace it.
+    static std::shared_ptr<RoleData> GetRoleDataShared();
+    static int64_t GetRoleUID();
+
+    /// Null for an empty text. Throws for a text that is not Base64 of a GZip of a player record.
+    static std::shared_ptr<RoleData> StringToRoleData(std::string_view text);
+    static std::string RoleDataToString(const Data::RoleData& role);
+
+    /// Writes the record to the device; tells the player when it cannot. Does nothing before the first use.
+    /// False when nothing could be written.
+    static bool Save();
+
+    /// Replaces the record with a copy of the character of a login reply, or a fresh record when it has no name.
+    /// Then verifies and saves it.
+    static void SetRoleData(const Data::RoleData& role);
+
+    /// Repairs a record after it was read: drops null entries, files every bag entry under its own Uid, removes
+    /// storage-box rows that the tables lack, and brings the level, the stage and a named character's sect into their
+    /// tables.
+    static void DataVerify(RoleData& role);
+
+    /// Replaces the character with a new one of the sect and name, uploads and saves it. The account stays the old
+    /// record's while the service has none. `uploaded` runs once the upload has ended or failed: the caller quits in
+    /// it, so that the quit does not cut the upload short.
+    static void ClearData(const PlanTable::MenPai& cnfThis, std::string_view newName,
+                          std::function<void()> uploaded = nullptr);
+
+    /// Gives `f` the daily advert counters, reset first when a new day has begun on the service's calendar.
+    static void GetAdTimeData(std::function<void(Data::AdFlashTimeData&)> f);
+
+    // Items.
+
+    /// The entries that `count` of item `id` make: one stack, or one piece per count with its own stars and extra
+    /// entries. Empty when the catalogue has no such row or the count is below 1.
+    static ItemList NewGameItem(int32_t id, int64_t count);
+    /// Null when the bag has no entry under `uid`.
+    static std::shared_ptr<Data::GameItem> GetItemByUID(int64_t uid);
+
+    /// Takes `cnt` of a currency, or from the bag entry under `id` (a stack's item id or a piece's Uid). The entry goes
+    /// at a count of 0 or less. Nothing checks that enough is held, so a currency can go below 0.
+    static void TakeItemFromPackage(int64_t id, int64_t cnt);
+    /// Each cell "item id#count"; cells of fewer parts are skipped.
+    static void TakeItemFromPackage(const std::vector<std::string>& takeBean);
+    /// Pieces of equipment by Uid, whatever their count; currencies and stacks by item id.
+    static void TakeItemFromPackage(const ItemList& takeBean);
+
+    /// Whether the cells "item id#count" are held, counted per item id. Only stacks and currencies can pass.
+    static bool CheckItemEnough(const std::vector<std::string>& needString);
+    /// The same with every count multiplied by `rateCnt`.
+    static bool CheckItemEnough(int32_t rateCnt, std::span<const std::string> needString);
+    static bool CheckItemEnough(int32_t id, int64_t count);
+    /// Each record on its own, not summed.
+    static bool CheckItemEnough(const ItemList& need);
+
+private:
+    DataBase() = default;
+
+    /// A record of no character, on the current account.
+    static std::shared_ptr<RoleData> FreshRecord();
+
+    std::shared_ptr<RoleData> roleData;
+};
+
+namespace Extend {
+
+/// The entries of the cells "item id#count"; cells of another shape and unknown ids add nothing.
+ItemList GetItemList(const std::vector<std::string>& itemStrings);
+/// The entries of one cell; empty when it is not "item id#count" of a known item.
+ItemList GetItemBean(std::string_view itemString);
+
+}  // namespace Extend

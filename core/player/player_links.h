@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/records/game_item.h"
+#include "net/records/role_data.h"
+
+// What the player's rules need of the layers around them, in their own words. The shell, the service client and the
+// battle implement these; app/ connects them through PlayerLinks. Any link may be missing: then nothing is shown,
+// nothing is uploaded and no fighter is refreshed, so the rules run in a test with no screen at all.
+namespace Player {
+
+/// What the player store and the record show.
+class View {
+public:
+    virtual ~View() = default;
+
+    /// The top bar afresh from the record: coins, premium currency, combat power, name and level.
+    virtual void ShowTopBar() = 0;
+    /// The top bar's experience fill.
+    virtual void ShowLevelBar() = 0;
+    /// The top bar's combat-power text.
+    virtual void ShowBattleCount(int64_t battleCnt) = 0;
+    /// Icons that fly from the field to their counter or the bag. Display only.
+    virtual void FlyItems(int32_t itemId, int64_t count) = 0;
+    /// A red floating message.
+    virtual void Fly(std::string_view text) = 0;
+    /// A dialog with one confirm button.
+    virtual void Alert(std::string_view text) = 0;
+    /// A dialog with yes and no.
+    virtual void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) = 0;
+    /// A dialog that lists items under a title.
+    virtual void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) = 0;
+    /// Opens the address that the level-35 gift offers, when the build has one.
+    virtual void OpenGiftAddress() = 0;
+};
+
+/// What the player store needs of the game service.
+class Service {
+public:
+    virtual ~Service() = default;
+
+    /// The account of the last login; 0 before any.
+    virtual int64_t AccountId() const = 0;
+    /// Uploads the save without a loading mask. `done` runs once the upload has ended: with no text on success, with
+    /// the error text on failure. Without a login the upload is skipped and `done` runs at once with no text, nor is
+    /// anything shown.
+    virtual void UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) = 0;
+    /// Asks the service for its time, in Unix seconds, without a loading mask. Without an answer `then` never runs.
+    virtual void GetNowSec(std::function<void(int64_t nowSec)> then) = 0;
+};
+
+/// Where the save is kept: texts by key that outlast the run.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual std::optional<std::string> Get(std::string_view key) const = 0;
+    /// False when the text could not be written.
+    virtual bool Set(std::string_view key, std::string_view value) = 0;
+};
+
+/// The battle's main fighter, while there is one.
+class MainFighter {
+public:
+    virtual ~MainFighter() = default;
+
+    /// Recomputes the fighter from the record's attribute total; `fullBlood` refills its health.
+    virtual void FlashMainRoleAttribute(bool fullBlood) = 0;
+    /// Plays its level-up effect.
+    virtual void LevelUp() = 0;
+};
+
+/// The links of the running game. Not owned; each is null while it is missing.
+struct PlayerLinks {
+    static inline View* view = nullptr;
+    static inline Service* service = nullptr;
+    static inline Storage* storage = nullptr;
+    /// Set by the battle while its main fighter lives.
+    static inline MainFighter* mainFighter = nullptr;
+};
+
+}  // namespace Player

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "foundation/json/json_text.h"
+
+/// Typed values in the preferences, each kept as the JSON of a wrapper with the one member "Data": {"Data":3},
+/// {"Data":true}, {"Data":0.5}, {"Data":"abc"}. A stored value is on disk when the call returns. Main thread only.
+namespace PlayerCache {
+
+template <typename T>
+struct SaveBean {
+    T Data{};
+};
+
+template <typename T>
+void to_json(nlohmann::json& json, const SaveBean<T>& bean) {
+    json = nlohmann::json{{"Data", bean.Data}};
+}
+
+/// A null value reads as the default of T.
+template <typename T>
+void from_json(const nlohmann::json& json, SaveBean<T>& bean) {
+    const nlohmann::json& data = json.at("Data");
+    bean.Data = data.is_null() ? T{} : data.get<T>();
+}
+
+/// Whether anything is stored under the key, in whatever form.
+bool HasKey(std::string_view key);
+
+/// For the typed calls below.
+void StoreText(std::string_view key, std::string_view json);
+std::optional<std::string> StoredText(std::string_view key);
+
+/// A float is stored as a double.
+template <typename T>
+void StoreInLocal(std::string_view key, const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        StoreText(key, UtilsExtend::EncodeObject(SaveBean<double>{value}));
+    } else {
+        StoreText(key, UtilsExtend::EncodeObject(SaveBean<T>{value}));
+    }
+}
+
+/// The default of T when nothing is stored, and also, with an entry in the error log, when what is stored is no T.
+template <typename T>
+T RestoreInLocal(std::string_view key) {
+    const std::optional<std::string> text = StoredText(key);
+    if (!text) return T{};
+    if constexpr (std::is_same_v<T, float>) {
+        const auto bean = UtilsExtend::DecodeJson<SaveBean<double>>(*text);
+        return bean ? static_cast<float>(bean->Data) : 0.0F;
+    } else {
+        const auto bean = UtilsExtend::DecodeJson<SaveBean<T>>(*text);
+        return bean ? bean->Data : T{};
+    }
+}
+
+}  // namespace PlayerCache

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/script/script_table.h"
+
+namespace ScriptAdapter {
+
+/// Carries an object of the game module on a node, and hands it every hook of the node's life by the hook's name:
+/// `<ScriptBehaviour Name="ScriptAdapter.HotUpdate"/>`. The object's methods are looked up once each; a method that
+/// the type lacks does nothing. The object stays with the load of the module that made it.
+class ScriptBehaviour final : public engine::Component {
+public:
+    /// The full name of the type: namespace, a full stop and the class.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    /// Null until the object is made, and for good when that failed.
+    void* Instance() const { return instance_.get(); }
+    /// The object's own text, or else the type's name.
+    std::string ToString() const;
+
+protected:
+    void Configure(const engine::Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override { Forward(Hook::OnEnable); }
+    void Start() override { Forward(Hook::Start); }
+    void Update() override { Forward(Hook::Update); }
+    void FixedUpdate() override { Forward(Hook::FixedUpdate); }
+    void LateUpdate() override { Forward(Hook::LateUpdate); }
+    void OnDisable() override { Forward(Hook::OnDisable); }
+    void OnDestroy() override { Forward(Hook::OnDestroy); }
+    void OnApplicationQuit() override { Forward(Hook::OnApplicationQuit); }
+    void OnApplicationFocus(bool focused) override { Forward(Hook::OnApplicationFocus, focused); }
+    void OnApplicationPause(bool paused) override { Forward(Hook::OnApplicationPause, paused); }
+    void OnBecameInvisible() override { Forward(Hook::OnBecameInvisible); }
+    void OnBecameVisible() override { Forward(Hook::OnBecameVisible); }
+
+private:
+    enum class Hook {
+        Awake,
+        OnEnable,
+        Start,
+        Update,
+        FixedUpdate,
+        OnDisable,
+        OnDestroy,
+        LateUpdate,
+        OnApplicationQuit,
+        OnApplicationFocus,
+        OnApplicationPause,
+        OnBecameInvisible,
+        OnBecameVisible,
+        Count
+    };
+
+    void Forward(Hook hook);
+    void Forward(Hook hook, bool argument);
+    void Call(Hook hook, const engine::script::Arguments& arguments);
+
+    std::string name_;
+    const engine::script::Table* table_ = nullptr;
+    const engine::script::Type* type_ = nullptr;
+    engine::script::Instance instance_;
+    std::array<const engine::script::Method*, static_cast<size_t>(Hook::Count)> methods_{};
+};
+
+}  // namespace ScriptAdapter

@@ -1,0 +1,67 @@
+#include "shell/host/script_host.h"
+
+
+#include "engine/base/log.h"
+#include "engine/script/script_module.h"
+
+namespace ScriptAdapter::ScriptHost {
+namespace {
+
+bool initialised = false;
+const engine::script::Table* loaded = nullptr;
+int loads = 0;
+
+const engine::script::Table& Module() {
+    if (!initialised) throw std::logic_error("ScriptHost has loaded no game module");
+    static const engine::script::Table kNone;
+    return loaded ? *loaded : kNone;
+}
+
+}  // namespace
+
+bool IsInit() {
+    return initialised;
+}
+
+bool IsLoaded() {
+    return loaded != nullptr;
+}
+
+bool LoadAssembly(const engine::Bytes& dllBytes, const std::function<void()>& finishCallback) {
+    Dispose();
+    if (dllBytes.empty()) throw std::invalid_argument("dllBytes is empty");
+    initialised = true;
+    try {
+        loaded = &engine::script::Load(dllBytes, "sorvane-game-" + std::to_string(++loads));
+    } catch (const std::exception& error) {
+        engine::log::Error("加载程序集失败: {}", error.what());
+        return false;
+    }
+    if (finishCallback) finishCallback();
+    return true;
+}
+
+void Dispose() {
+    loaded = nullptr;
+}
+
+Value Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, void* instance,
+             const Arguments& args) {
+    const engine::script::Table& table = Module();
+    const engine::script::Type* type = table.FindType(std::string(nameSpace) + "." + std::string(className));
+    if (!type) return {};
+    const engine::script::Method* found = table.FindMethod(*type, method, args.size());
+    return found ? found->run(instance, args) : Value();
+}
+
+const engine::script::Type* GetType(std::string_view typeName) {
+    const engine::script::Type* type = Module().FindType(typeName);
+    if (!type) throw std::out_of_range(std::string(typeName));
+    return type->make ? type : nullptr;
+}
+
+const engine::script::Table& CurrentTable() {
+    return Module();
+}
+
+}  // namespace ScriptAdapter::ScriptHost

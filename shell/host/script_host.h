@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/base/bytes.h"
+#include "engine/script/script_table.h"
+
+/// The native shell's one way into the game module, which it reaches by type and method names alone. Each load puts a
+/// fresh copy of the module in place, with statics of its own; earlier copies stay in memory for what they made.
+///
+/// Without a load every call throws std::logic_error naming ScriptHost.
+namespace ScriptAdapter::ScriptHost {
+
+using engine::script::Arguments;
+using engine::script::Value;
+
+/// Whether a load was tried, also one that failed.
+bool IsInit();
+/// Whether a module is in place.
+bool IsLoaded();
+
+/// Replaces the module. Throws std::invalid_argument for no bytes. A module that is not signed with the shell's key,
+/// was built for another engine or cannot be loaded is logged and left unrun: calls then do nothing, and this returns
+/// false. `finishCallback` runs after a successful load.
+bool LoadAssembly(const engine::Bytes& dllBytes, const std::function<void()>& finishCallback = {});
+/// Drops the module in place, which stays in memory.
+void Dispose();
+
+/// Runs the method of the type "<nameSpace>.<className>" that takes as many arguments. A missing type or method does
+/// nothing and gives none; an argument of the wrong kind throws std::invalid_argument.
+Value Invoke(std::string_view nameSpace, std::string_view className, std::string_view method,
+             void* instance = nullptr, const Arguments& args = {});
+inline void Call(std::string_view nameSpace, std::string_view className, std::string_view method,
+                 void* instance = nullptr, const Arguments& args = {}) {
+    Invoke(nameSpace, className, method, instance, args);
+}
+
+/// The result as a T: none is a default T, and another kind throws std::bad_cast.
+template <typename T>
+T Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, void* instance = nullptr,
+         const Arguments& args = {}) {
+    const Value result = Invoke(nameSpace, className, method, instance, args);
+    if (std::holds_alternative<std::monostate>(result)) return T();
+    if (const T* held = std::get_if<T>(&result)) return *held;
+    throw std::bad_cast();
+}
+
+/// The type of that full name. Throws std::out_of_range, carrying the name, when the module has none. Null for a type
+/// of which no object can be made.
+const engine::script::Type* GetType(std::string_view typeName);
+/// The table of the module in place.
+const engine::script::Table& CurrentTable();
+
+}  // namespace ScriptAdapter::ScriptHost

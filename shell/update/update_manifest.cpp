@@ -1,0 +1,63 @@
+#include "shell/update/update_manifest.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+namespace ScriptAdapter {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+}  // namespace
+
+std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view text, std::string* error) {
+    try {
+        const Json json = Json::parse(text);
+        UpdateManifest manifest;
+        manifest.Version = json.value("Version", int32_t{0});
+        if (const auto items = json.find("Items"); items != json.end() && !items->is_null()) {
+            manifest.Items.emplace();
+            for (const auto& [name, entry] : items->items()) {
+                UpdateItem& item = (*manifest.Items)[name];
+                item.Name = entry.value("Name", std::string());
+                item.Hash = entry.value("Hash", std::string());
+                item.CRC = entry.value("CRC", uint32_t{0});
+                item.Size = entry.value("Size", int64_t{0});
+            }
+        }
+        return manifest;
+    } catch (const Json::exception& fault) {
+        if (error) *error = fault.what();
+        return std::nullopt;
+    }
+}
+
+std::string UpdateManifest::ToJson() const {
+    Json json = {{"Version", Version}, {"Items", nullptr}};
+    if (Items) {
+        json["Items"] = Json::object();
+        for (const auto& [name, item] : *Items) {
+            json["Items"][name] = {{"Name", item.Name}, {"Hash", item.Hash}, {"CRC", item.CRC}, {"Size", item.Size}};
+        }
+    }
+    return json.dump();
+}
+
+std::string UnusableBecause(const UpdateManifest& manifest) {
+    if (!manifest.Items) return "it has no items";
+    for (const auto& [name, item] : *manifest.Items) {
+        if (item.Name != name) return fmt::format("the item {} is called {}", name, item.Name);
+        // What cannot be cached under its name could also leave the cache folder.
+        if (!engine::TheBundleCache().FileOf(name, item.GetHash())) {
+            return fmt::format("{} is not the name and hash of a bundle", name);
+        }
+        if (item.Size < 0) return fmt::format("{} has a negative size", name);
+    }
+    for (const std::string_view name : kStartUpBundles) {
+        if (!manifest.Items->contains(std::string(name))) return fmt::format("it lacks {}", name);
+    }
+    return "";
+}
+
+}  // namespace ScriptAdapter
