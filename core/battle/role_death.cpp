@@ -43,9 +43,9 @@ void Role::PayKillRewards() {
 
     if (!dropList.empty()) {
         std::vector<std::shared_ptr<Data::GameItem>> items;
-        for (const Drop& drop : DrawDrops(dropList)) {
-            for (auto& item : player.NewGameItem(drop.itemId, drop.count)) items.push_back(std::move(item));
-        }
+        Drops::RollDrops(dropList, [&](int32_t itemId, int64_t count) {
+            for (auto& item : player.NewGameItem(itemId, count)) items.push_back(std::move(item));
+        });
         if (!items.empty()) player.AddItemToPackage(items, view_->Shown());
     }
 

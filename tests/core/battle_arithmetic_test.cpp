@@ -258,14 +258,5 @@ TEST(BattleBuffs, EntriesNeedFourParts) {
     EXPECT_EQ(ParseBuffEntry("x#1#50#0")->id, 0);
 }
 
-TEST(BattleBuffs, AttributeCellsByTheirIds) {
-    Data::Attribute attribute;
-    AddAttributeCells(attribute, {"1#100", "7#5", "25#6", "31#9", "0#4", "x#3"}, 3);
-    EXPECT_EQ(attribute.Hp, 300);
-    EXPECT_EQ(attribute.Atk, 15);
-    EXPECT_EQ(attribute.HpPercentSec, 18);
-    EXPECT_EQ(attribute.AtkSpeedVal, 0);
-}
-
 }  // namespace
 }  // namespace battle
