@@ -51,7 +51,7 @@ void Role::PayKillRewards() {
 
     // The player's own experience rate raises a kill's experience; the dead monster has none of its own.
     const Role* main = manager_.MainRole();
-    const int64_t rate = main ? main->getExpRateUp() : player.RoleAttribute().ExpRateUp;
+    const int64_t rate = main ? main->attribute.ExpRateUp : player.RoleAttribute().ExpRateUp;
     int64_t gained = exp;
     if (rate != 0) gained = SaturatingAdd(gained, SaturatingMultiply(gained, rate) / kWhole);
     if (gained != 0) player.AddExp(gained);

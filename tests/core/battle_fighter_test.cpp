@@ -306,3 +306,47 @@ TEST_F(BattleFighter, AFighterKilledByItsOwnUpkeepDoesNotAct) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(BattleFighter, ABuffsPictureEndsWithItsFighter) {
+    Role& monster = Monster({50, 0});
+    int ends = 0;
+    manager.BuffEffect("金钟罩", monster, 10'000, [&] { ++ends; });
+    manager.BuffEffect("金钟罩", *main, 100, [&] { ++ends; });
+    Play(200);
+    EXPECT_EQ(view.ended, std::vector<int>{2});
+    monster.roleDecHp(monster.CurHp(), false, {});
+    Play(battle::rules::kTickMills);
+    EXPECT_EQ(view.ended, (std::vector<int>{2, 1}));
+    EXPECT_EQ(ends, 2);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(BattleFighter, WithoutEffectsTheAttackGoesOnAtOnce) {
+    view.on_screen = true;
+    UseOnly(*main, 705);
+    Role& monster = Monster({50, 0});
+    Decide(*main);
+    ASSERT_EQ(view.effects.size(), 1U);  // The cast waits for its picture.
+    view.effects.clear();
+
+    battle::BattleSettings::skillEffectSwitch = false;
+    main->lastAtkMills = 0;
+    main->skillList[0]->lastCastTimeMills = 0;
+    Decide(*main);
+    battle::BattleSettings::skillEffectSwitch = true;
+    EXPECT_TRUE(view.effects.empty());
+    EXPECT_EQ(main->skillList[0]->lastCastTimeMills, timers.NowMills());
+    Play(battle::rules::kDashMills + battle::rules::kTickMills);
+    EXPECT_LT(monster.CurHp(), monster.hpMax);
+}
+
+}  // namespace
+}  // namespace test

@@ -134,6 +134,8 @@ public:
     void PlayEffect(const std::string&, engine::Vec2, engine::Vec2, float, std::function<void(bool)> done) override {
         if (done) effects.push_back(std::move(done));
     }
+    int StartLoopingEffect(const std::string&, engine::Vec2) override { return ++looping; }
+    void EndEffect(int effect) override { ended.push_back(effect); }
     void FinishEffects() {
         auto playing = std::move(effects);
         effects.clear();
@@ -153,6 +155,8 @@ public:
     void ShowMapName(const std::string& name) override { map_name = name; }
 
     bool on_screen = false;
+    int looping = 0;
+    std::vector<int> ended;
     std::vector<std::function<void(bool)>> effects;
     std::function<void()> boss_button;
     bool revival_shown = false;
