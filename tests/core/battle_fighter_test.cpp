@@ -331,7 +331,7 @@ namespace {
 
 TEST_F(BattleFighter, WithoutEffectsTheAttackGoesOnAtOnce) {
     view.on_screen = true;
-    UseOnly(*main, 705);
+    UseOnly(*main, 5);  // Its effect bears its name.
     Role& monster = Monster({50, 0});
     Decide(*main);
     ASSERT_EQ(view.effects.size(), 1U);  // The cast waits for its picture.
