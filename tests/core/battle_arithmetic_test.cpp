@@ -260,3 +260,27 @@ TEST(BattleBuffs, EntriesNeedFourParts) {
 
 }  // namespace
 }  // namespace battle
+
+#include "core/battle/float_glyphs.h"
+
+namespace battle {
+namespace {
+
+TEST(BattleFloatText, GlyphsOfTheRisingNumbers) {
+    using Kind = FloatGlyph::Kind;
+    EXPECT_EQ(DamageGlyphs(0, false), std::vector<FloatGlyph>{{Kind::Miss}});
+    EXPECT_EQ(DamageGlyphs(1234, true), (std::vector<FloatGlyph>{{Kind::Minus},
+                                                                 {Kind::CriticalDigit, 1},
+                                                                 {Kind::CriticalDigit, 2},
+                                                                 {Kind::CriticalDigit, 3},
+                                                                 {Kind::CriticalDigit, 4}}));
+    EXPECT_EQ(DamageGlyphs(7, false), (std::vector<FloatGlyph>{{Kind::Minus}, {Kind::DamageDigit, 7}}));
+    EXPECT_EQ(CureGlyphs(-45), (std::vector<FloatGlyph>{{Kind::Plus}, {Kind::HealDigit, 4}, {Kind::HealDigit, 5}}));
+    EXPECT_TRUE(StateGlyphs(2).empty());
+    EXPECT_EQ(StateGlyphs(1), std::vector<FloatGlyph>{{Kind::Paralysis}});
+    EXPECT_EQ(GetIndex('7'), 7);
+    EXPECT_EQ(GetIndex('a'), -1);
+}
+
+}  // namespace
+}  // namespace battle
