@@ -82,15 +82,13 @@ void BattleManager::BattleSkillRangeEffect(const PlanTable::Skill* skill, engine
     if (EffectsOn(skill)) view_.PlayEffect("skill_p/" + skill->ReleaseEffect + "/range", at, at, 0, nullptr);
 }
 
-void BattleManager::BuffEffect(const std::string& name, Role& target, int64_t duration,
-                               std::function<void()> done) {
+void BattleManager::BuffEffect(const std::string& name, Role& target, int64_t duration, std::function<void()> done) {
     const int effect = view_.StartLoopingEffect("skill_p/" + name + "/buff", target.init_Position);
     if (effect == 0) return;
     FollowTarget(effect, target, target.Serial(), Now() + duration, std::move(done));
 }
 
-void BattleManager::FollowTarget(int effect, Role& target, uint64_t serial, int64_t end,
-                                 std::function<void()> done) {
+void BattleManager::FollowTarget(int effect, Role& target, uint64_t serial, int64_t end, std::function<void()> done) {
     timers_.After(kEffectFrameMills, Life(), [this, effect, &target, serial, end, done = std::move(done)]() mutable {
         if (target.Serial() == serial && !target.dead && Now() < end) {
             view_.MoveEffect(effect, target.init_Position);

@@ -188,9 +188,7 @@ void BattleManager::MonDie(RoleKind kind) {
             player_.MainFighterChanged(this, nullptr);
             ClearAllMon();
             break;
-        case RoleKind::Monster:
-            ++record.MapMonKillCnt[record.CurMap];
-            break;
+        case RoleKind::Monster: ++record.MapMonKillCnt[record.CurMap]; break;
         case RoleKind::Elite:
             if (!player_.CheckMapPass(record.CurMap)) ShowBossButtonFor(CurrentMap(player_));
             break;

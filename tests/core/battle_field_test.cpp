@@ -22,7 +22,9 @@ void Kill(battle::Role& role) {
 
 class BattleField : public BattleTest {
 protected:
-    const PlanTable::GameMap& Stage(int32_t id) { return *PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(id); }
+    const PlanTable::GameMap& Stage(int32_t id) {
+        return *PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(id);
+    }
 
     void StartOn(int32_t stage) {
         player.record.CurMap = stage;

@@ -40,9 +40,7 @@ protected:
             manager.UpdateTask();
         }
     }
-    void Decide(Role& role) {
-        manager.battleLogic(role, manager.Opponents(role.camp), timers.NowMills());
-    }
+    void Decide(Role& role) { manager.battleLogic(role, manager.Opponents(role.camp), timers.NowMills()); }
 
     Role* main = nullptr;
 };

@@ -19,7 +19,8 @@ protected:
     void NewCharacter(int32_t sect, int32_t level) {
         DataBase::ClearData(*PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(sect), "试剑客");
         int64_t need = 0;
-        for (int32_t l = 1; l < level; ++l) need += PlanTable::ConfigManager::GetConfigById<PlanTable::LevelHP>(l)->upNeed;
+        for (int32_t l = 1; l < level; ++l)
+            need += PlanTable::ConfigManager::GetConfigById<PlanTable::LevelHP>(l)->upNeed;
         Role().AddExp(need);
     }
 
@@ -40,7 +41,8 @@ TEST_F(BattleOnTheStore, EverySectFightsAndLevelsUp) {
         manager.StartBattle();
         ASSERT_EQ(Player::PlayerLinks::mainFighter != nullptr, true);
         const int32_t level = Role().Level;
-        for (int step = 0; step < 30'000 && Role().Level == level; ++step) timers.AdvanceTo(timers.NowMills() + kTickMills);
+        for (int step = 0; step < 30'000 && Role().Level == level; ++step)
+            timers.AdvanceTo(timers.NowMills() + kTickMills);
         EXPECT_GT(Role().Level, level);
         EXPECT_GT(Role().MapBossKill.size(), 0U);
         const int32_t kills = Role().MapBossKill.begin()->second;

@@ -10,11 +10,12 @@ namespace test {
 namespace {
 
 using battle::Role;
-using battle::RoleKind;
 
 class BattleTraps : public BattleTest {
 protected:
-    const PlanTable::GameMap& Stage(int32_t id) { return *PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(id); }
+    const PlanTable::GameMap& Stage(int32_t id) {
+        return *PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(id);
+    }
 
     /// Counts the deaths that pay: a fighter paid for twice is a fault.
     void CountPaidKills() {
