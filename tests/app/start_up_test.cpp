@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/clock.h"
+#include "engine/input/triggers.h"
 #include "engine/platform/app.h"
 #include "engine/platform/session.h"
 #include "engine/scene/world.h"
@@ -366,6 +367,33 @@ TEST_F(StartUp, AnUpdateThatGoesWrongLeavesTheNextStartSound) {
         EXPECT_EQ(next.World().GetScenes().Root().Find("openedByTheNewRelease") != nullptr, version % 2 == 0);
         Lines();
     }
+}
+
+}  // namespace
+}  // namespace ScriptAdapter
+
+namespace ScriptAdapter {
+namespace {
+
+TEST_F(StartUp, AnUnreachableServerAsksToRetryOrQuitWithoutAFallback) {
+    GameRun run(profile_, packaged_.Folder(), "127.0.0.1:1");
+    engine::Node* dialog = nullptr;
+    const auto play_until_asked = [&] {
+        for (int frame = 0; frame < 600 && !(dialog && dialog->ActiveSelf()); ++frame) {
+            run.Step(clock_);
+            dialog = run.World().GetScenes().Root().Find("ScriptLoader/hotupdate/Dialog");
+        }
+        return dialog && dialog->ActiveSelf();
+    };
+    ASSERT_TRUE(play_until_asked());
+    dialog->Get<engine::PointerTrigger>("btnOk").clicked(engine::PointerEvent{});
+    EXPECT_FALSE(dialog->ActiveSelf());
+    ASSERT_TRUE(play_until_asked());
+    EXPECT_FALSE(run.GameScene());
+    EXPECT_EQ(Stored("Version"), "");
+
+    dialog->Get<engine::PointerTrigger>("btnCancel").clicked(engine::PointerEvent{});
+    EXPECT_EQ(engine::app::ExitCode(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "module_public_key.h"
 #include "service/server.h"
 #include "shell/update/asset_bundle_update.h"
+#include "shell/update/hot_update.h"
 #include "shell/update/hu_resources.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/release.h"
@@ -260,6 +261,21 @@ TEST_F(HotUpdateFlow, AFaultyDownloadFailsAndIsNotCached) {
         EXPECT_EQ(StoredNumber(), version);
     }
     problems_.Take();
+}
+
+}  // namespace
+}  // namespace ScriptAdapter
+
+namespace ScriptAdapter {
+namespace {
+
+TEST(HotUpdateScreen, TheSpeedLineChangesItsUnitAtEachPowerOf1024) {
+    AssetBundleUpdate::figures.downloadSize = 0;
+    AssetBundleUpdate::curDataSize = 0;
+    const std::pair<int64_t, const char*> cases[] = {
+        {-5, "-5 b/s"}, {0, "0 b/s"}, {1023, "1023 b/s"}, {1024, "1 k/s"}, {1048575, "1023 k/s"}, {1048576, "1 m/s"},
+    };
+    for (const auto& [speed, shown] : cases) EXPECT_EQ(HotUpdate::Convert(speed), std::string("下载速率: (0/0 )  ") + shown);
 }
 
 }  // namespace
