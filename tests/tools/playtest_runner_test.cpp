@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "engine/base/log.h"
-#include "engine/input/focus.h"
 #include "engine/input/pointer_event.h"
 #include "engine/platform/main_loop.h"
 #include "engine/ui/group_alpha.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/runner.h"
@@ -38,26 +38,6 @@ struct Target final : engine::Component,
     Vec2 dragged;
     bool ended = false;
     std::vector<std::string> hooks;
-};
-
-/// A field that takes the keyboard when tapped and keeps what it is given, as the game's text field does.
-struct Field final : engine::Component, engine::PointerClickHandler, engine::KeyboardTarget {
-    void OnPointerClick(const engine::PointerEvent& /*event*/) override { engine::input::SetFocus(this); }
-    bool OnKeyDown(engine::input::Key key) override {
-        if (key == engine::input::Key::SelectAll) selected = true;
-        if (key == engine::input::Key::Backspace && selected) text.clear();
-        return true;
-    }
-    void OnTextInput(std::string_view typed) override {
-        if (std::exchange(selected, false)) text.clear();
-        text += typed;
-    }
-    void OnTextEditing(std::string_view /*composition*/, int /*cursor*/) override {}
-    engine::Rect CaretRect() const override { return {}; }
-    void OnFocusChanged(bool /*focused*/) override {}
-
-    std::string text = "旧名字";
-    bool selected = false;
 };
 
 /// Shows its node's first child once `after` seconds of game time have passed.
@@ -215,8 +195,11 @@ TEST_F(PlaytestRunner, ChecksOnlyTheTextsThatAreSeen) {
 
 TEST_F(PlaytestRunner, DragsByTheGivenMoveAndTypesIntoFields) {
     Target& list = Button("List", {{100, 100}, {500, 600}});
-    Field& field = Place("Name", {{600, 100}, {900, 160}}).AddComponent<Field>();
-    field.GetNode().AddComponent<engine::Image>();
+    Node& name_node = Place("Name", {{600, 100}, {900, 160}});
+    name_node.AddComponent<engine::Image>();
+    auto& field = name_node.AddComponent<engine::InputField>();
+    field.SetParts({.text = &Label("Text", "", {{600, 100}, {900, 160}}, &name_node)});
+    field.SetText("旧名字");
     Button("Plain", {{600, 300}, {900, 360}});
 
     // Longer than one piece of typed text.
@@ -228,10 +211,10 @@ TEST_F(PlaytestRunner, DragsByTheGivenMoveAndTypesIntoFields) {
     EXPECT_NEAR(list.dragged.x, 30, 1);
     EXPECT_NEAR(list.dragged.y, -240, 1);
     // What was there is replaced.
-    EXPECT_EQ(field.text, name);
+    EXPECT_EQ(field.GetText(), name);
 
     EXPECT_EQ(Passes("type Name\n"), "");
-    EXPECT_EQ(field.text, "");
+    EXPECT_EQ(field.GetText(), "");
 
     const std::optional<Failure> failure = Play("type Plain 张三\n");
     ASSERT_TRUE(failure);
