@@ -227,22 +227,19 @@ void Runner::MoveTo(engine::Vec2 point) {
 
 void Runner::Press(engine::Vec2 point) {
     MoveTo(point);
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<int>(std::lround(pointer_.x));
-    event.button.y = static_cast<int>(std::lround(pointer_.y));
-    Send(event);
+    Button(SDL_MOUSEBUTTONDOWN);
 }
 
 void Runner::Release(engine::Vec2 point) {
     MoveTo(point);
+    Button(SDL_MOUSEBUTTONUP);
+}
+
+void Runner::Button(uint32_t type) {
     SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONUP;
+    event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_RELEASED;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = static_cast<int>(std::lround(pointer_.x));
     event.button.y = static_cast<int>(std::lround(pointer_.y));

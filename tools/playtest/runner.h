@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ private:
     void Press(engine::Vec2 point);
     void MoveTo(engine::Vec2 point);
     void Release(engine::Vec2 point);
+    /// The left button going down or up where the pointer is.
+    void Button(uint32_t type);
     void Key(int key, int modifiers = 0);
     void Tap(const engine::Node& node);
     void Type(const Step& step);

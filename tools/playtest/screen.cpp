@@ -95,7 +95,7 @@ std::vector<ShownText> FindText(std::string_view part) {
     for (ShownText& shown : Texts()) {
         if (shown.text.find(part) != std::string::npos) found.push_back(std::move(shown));
     }
-    std::ranges::stable_partition(found, [&](const ShownText& shown) { return shown.text == part; });
+    std::stable_partition(found.begin(), found.end(), [&](const ShownText& shown) { return shown.text == part; });
     return found;
 }
 
