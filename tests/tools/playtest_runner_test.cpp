@@ -18,7 +18,6 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 using testing::HasSubstr;
-using testing::Optional;
 
 /// Counts what reaches it.
 struct Target final : engine::Component,
