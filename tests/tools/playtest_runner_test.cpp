@@ -271,5 +271,20 @@ TEST_F(PlaytestRunner, TakesTheWarningsThatTheScriptExpects) {
     EXPECT_THAT(failure->message, HasSubstr("nothing logged held \"the river floods\""));
 }
 
+TEST_F(PlaytestRunner, TakesShotsAndFailsAtTheLineOfOneThatCannotBeWritten) {
+    const engine::TemporaryFolder shots;
+    engine::WriteFileAtomically(shots.Path() / "taken", engine::AsBytes("a file, not a folder"));
+    EXPECT_EQ(Passes("shot " + (shots.Path() / "deep/a.png").string() + "\n"), "");
+    EXPECT_TRUE(std::filesystem::exists(shots.Path() / "deep/a.png"));
+
+    // Under a file, and a folder itself.
+    for (const char* file : {"taken/a.png", "deep"}) {
+        const std::optional<Failure> failure = Play("wait 0\nshot " + (shots.Path() / file).string() + "\n");
+        ASSERT_TRUE(failure) << file;
+        EXPECT_EQ(failure->line, 2) << file;
+        EXPECT_THAT(failure->message, HasSubstr("shot " + (shots.Path() / file).string() + ": ")) << file;
+    }
+}
+
 }  // namespace
 }  // namespace playtest

@@ -53,7 +53,12 @@ std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
         CheckLog();
         for (const Step& step : steps) {
             step_ = &step;
-            Do(step);
+            try {
+                Do(step);
+            } catch (const std::exception& error) {
+                // Such as a shot's folder that cannot be made.
+                Fail(error.what());
+            }
             CheckLog();
         }
     } catch (const StepFailed& failed) {
