@@ -114,6 +114,8 @@ TEST_F(PlaytestRunner, TapsWhatThePlayerCouldTapAndNamesTheLineOfWhatTheyCouldNo
     hidden.SetActive(false);
     Button("Under", {{600, 100}, {700, 200}});
     Button("Cover", {{550, 50}, {750, 250}});
+    // A button without a picture: nothing there takes the tap.
+    Place("Bare", {{800, 100}, {900, 200}}).AddComponent<Target>();
     Node& menu = Place("Menu", {{0, 400}, {400, 500}});
     Button("Item", {{0, 400}, {100, 500}}, &menu);
     Node& other = Place("Other", {{500, 400}, {900, 500}});
@@ -133,6 +135,7 @@ TEST_F(PlaytestRunner, TapsWhatThePlayerCouldTapAndNamesTheLineOfWhatTheyCouldNo
         {"tap tart", "no shown node ends in tart"},
         {"tap Far", "Far is off screen"},
         {"tap Under", "Under is covered by Cover"},
+        {"tap Bare", "Bare is not tappable: nothing at its middle takes taps"},
         {"tap Item", "2 nodes end in Item; give more of the path:\n  Menu/Item\n  Other/Item"},
         {"drag Under 10 10", "Under is covered by Cover"},
     };

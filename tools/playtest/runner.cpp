@@ -180,11 +180,10 @@ engine::Node& Runner::Reachable(const std::string& path) const {
     if (found.empty()) Fail(fmt::format("no shown node ends in {}", path));
     std::vector<engine::Node*> reachable;
     for (engine::Node* node : found) {
-        if (screen::ReachOf(*node) == engine::input::Reach::Reachable) reachable.push_back(node);
+        if (screen::TapProblem(*node).empty()) reachable.push_back(node);
     }
     if (reachable.empty()) {
-        Fail(fmt::format("{} is {}", found.front()->Path(),
-                         screen::Describe(screen::ReachOf(*found.front()), *found.front())));
+        Fail(fmt::format("{} is {}", found.front()->Path(), screen::TapProblem(*found.front())));
     }
     if (reachable.size() > 1) {
         std::string paths;
@@ -202,12 +201,11 @@ engine::Node& Runner::ReachableText(const std::string& text) const {
     std::vector<engine::Node*> reachable;
     for (const screen::ShownText& shown : found) {
         if ((shown.text == text) != exact) continue;
-        if (screen::ReachOf(*shown.node) == engine::input::Reach::Reachable) reachable.push_back(shown.node);
+        if (screen::TapProblem(*shown.node).empty()) reachable.push_back(shown.node);
     }
     if (reachable.empty()) {
         engine::Node& first = *found.front().node;
-        Fail(fmt::format("{} at {} is {}", Quoted(found.front().text), first.Path(),
-                         screen::Describe(screen::ReachOf(first), first)));
+        Fail(fmt::format("{} at {} is {}", Quoted(found.front().text), first.Path(), screen::TapProblem(first)));
     }
     if (reachable.size() > 1) {
         std::string paths;

@@ -108,15 +108,19 @@ engine::input::Reach ReachOf(const engine::Node& node) {
     return position(hit) > position(&node) ? reach : engine::input::Reach::Reachable;
 }
 
-std::string Describe(engine::input::Reach reach, const engine::Node& node) {
-    switch (reach) {
-        case engine::input::Reach::Reachable: return "reachable";
+std::string TapProblem(const engine::Node& node) {
+    switch (ReachOf(node)) {
+        case engine::input::Reach::Reachable: break;
         case engine::input::Reach::Hidden: return "hidden";
         case engine::input::Reach::OffScreen: return "off screen";
-        case engine::input::Reach::Covered: break;
+        case engine::input::Reach::Covered: {
+            const engine::Node* above = engine::input::Raycast(engine::input::CenterOf(node));
+            return above ? "covered by " + above->Path() : "covered";
+        }
     }
-    const engine::Node* above = engine::input::Raycast(engine::input::CenterOf(node));
-    return above ? "covered by " + above->Path() : "covered";
+    // A tap there would reach no one, as with a button that has no picture.
+    if (!engine::input::Raycast(engine::input::CenterOf(node))) return "not tappable: nothing at its middle takes taps";
+    return {};
 }
 
 std::string Tree() {

@@ -38,8 +38,9 @@ std::vector<ShownText> FindText(std::string_view part);
 /// label that takes no taps, over the picture of its button, is where the player taps the button.
 engine::input::Reach ReachOf(const engine::Node& node);
 
-/// "reachable", "hidden", "off screen" or "covered by PATH".
-std::string Describe(engine::input::Reach reach, const engine::Node& node);
+/// Why the player could not tap the node: "hidden", "off screen", "covered by PATH", or that nothing at its middle
+/// takes taps. Empty when they could.
+std::string TapProblem(const engine::Node& node);
 
 /// The shown nodes, one a line and indented by depth, with their rectangles and texts.
 std::string Tree();
