@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/input/focus.h"
 #include "engine/input/pointer_event.h"
 #include "engine/platform/main_loop.h"
 #include "engine/ui/group_alpha.h"
@@ -242,6 +243,15 @@ TEST_F(PlaytestRunner, WaitsOnTheVirtualClockAndGivesUpAtTheLimit) {
 
     EXPECT_EQ(Passes("wait-for Later/Banner\nexpect-text 欢迎\nwait 0.5\n"), "");
     EXPECT_NEAR(clock_.Seconds() - start, 5.5, 0.05);
+}
+
+TEST_F(PlaytestRunner, PressesTheBackKeyOnce) {
+    int backs = 0;
+    const auto listening = engine::input::BackPressed().Add([&] { ++backs; });
+    EXPECT_EQ(Passes("back\nwait 1\n"), "");
+    engine::input::BackPressed().Remove(listening);
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(engine::input::BackHeld());
 }
 
 TEST_F(PlaytestRunner, GoesAwayForAWhileAndQuitsAtTheEnd) {
