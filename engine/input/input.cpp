@@ -192,6 +192,13 @@ void PointerCancel(int pointer) {
     Hover(pointer, nullptr);
 }
 
+Vec2 PointerPosition() {
+    for (const auto& [pointer, state] : State().pointers) {
+        if (pointer > 0 && state.down) return state.position;
+    }
+    return State().pointers[0].position;
+}
+
 void Wheel(Vec2 point, Vec2 delta) {
     Node* hit = Raycast(point);
     PointerEvent event{.position = point, .press_position = point, .scroll = delta, .hovered = hit};

@@ -53,6 +53,8 @@ struct DrawCache {
     /// In pixels, around the screen vertices.
     Rect bounds;
     bool stale = true;
+    /// The last frame that showed it.
+    uint64_t shown_frame = 0;
 };
 
 /// Collects a visual's triangles in its node's space, with their textures already resolved.

@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/visual.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/node.h"
 #include "engine/ui/group_alpha.h"
 #include "engine/ui/rect_mask.h"
@@ -105,6 +106,24 @@ void Renderer::Draw(const Node& root) {
     const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
     Walk(root, 1, Intersect(screen, {0, 0, view_.width, view_.height}));
     Submit();
+    TellVisibility();
+    ++frame_;
+}
+
+void Renderer::TellVisibility() {
+    // After drawing, since a hook may change the tree.
+    for (const Handle<const Visual>& handle : shown_before_) {
+        const Visual* visual = handle.Get();
+        if (visual && visual->cache_.shown_frame != frame_) {
+            Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), false);
+        }
+    }
+    for (const Handle<const Visual>& handle : appeared_) {
+        if (const Visual* visual = handle.Get()) Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), true);
+    }
+    appeared_.clear();
+    std::swap(shown_, shown_before_);
+    shown_.clear();
 }
 
 void Renderer::Walk(const Node& node, float alpha, const Clip& clip) {
@@ -167,6 +186,9 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         ++stats_.moved;
     }
     if (!Overlaps(cache.bounds, clip)) return;
+    if (cache.shown_frame + 1 != frame_) appeared_.emplace_back(&visual);
+    cache.shown_frame = frame_;
+    shown_.emplace_back(&visual);
 
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), cache.screen.begin(), cache.screen.end());

@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/handle.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/text/glyph_atlas.h"
@@ -72,7 +73,8 @@ public:
     /// Fills the bars, and the screen behind everything.
     void SetBackground(Color color) { background_ = color; }
 
-    /// Clears the output and draws the tree below `root`. Does not present.
+    /// Clears the output and draws the tree below `root`. Does not present. Afterwards the nodes whose visuals came on
+    /// the screen or left it hear OnBecameVisible or OnBecameInvisible.
     void Draw(const Node& root);
     /// Draws the tree at `width` × `height` and writes a PNG. False, with an error logged, when that fails.
     bool Screenshot(const Node& root, const std::filesystem::path& file, int width, int height);
@@ -97,6 +99,7 @@ private:
     void Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip);
     void Transform(DrawCache& cache, const Affine& to_world, float alpha);
     void Submit();
+    void TellVisibility();
 
     SDL_Renderer& sdl_;
     uint64_t id_;
@@ -110,6 +113,12 @@ private:
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     Stats stats_;
+
+    // Two ahead of a fresh cache, which thus was not shown in the frame before the first.
+    uint64_t frame_ = 2;
+    std::vector<Handle<const Visual>> shown_;
+    std::vector<Handle<const Visual>> shown_before_;
+    std::vector<Handle<const Visual>> appeared_;
 };
 
 }  // namespace engine

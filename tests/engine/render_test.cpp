@@ -133,6 +133,26 @@ TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     EXPECT_TRUE(At({85, 15}).Near(kRed));
 }
 
+struct Sightings final : Component {
+    void OnBecameVisible() override { seen.emplace_back("visible"); }
+    void OnBecameInvisible() override { seen.emplace_back("invisible"); }
+    std::vector<std::string> seen;
+};
+
+TEST_F(RenderTest, NodesHearWhenTheyComeOnTheScreenAndLeaveIt) {
+    Image& image = Box("box", {{100, 100}, {200, 200}}, {1, 1, 1, 1});
+    auto& sightings = image.GetNode().AddComponent<Sightings>();
+    Frame();
+    Frame();
+    image.GetNode().SetAnchoredPosition({1500, 100});
+    Frame();
+    image.GetNode().SetAnchoredPosition({100, 100});
+    Frame();
+    image.GetNode().SetActive(false);
+    Frame();
+    EXPECT_THAT(sightings.seen, testing::ElementsAre("visible", "invisible", "visible", "invisible"));
+}
+
 TEST_F(RenderTest, RotationAndScaleComeFromTheNode) {
     Node& bar = Box("bar", {{600, 355}, {700, 365}}, {1, 1, 1, 1}).GetNode();
     bar.SetPivot({0.5F, 0.5F});
