@@ -113,6 +113,7 @@ TEST_F(RenderTest, MasksClipAndHiddenOrDistantNodesCostNothing) {
 
 TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     std::vector<Image*> images;
+    images.reserve(50);
     for (int i = 0; i < 50; ++i)
         images.push_back(&Box("box" + std::to_string(i), {{i * 20.0F, 10}, {i * 20.0F + 10, 20}}, {1, 1, 1, 1}));
     Frame();
