@@ -9,14 +9,14 @@ _TILT = "rotate(-7 256 256)"
 _LEFT, _TOP, _WIDTH, _HEIGHT = 112, 70, 280, 370
 _FONT = 'font-family="LXGW WenKai" font-weight="bold"'
 
-#: Cover cloth and corner guards, by grade.
+#: Cover cloth and corner guards, by grade, in the colours that name the grades.
 GRADES = [
     ("hemp", None),
     ("green_cloth", None),
     ("azure", None),
     ("purple", "bronze"),
-    ("orange_cloth", "gold"),
     ("crimson", "gold"),
+    ("orange_cloth", "gold"),
 ]
 
 

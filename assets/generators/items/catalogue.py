@@ -93,6 +93,12 @@ def elixir(body, glow=None, rays=False):
     )
 
 
+def teaching_pill(material, glow=None):
+    """A pill that passes on a master's teaching: it rests on the scroll of the lesson."""
+    scroll = shape("tied-scroll", "paper", move="translate(250 200) scale(0.55)", contour=34)
+    return pills([(200, 250, 125, material)], [scroll, _dish()], glow=glow)
+
+
 def talisman():
     paper = outlines.slip(256, 280, 150, 400, 12)
     charm = (
@@ -126,7 +132,27 @@ def bamboo_hat():
 def iron_spear():
     shaft, head, tassel, move = outlines.spear(620, -45)
     return compose(
-        [shape(shaft, "wood", move=move, contour=18), shape(tassel, "red_cloth", move=move, contour=14), shape(head, "steel", move=move, contour=18)]
+        [
+            shape(shaft, "wood", move=move, contour=18),
+            shape(tassel, "red_cloth", move=move, contour=14),
+            shape(head, "steel", move=move, contour=18),
+        ]
+    )
+
+
+def bars(materials):
+    """Ingots of several metals, stacked back to front."""
+    places = [(-10, -40), (110, 60), (10, 150)]
+    return compose(
+        [shape("metal-bar", material, move=f"translate({x} {y}) scale(0.8)") for (x, y), material in zip(places, materials)]
+    )
+
+
+def stones(places):
+    """Polished stones, each (x, y, material), with a facet of light on each."""
+    return compose(
+        [shape(ellipse(x, y, 105, 85), material) for x, y, material in places],
+        extra="".join(_shine(x, y, 100) for x, y, _ in places),
     )
 
 
@@ -268,7 +294,7 @@ def pictures():
     result |= {"007": _alms_book(), "008": _sack_book()}
     result |= {
         # Weapons.
-        "009": one("gladius", "rust", hilt(170, "wood")),
+        "009": one("gladius", "iron", (poly("300,-60 572,-60 572,200"), "rust"), hilt(170, "wood")),
         "010": baoding_balls(),
         "011": one("round-shield", "wood", (circle(256, 256, 70), "rust")),
         "012": one("broadsword", "dark_wood"),
@@ -287,7 +313,14 @@ def pictures():
         "025": needle_case(),
         "026": one("musket", "wood", upper(0.45, "iron")),
         # Clothes, hats, masks and shields.
-        "027": one("shirt", "hemp"),
+        "027": compose(
+            [
+                shape("shirt", "hemp"),
+                shape("M150 300h70v60h-70Z", "brown_cloth", move="rotate(-8 185 330)", contour=10),
+                shape("M300 170h56v50h-56Z", "grey_cloth", move="rotate(10 328 195)", contour=10),
+            ],
+            extra='<path d="M160 440l20 -30l20 30l20 -30M320 430l16 -24l16 24" fill="none" stroke="#1d1814" stroke-width="8"/>',
+        ),
         "028": one("kimono", "blue_cloth", (band(-60, 250, 572, 300), "ink_cloth")),
         "029": bamboo_hat(),
         "030": one("jewel-crown", "dark_wood", lower(0.6, "jade")),
@@ -321,15 +354,15 @@ def pictures():
         "058": relic("pale_gold", "#ffe9a0"),
         "059": relic("amethyst", "#a070d0", lotus="black"),
         # Insight points, lowest to highest.
-        "060": orb("emerald", "#7fe0a8", "white_jade"),
-        "061": orb("sapphire", "#8ab8f0", "white_jade"),
-        "062": orb("amethyst", "#c49ae8", "petal"),
-        "063": orb("amber", "#ffd27a", "petal"),
+        "060": orb("pearl", "#fffbe8", "white_jade"),
+        "061": orb("emerald", "#7fe0a8", "white_jade"),
+        "062": orb("sapphire", "#8ab8f0", "white_jade"),
+        "063": orb("amethyst", "#c49ae8", "petal"),
         "064": orb("ruby", "#ff8a7a", "pale_gold"),
         # Seeds, grain, ore and timber.
         "065": one("plant-seed", "seed"),
         "066": one("sprout", "herb"),
-        "067": one("lotus-flower", "saffron", glow="#ffb0a0"),
+        "067": one("spoted-flower", "violet", (circle(256, 256, 70), "saffron"), glow="#e0b8ff"),
         "068": one("grain", "hemp", (band(250, -60, 572, 572), "grain")),
         "069": one("bowl-of-rice", "porcelain", upper(0.5, "rice")),
         "070": one("wheat", "grain_gold", glow="#ffe39a"),
@@ -340,10 +373,10 @@ def pictures():
         "075": one("wood-pile", "red_wood"),
         "076": one("packed-planks", "gold_wood"),
         # Metals.
-        "077": one("gold-stack", "bronze"),
-        "078": one("crystal-bars", "tungsten"),
+        "077": bars(["rust", "bronze", "brass"]),
+        "078": bars(["tungsten", "black_iron", "platinum"]),
         "079": one("anvil", "dark_steel"),
-        "080": one("gems", "emerald", left(0.45, "ice"), lower(0.6, "fire")),
+        "080": stones([(170, 320, "emerald"), (350, 330, "ice"), (260, 190, "fire")]),
         "081": one("crystal-growth", "emerald", glow="#c8f5a0"),
         "082": one("crystal-cluster", "ruby", glow="#ff9a7a"),
         "083": one("powder", "realgar"),
@@ -357,7 +390,9 @@ def pictures():
         "090": one("tree-roots", "ochre"),
         "091": one("mushrooms", "fungus"),
         "092": one("stone-pile", "cinnabar"),
-        "093": compose([shape("snake", "snake", move="translate(30 60) scale(0.6)"), shape(outlines.drop(330, 330, 120), "gall")]),
+        "093": compose(
+            [shape("snake", "snake", move="translate(30 60) scale(0.6)"), shape(outlines.drop(330, 330, 120), "gall")]
+        ),
         "094": one("crossed-bones", "bone"),
         "095": one("ham-shank", "meat", (band(330, -60, 572, 572), "bone")),
         "096": one("fangs", "ivory"),
@@ -380,9 +415,15 @@ def pictures():
         "112": pills([(256, 270, 150, "crimson")], [_dish("black")]),
         "113": elixir("purple", "#e0b8ff"),
         "114": pills([(170, 320, 90, "realgar"), (340, 320, 90, "realgar"), (256, 170, 90, "realgar")]),
-        "115": pills([(180, 330, 95, "ochre"), (340, 300, 95, "ochre")], [shape("cloth-jar", "porcelain", move="translate(150 -10) scale(0.55)")]),
+        "115": pills(
+            [(180, 330, 95, "ochre"), (340, 300, 95, "ochre")],
+            [shape("cloth-jar", "porcelain", move="translate(150 -10) scale(0.55)")],
+        ),
         "116": pills([(256, 260, 140, "sapphire")], [_dish("celadon")]),
-        "117": pills([(x, y, 46, "bone") for x, y in [(150, 350), (250, 350), (350, 350), (200, 270), (300, 270), (250, 190)]], [_dish()]),
+        "117": pills(
+            [(x, y, 46, "bone") for x, y in [(150, 350), (250, 350), (350, 350), (200, 270), (300, 270), (250, 190)]],
+            [_dish()],
+        ),
         "118": pills([(130 + 84 * (i % 4), 200 + 110 * (i // 4), 52, "fire") for i in range(6)], [_dish("porcelain")]),
         "119": elixir("violet", "#c49ae8", rays=True),
         "120": pills([(256, 256, 170, "dark_leather")], []),
@@ -391,10 +432,10 @@ def pictures():
         "123": one("round-potion", "porcelain", upper(0.3, "crimson")),
         "124": one("powder-bag", "paper", upper(0.3, "red_cloth")),
         # Teaching pills, lowest to highest.
-        "11": pills([(256, 250, 130, "emerald")], [_dish()]),
-        "12": pills([(256, 250, 130, "sapphire")], [_dish()], glow="#8ab8f0"),
-        "13": pills([(256, 250, 130, "amethyst")], [_dish()], glow="#c49ae8"),
-        "14": pills([(256, 250, 130, "amber")], [_dish()], glow="#ffd27a"),
+        "11": teaching_pill("pearl"),
+        "12": teaching_pill("emerald", "#7fe0a8"),
+        "13": teaching_pill("sapphire", "#8ab8f0"),
+        "14": teaching_pill("amethyst", "#c49ae8"),
         # Spoils, lowest to highest, and the treasure map.
         "135": one("knapsack", "hemp"),
         "136": one("locked-chest", "wood", (band(-60, 200, 572, 250), "bronze")),
@@ -419,7 +460,12 @@ def pictures():
         "153": one("powder-bag", "red_cloth", upper(0.3, "gold")),
         "154": one("leather-boot", "ink_cloth"),
         "155": one("gloves", "yellow_cloth"),
-        "156": compose([shape("chakram", "steel", move="translate(-20 -20) scale(0.7)"), shape("chakram", "gold", move="translate(170 170) scale(0.65)")]),
+        "156": compose(
+            [
+                shape("chakram", "steel", move="translate(-20 -20) scale(0.7)"),
+                shape("chakram", "gold", move="translate(170 170) scale(0.65)"),
+            ]
+        ),
         "157": one("flanged-mace", "gold", hilt(220, "dark_wood")),
         "158": talisman(),
         "159": one("crossbow", "dark_wood", (poly("0,0 512,0 512,80 80,512 0,512"), "steel")),

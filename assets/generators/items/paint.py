@@ -127,8 +127,9 @@ def _lit(color, share=0.3):
 class Shape:
     """One outline in one or more materials.
 
-    `source` is the name of an icon of the icon set, or path data that starts with "M" or "m" and a number. `parts` pairs a region
-    (path data in the square, or None for the whole shape) with a material; later parts lie over earlier ones.
+    `source` is the name of an icon of the icon set, or path data that starts with "M" or "m" and a number. `parts`
+    pairs a region (path data in the square, or None for the whole shape) with a material; later parts lie over
+    earlier ones.
     `move` is a transform in the square: "translate(..) rotate(..)" and the like.
     """
 
@@ -221,17 +222,19 @@ def _glow(color, opacity):
     )
 
 
-def compose(items, extra="", under="", glow=None):
+def compose(items, extra="", under="", glow=None, side=SIDE):
     """The SVG of shapes drawn back to front, with free markup `under` them and `extra` over them, in the square.
 
-    `glow` is a colour for a soft halo behind the object, for things that shine of themselves.
+    `glow` is a colour for a soft halo behind the object, for things that shine of themselves. `side` is the size of
+    the picture in design units.
     """
     document = _Document()
     body = "".join(_draw(document, item) for item in items)
     halo, halo_paint = _glow(glow, 0.7) if glow else ("", "")
-    scale = (SIDE - 2 * _MARGIN) / svg.ICON_SIZE
+    margin = _MARGIN * side / SIDE
+    scale = (side - 2 * margin) / svg.ICON_SIZE
     inner = (
-        f'<g transform="translate({_MARGIN} {_MARGIN}) scale({scale:.5f})" stroke-linejoin="round" '
+        f'<g transform="translate({margin} {margin}) scale({scale:.5f})" stroke-linejoin="round" '
         f'stroke-linecap="round">{halo}{under}{body}{extra}</g>'
     )
-    return svg.document(SIDE, SIDE, inner, document.markup() + halo_paint)
+    return svg.document(side, side, inner, document.markup() + halo_paint)

@@ -41,7 +41,6 @@ def generate(catalog):
         "wheel": Picture(props.wheel()),
         "wheel_pointer": Picture(props.wheel_pointer()),
         "meridian_chart": Picture(props.meridian_chart()),
-        "icon": Picture(props.window_icon(), 1),
     }
     sprites |= {f"building/{kind}": Picture(props.building(kind)) for kind in range(1, _BUILDINGS + 1)}
     for name, picture in sprites.items():

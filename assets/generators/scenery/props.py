@@ -147,17 +147,6 @@ def building(kind, size=300):
     return svg.document(size, size, "".join(body))
 
 
-def window_icon(size=256):
-    """The game's icon: a vermilion seal with a sword across an ink mountain."""
-    c = size / 2
-    body = (
-        f'<rect x="8" y="8" width="{size - 16}" height="{size - 16}" rx="{size * 0.14}" fill="{svg.VERMILION}" stroke="{INK}" stroke-width="8"/>'
-        f'<path d="M20 {size * 0.78} L{size * 0.35} {size * 0.38} L{size * 0.5} {size * 0.55} L{size * 0.66} {size * 0.3} L{size - 20} {size * 0.78}Z" fill="{INK}" fill-opacity="0.85"/>'
-        f'<g transform="translate({c - size * 0.36} {c - size * 0.36}) scale({size * 0.72 / svg.ICON_SIZE:.4f})" stroke="{INK}" stroke-width="20" paint-order="stroke">{svg.icon("broadsword", svg.GOLD)}</g>'
-    )
-    return svg.document(size, size, body)
-
-
 def furnace(size=360):
     """The alchemy furnace: a bronze cauldron over a fire."""
     flames = "".join(

@@ -10,12 +10,13 @@ from .looks import LOOKS
 from .motifs import AREAS, CASTS, FLIGHTS, HITS
 from .palettes import PALETTES
 
-_DENSITY = 0.9
+_DENSITY = 1.0
+# A hit is a little smaller than the hero, who stands at full size, and larger than the monsters of a wave.
 #: Each kind of animation: its motifs, size in design units and number of frames.
 _KINDS = {
-    "hit": (HITS, (180, 180), 5),
+    "hit": (HITS, (150, 150), 5),
     "fly": (FLIGHTS, (180, 60), 4),
-    "conjure": (CASTS, (180, 180), 5),
+    "conjure": (CASTS, (150, 150), 5),
     "range": (AREAS, (300, 150), 5),
 }
 _MOTIF_OF = {"hit": "hit", "fly": "fly", "conjure": "cast", "range": "area"}

@@ -113,13 +113,27 @@ def cleave(frame, t, rnd):
 
 
 def smash(frame, t, rnd):
-    grow, alpha, c, r = ease_out(t * 2), fade(t, 0.45), frame.centre, frame.width * 0.46
-    frame.stroke(line(c + complex(-r, -r * 0.15), c + complex(r * 0.4, r * 0.1), 10), 22 * (1 - 0.5 * t), alpha)
-    frame.raw(ring(c + r * 0.3j, r * grow, 7 * (1 - t) + 1, frame.palette.main, alpha, squash=0.35))
-    for index in range(7):
-        x = (index - 3) * r * 0.28
-        frame.stroke(line(c + complex(x, r * 0.3), c + complex(x * 1.2, r * (0.3 - 0.6 * grow)), 4), 6, alpha * 0.8)
-    _splatter(frame, 8, r * grow, 5, rnd, alpha)
+    """A staff or hammer swung down: the swing's trail, the shaft, and the ground cracking where it lands."""
+    swing, alpha, c, r = ease_out(t * 2.5), fade(t, 0.45), frame.centre, frame.width * 0.46
+    # Held at the lower left and brought down from overhead onto the target at the right.
+    pivot, reach, raised, lowered = c + complex(-r * 0.8, r * 0.45), r * 1.4, -80, -3
+    angle = raised + (lowered - raised) * swing
+    frame.stroke(arc(pivot, reach * 0.9, raised, angle - raised, 16), 34, alpha * 0.35, core=0, taper=0.9)
+    head = pivot + cmath.rect(reach, math.radians(angle))
+    contact = pivot + cmath.rect(reach, math.radians(lowered))
+    frame.stroke(line(pivot + (head - pivot) * 0.15, head, 8), 13, alpha, core=0.4, taper=0.25)
+    frame.ink(line(pivot + (head - pivot) * 0.15, head, 8), 4, alpha * 0.8, taper=0.2)
+    if swing > 0.8:
+        burst = ease_out((t - 0.3) * 2)
+        ground = contact + 6j
+        for sign in (-1, 1):
+            crack = [ground + complex(sign * r * 0.7 * burst * k / 4, rnd.uniform(-5, 5) * k) for k in range(5)]
+            frame.ink(crack, 5, alpha, taper=0.3)
+        for index in range(7):
+            direction = cmath.exp(1j * math.radians(-170 + index * 27 + rnd.uniform(-8, 8)))
+            frame.stroke(line(ground + direction * 10, ground + direction * r * 0.55 * burst, 5), 7, alpha, core=0.5)
+        for _ in range(6):
+            frame.blot(ground + complex(rnd.uniform(-r * 0.7, r * 0.7), rnd.uniform(-16, 4)) * burst, 9 * burst, alpha * 0.45, "glow")
 
 
 def needles(frame, t, rnd):
@@ -375,7 +389,7 @@ def lotus(frame, t, rnd):
     for index in range(7):
         angle = math.radians(-90 + (index - 3) * 26 * bloom)
         tip = c + cmath.rect(r * (0.5 + 0.5 * bloom), angle)
-        frame.stroke(line(c, tip, 10, 0.25), r * 0.34, alpha, core=0.25, taper=0.8)
+        frame.stroke(line(c, tip, 10), r * 0.3, alpha, core=0.25, taper=0.8)
     for index in range(3):
         at = c + complex((index - 1) * r * 0.5, -r * (0.9 + 0.3 * bloom) - abs(index - 1) * -r * 0.15)
         frame.blot(at, 7 * bloom, alpha, "glow")
@@ -414,7 +428,10 @@ def rain(frame, t, rnd):
         x = w * (0.1 + 0.8 * index / 8) + rnd.uniform(-8, 8)
         fall = min(1, max(0, t * 2.2 - index * 0.08))
         tip = complex(x, h * (0.15 + 0.65 * ease_out(fall)))
-        frame.stroke(line(tip - complex(6, h * 0.4), tip, 6), 6, alpha * (fall > 0), core=0.6, taper=1.2)
+        hilt = tip - complex(6, h * 0.4)
+        frame.stroke(line(hilt, tip, 6), 8, alpha * (fall > 0), core=0.6, taper=0.35)
+        frame.ink(line(hilt - 9 + 1.5j, hilt + 9 - 1.5j, 3), 4, alpha * (fall > 0), taper=0.1)
+        frame.ink(line(hilt, hilt - complex(1.5, 12), 3), 3, alpha * (fall > 0), taper=0.1)
         if fall >= 1:
             frame.raw(ring(tip, 12, 2, frame.palette.main, alpha, squash=0.3))
 
