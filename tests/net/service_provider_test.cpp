@@ -190,7 +190,7 @@ TEST_F(Upload, ActsOnEachKindOfReply) {
     using Reply_ = Data::ResUploadPlayerData;
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {Reply(Reply_{.Succeed = true, .ClearLocal = true}), {"succeed"}},
-        {Reply(Reply_{.ErrorMsg = "存档异常"}), {"alert 存档异常"}},
+        {Reply(Reply_{.ErrorMsg = "存档异常"}), {"alert 存档异常", "error 存档异常"}},
         {Reply(Reply_{.ErrorMsg = "账号已封禁", .ClearLocal = true}), {"alert 账号已封禁", "reset"}},
         {Reply(Reply_{.BanLogin = true, .ErrorMsg = "账号已封禁"}), {"alert 账号已封禁", "reset"}},
         {Reply(Reply_{.ClearLocal = true}), {"error 存档上传失败"}},
