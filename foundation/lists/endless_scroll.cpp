@@ -133,8 +133,9 @@ void EndlessScroll::CreateViews() {
     for (int i = 0; i < pool; ++i) {
         engine::Node& view = engine::Instantiate(*ItemTemplate, *_content);
         view.SetScale(1);
-        view.SetPlacement(Vertical() ? engine::Placement{.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5F, 1}}
-                                     : engine::Placement{.anchor_min = {0, 0}, .anchor_max = {0, 1}, .pivot = {0, 0.5F}});
+        view.SetPlacement(Vertical()
+                              ? engine::Placement{.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5F, 1}}
+                              : engine::Placement{.anchor_min = {0, 0}, .anchor_max = {0, 1}, .pivot = {0, 0.5F}});
         _views.emplace_back(view);
     }
 }
@@ -179,7 +180,8 @@ void EndlessScroll::Update() {
     const int pool = PoolSize();
     const float scrolled = Offset() - static_cast<float>(ItemSpacing);
     const float first_place = _views[0] ? _views[0]->AnchoredPosition()[Axis()] : _positions[0];
-    const bool drifted = Vertical() ? first_place < _positions[0] - kDriftLimit : first_place > _positions[0] + kDriftLimit;
+    const bool drifted =
+        Vertical() ? first_place < _positions[0] - kDriftLimit : first_place > _positions[0] + kDriftLimit;
     if (scrolled <= 0 && drifted) return InitData(_count);
     if (scrolled < 0 || _previousPosition < 0 || _previousPosition >= static_cast<int>(_positions.size())) return;
 
@@ -226,8 +228,8 @@ void EndlessScroll::ApplyDataTo(int count, int newCount, Direction direction) {
 
     const float scrolled = Offset() - static_cast<float>(ItemSpacing);
     const int previous = std::clamp(_previousPosition, 0, count - 1);
-    int n = scrolled > std::abs(_positions[previous]) + static_cast<float>(_sizes[previous]) ? previous + 1
-                                                                                          : previous - 1;
+    int n =
+        scrolled > std::abs(_positions[previous]) + static_cast<float>(_sizes[previous]) ? previous + 1 : previous - 1;
     if (n < 0) {
         _previousPosition = 0;
         n = 1;

@@ -26,9 +26,9 @@ void InfinityScrollView::Configure(const engine::Fields& fields) {
                 {{"top-to-bottom", VerticalType::TopToBottom}, {"bottom-to-top", VerticalType::BottomToTop}});
     fields.Read("horizontal-direction", horizontalType,
                 {{"left-to-right", HorizontalType::LeftToRight}, {"right-to-left", HorizontalType::RigthToLeft}});
-    fields.Read("location", locationType,
-                {{"create", DetemineLocationType::BaseOnObjectCreate},
-                 {"override", DetemineLocationType::OverrideLocation}});
+    fields.Read(
+        "location", locationType,
+        {{"create", DetemineLocationType::BaseOnObjectCreate}, {"override", DetemineLocationType::OverrideLocation}});
     fields.Read("override-x", overrideX);
     fields.Read("override-y", overrideY);
     fields.Read("extra-length", extraContentLength);
@@ -110,10 +110,10 @@ void InfinityScrollView::Setup() {
         inserted->SetWorldPosition(world);
         inserted->SetScale(scale);
         Orient(*inserted);
-        const engine::Vec2 base = locationType == DetemineLocationType::OverrideLocation
-                                      ? engine::Vec2{overrideX, overrideY}
-                                      : (!listItem.empty() && listItem[0] ? listItem[0]->AnchoredPosition()
-                                                                          : engine::Vec2{});
+        const engine::Vec2 base =
+            locationType == DetemineLocationType::OverrideLocation
+                ? engine::Vec2{overrideX, overrideY}
+                : (!listItem.empty() && listItem[0] ? listItem[0]->AnchoredPosition() : engine::Vec2{});
         inserted->SetAnchoredPosition(GetLocationAppear(base, row + placed));
         ++placed;
     }
@@ -151,7 +151,8 @@ int InfinityScrollView::GetLocaltionWithSkip(int index) const {
 }
 
 int InfinityScrollView::GetIndexRejectSkip(int index) const {
-    const int skipped = static_cast<int>(std::ranges::count_if(list_skip_Index, [&](int skip) { return skip <= index; }));
+    const int skipped =
+        static_cast<int>(std::ranges::count_if(list_skip_Index, [&](int skip) { return skip <= index; }));
     return std::max(index - skipped, 0);
 }
 

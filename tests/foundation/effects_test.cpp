@@ -91,8 +91,10 @@ TEST_F(Effects, ActionsOnTheLastFrame) {
 
 TEST_F(Effects, ASecondActionOnAFrameRunsTheFirstAtOnce) {
     animator_.SetClips(Frames(5), 50, true);
-    animator_.OnEvent(3, [this] { events_.push_back("first"); }, true);
-    animator_.OnEvent(3, [this] { events_.push_back("second"); }, true);
+    animator_.OnEvent(
+        3, [this] { events_.push_back("first"); }, true);
+    animator_.OnEvent(
+        3, [this] { events_.push_back("second"); }, true);
     EXPECT_THAT(events_, ElementsAre("first"));
     Shown(animator_, 10);
     EXPECT_THAT(events_, ElementsAre("first", "second"));

@@ -1,20 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "foundation/lists/endless_scroll.h"
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/lists/rect_sizes.h"
 #include "foundation/screen/scroll_tweens.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scrollbar.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A scroll view 400 wide and 600 high with its viewport and content, and a row template in the content.
