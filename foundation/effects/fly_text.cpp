@@ -24,8 +24,8 @@ std::deque<engine::Handle<engine::Text>>& textPool() {
 }  // namespace
 
 void FlyText::Set(engine::Handle<engine::Node> text_template, engine::Handle<engine::Node> text_parent) {
-    textTemplate = std::move(text_template);
-    parent = std::move(text_parent);
+    textTemplate = text_template;
+    parent = text_parent;
 }
 
 engine::Text* FlyText::GetHitText() {
