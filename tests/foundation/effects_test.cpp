@@ -11,6 +11,7 @@
 #include "foundation/effects/src_animator.h"
 #include "foundation/screen/event_trigger.h"
 #include "foundation/text/counting_text.h"
+#include "foundation/time/screen_delay.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -226,6 +227,20 @@ TEST_F(Effects, NumbersCountUpToTheirNewValue) {
     EXPECT_EQ(text.GetText(), "3.25");
     text.SetText("none");
     EXPECT_THROW(UtilsExtend::NumTo(text, 2.0F, 1), std::invalid_argument);
+}
+
+TEST_F(Effects, ADelayEndsWithItsNode) {
+    UtilsExtend::WaitForSeconds(node_, 3).OnComplete([this] { events_.push_back("first"); });
+    Play(2.9);
+    EXPECT_THAT(events_, IsEmpty());
+    Play(0.2);
+    EXPECT_THAT(events_, ElementsAre("first"));
+
+    UtilsExtend::WaitForSeconds(node_, 3).OnComplete([this] { events_.push_back("second"); });
+    Play(1);
+    engine::tween::Kill(node_);
+    Play(3);
+    EXPECT_THAT(events_, ElementsAre("first"));
 }
 
 }  // namespace
