@@ -27,6 +27,7 @@ constexpr engine::Vec2 kParked{5000, 5000};
 constexpr float kPunch = 0.1F;
 constexpr float kPunchSeconds = 0.5F;
 constexpr size_t kMostSources = 16;
+constexpr char kGround[] = "scene_p/battlefield";
 
 const engine::ComponentType<BattlePage> kType("BattleManager");
 
@@ -158,6 +159,7 @@ BattleScreen::BattleScreen(engine::Node& page)
     }
     boss_button_->SetActive(false);
     monster_bar_.node->SetActive(false);
+    page.Get<engine::Image>("battleField/ground").SetSprite(kGround);
 }
 
 engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab) {
