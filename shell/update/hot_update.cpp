@@ -37,8 +37,8 @@ void HotUpdate::Start() {
             dialog.SetActive(false);
         },
         &self_);
-    dialog.Get<engine::PointerTrigger>("btnCancel").clicked.Add([](const engine::PointerEvent&) { engine::app::Quit(); },
-                                                                 &self_);
+    dialog.Get<engine::PointerTrigger>("btnCancel")
+        .clicked.Add([](const engine::PointerEvent&) { engine::app::Quit(); }, &self_);
     assetBundleUpdate = std::make_unique<AssetBundleUpdate>(engine::app::ServerAddress() + std::string(kBasePath),
                                                             engine::app::ContentFolder().string());
     self_.StartRoutine(RunUpdate());
