@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/base/clock.h"
-#include "engine/input/triggers.h"
+#include "engine/ui/button.h"
 #include "engine/platform/app.h"
 #include "engine/platform/session.h"
 #include "engine/scene/world.h"
@@ -388,13 +388,13 @@ TEST_F(StartUp, AnUnreachableServerAsksToRetryOrQuitWithoutAFallback) {
         return dialog && dialog->ActiveSelf();
     };
     ASSERT_TRUE(play_until_asked());
-    dialog->Get<engine::PointerTrigger>("btnOk").clicked(engine::PointerEvent{});
+    dialog->Get<engine::Button>("btnOk").on_click();
     EXPECT_FALSE(dialog->ActiveSelf());
     ASSERT_TRUE(play_until_asked());
     EXPECT_FALSE(run.GameScene());
     EXPECT_EQ(Stored("Version"), "");
 
-    dialog->Get<engine::PointerTrigger>("btnCancel").clicked(engine::PointerEvent{});
+    dialog->Get<engine::Button>("btnCancel").on_click();
     EXPECT_EQ(engine::app::ExitCode(), 0);
 }
 
