@@ -7,6 +7,8 @@ namespace battle {
 namespace {
 
 constexpr float kPercent = 100;
+/// Effects play at 20 frames a second, and a buff's picture follows its fighter as often.
+constexpr int64_t kEffectFrameMills = 20;
 
 std::string BarText(const std::string& name, float rate) {
     return fmt::format("{}  {:.1f}%", name, rate * kPercent);
@@ -21,7 +23,7 @@ std::vector<std::string> BuffNames(const Role& role) {
 }  // namespace
 
 void BattleManager::ShowMainRoleHpBar(float hpRateOld, float hpRate, const std::string& name) {
-    view_.ShowHpBar(BattleView::Bar::MainRole, hpRateOld, hpRate, BarText(name, hpRate));
+    if (view_.Shown()) view_.ShowHpBar(BattleView::Bar::MainRole, hpRateOld, hpRate, BarText(name, hpRate));
 }
 
 void BattleManager::ShowMonsterHpBar(const Role& role, float hpRateOld, float hpRate) {
@@ -34,13 +36,15 @@ void BattleManager::ShowMonsterHpBar(const Role& role, float hpRateOld, float hp
         view_.SetBarShown(BattleView::Bar::Monster, false);
         tmpKind = RoleKind::MainRole;
     });
-    view_.ShowHpBar(BattleView::Bar::Monster, hpRateOld, hpRate, BarText(role.monName, hpRate));
-    FlashMonsterBuffList(role);
+    if (view_.Shown()) {
+        view_.ShowHpBar(BattleView::Bar::Monster, hpRateOld, hpRate, BarText(role.monName, hpRate));
+        FlashMonsterBuffList(role);
+    }
     if (hpRate <= 0) tmpKind = RoleKind::MainRole;
 }
 
 void BattleManager::FlashMainRoleBuffList(const Role& role) {
-    view_.ShowBuffList(BattleView::Bar::MainRole, BuffNames(role));
+    if (view_.Shown()) view_.ShowBuffList(BattleView::Bar::MainRole, BuffNames(role));
 }
 
 void BattleManager::FlashMonsterBuffList(const Role& role) {
@@ -76,6 +80,23 @@ void BattleManager::BattleHitEffect(const PlanTable::Skill* skill, engine::Vec2 
 
 void BattleManager::BattleSkillRangeEffect(const PlanTable::Skill* skill, engine::Vec2 at) {
     if (EffectsOn(skill)) view_.PlayEffect("skill_p/" + skill->ReleaseEffect + "/range", at, at, 0, nullptr);
+}
+
+void BattleManager::BuffEffect(const std::string& name, Role& target, int64_t duration, std::function<void()> done) {
+    const int effect = view_.StartLoopingEffect("skill_p/" + name + "/buff", target.init_Position);
+    if (effect == 0) return;
+    FollowTarget(effect, target, target.Serial(), Now() + duration, std::move(done));
+}
+
+void BattleManager::FollowTarget(int effect, Role& target, uint64_t serial, int64_t end, std::function<void()> done) {
+    timers_.After(kEffectFrameMills, Life(), [this, effect, &target, serial, end, done = std::move(done)]() mutable {
+        if (target.Serial() == serial && !target.dead && Now() < end) {
+            view_.MoveEffect(effect, target.init_Position);
+            return FollowTarget(effect, target, serial, end, std::move(done));
+        }
+        view_.EndEffect(effect);
+        if (done) done();
+    });
 }
 
 }  // namespace battle

@@ -39,7 +39,7 @@ constexpr int32_t kHitTextsAfloat = 200;
 
 // Skill types that the battle treats apart.
 constexpr int32_t kNormalAttack = 0;
-constexpr int32_t kMentalArt = 6;  ///< Reaches every opponent and only places buffs.
+constexpr int32_t kMentalArt = 6;   ///< Reaches every opponent and only places buffs.
 constexpr int32_t kSecretBook = 7;  ///< Never drawn.
 }  // namespace rules
 

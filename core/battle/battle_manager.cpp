@@ -45,6 +45,7 @@ BattleManager::BattleManager(BattlePlayer& player, BattleTimers& timers, BattleV
 }
 
 BattleManager::~BattleManager() {
+    if (mainRoleInstance) player_.MainFighterChanged(this, nullptr);
     if (instance == this) instance = nullptr;
 }
 
@@ -93,7 +94,9 @@ Role* BattleManager::MakeMon(RoleKind kind, const PlanTable::GameMap& mapCnf) {
     Role& role = getPlayerInsatnce();
     role.View().SetScale(scale);
     const int64_t uid = role.Init(*row, kind, experience, CampType::Enemy);
-    role.SetDropList(DrawDropTables(*row));
+    Drops::DropList drops;
+    Drops::RollDropTables(*row, drops);
+    role.SetDropList(std::move(drops));
     AddRoleMap(uid, role);
     return &role;
 }
@@ -104,6 +107,7 @@ Role& BattleManager::MakeMainRole() {
     const int64_t uid = role.Init(CampType::Friend);
     mainRoleInstance = &role;
     AddRoleMap(uid, role);
+    player_.MainFighterChanged(this, &role);
     return role;
 }
 
@@ -181,11 +185,10 @@ void BattleManager::MonDie(RoleKind kind) {
     switch (kind) {
         case RoleKind::MainRole:
             mainRoleInstance = nullptr;
+            player_.MainFighterChanged(this, nullptr);
             ClearAllMon();
             break;
-        case RoleKind::Monster:
-            ++record.MapMonKillCnt[record.CurMap];
-            break;
+        case RoleKind::Monster: ++record.MapMonKillCnt[record.CurMap]; break;
         case RoleKind::Elite:
             if (!player_.CheckMapPass(record.CurMap)) ShowBossButtonFor(CurrentMap(player_));
             break;

@@ -104,6 +104,9 @@ public:
                          std::function<void(bool)> done);
     void BattleHitEffect(const PlanTable::Skill* skill, engine::Vec2 at);
     void BattleSkillRangeEffect(const PlanTable::Skill* skill, engine::Vec2 at);
+    /// A buff's looping picture "skill_p/<name>/buff" that follows `target` for `duration` milliseconds or until it
+    /// dies, then runs `done`. Nothing when the atlas has no frames.
+    void BuffEffect(const std::string& name, Role& target, int64_t duration, std::function<void()> done);
 
     /// The application came to the foreground, or left it.
     void OnApplicationFocus(bool focused);
@@ -131,10 +134,12 @@ public:
 private:
     bool EffectsOn(const PlanTable::Skill* skill) const;
     void WaveCheck();
+    void FollowTarget(int effect, Role& target, uint64_t serial, int64_t end, std::function<void()> done);
     void ShowBossButtonFor(const PlanTable::GameMap* mapCnf);
     void TickSide(std::vector<Role*>& side, const std::vector<Role*>& opponents, int64_t now);
-    void Release(Role& role, const std::shared_ptr<BattleSkill>& skill, std::vector<Role*> targets,
-                 engine::Vec2 oldPosition, bool haveEffect);
+    /// The attack of a cast whose release has ended, on the targets as they were when it was decided.
+    void Release(Role& role, const std::shared_ptr<BattleSkill>& skill,
+                 const std::vector<std::pair<Role*, uint64_t>>& aimed, engine::Vec2 oldPosition, bool haveEffect);
 
     engine::Lifetime life_;
     BattlePlayer& player_;

@@ -9,6 +9,9 @@
 
 namespace battle {
 
+class BattleManager;
+class Role;
+
 /// What the battle asks of the player's rules. The player store implements it; the battle reads and changes the
 /// live record in place through `Record` and goes through the rest for every rule that is not its own.
 class BattlePlayer {
@@ -37,6 +40,8 @@ public:
     virtual void Save() = 0;
     /// The offline-earnings check.
     virtual void OfflineRewardGiven() = 0;
+    /// The main fighter came, or went (null).
+    virtual void MainFighterChanged(BattleManager* /*manager*/, Role* /*main*/) {}
 };
 
 }  // namespace battle

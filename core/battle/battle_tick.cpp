@@ -88,9 +88,10 @@ void BattleManager::battleLogic(Role& role, const std::vector<Role*>& opponents,
     std::ranges::stable_sort(in_range, std::greater<>(), key);
     if (static_cast<int32_t>(in_range.size()) > count) in_range.resize(std::max(count, 0));
 
-    std::vector<Role*> targets;
+    // Each target is the fighter it is now: an object that dies and serves again before the cast ends is spared.
+    std::vector<std::pair<Role*, uint64_t>> targets;
     targets.reserve(in_range.size());
-    for (const Candidate& candidate : in_range) targets.push_back(candidate.role);
+    for (const Candidate& candidate : in_range) targets.emplace_back(candidate.role, candidate.role->Serial());
     const engine::Vec2 oldPosition = role.init_Position;
     const uint64_t serial = role.Serial();
     BattleReleaseSkillEffect(&row, position, [this, &role, serial, skill, targets, oldPosition](bool haveEffect) {
@@ -98,15 +99,13 @@ void BattleManager::battleLogic(Role& role, const std::vector<Role*>& opponents,
     });
 }
 
-void BattleManager::Release(Role& role, const std::shared_ptr<BattleSkill>& skill, std::vector<Role*> targets,
-                            engine::Vec2 oldPosition, bool haveEffect) {
+void BattleManager::Release(Role& role, const std::shared_ptr<BattleSkill>& skill,
+                            const std::vector<std::pair<Role*, uint64_t>>& aimed, engine::Vec2 oldPosition,
+                            bool haveEffect) {
     const PlanTable::Skill& row = *skill->skillCnf;
     role.UseSkill(*skill, Now());
     const uint64_t serial = role.Serial();
-    std::vector<std::pair<Role*, uint64_t>> aimed;
-    aimed.reserve(targets.size());
-    for (Role* target : targets) aimed.emplace_back(target, target->Serial());
-    const engine::Vec2 main_target = targets.empty() ? role.init_Position : targets.front()->init_Position;
+    const engine::Vec2 main_target = aimed.empty() ? role.init_Position : aimed.front().first->init_Position;
 
     for (const auto& [target, target_serial] : aimed) {
         if (target->Serial() != target_serial || target->dead) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     void After(int64_t delay, engine::Owner owner, std::function<void()> action) override;
     void Every(int64_t gap, engine::Owner owner, std::function<void()> action) override;
     size_t Pending() const override { return queue_.size(); }
+    /// Of those, the repeating ones.
+    size_t Repeating() const {
+        return static_cast<size_t>(std::ranges::count_if(queue_, [](const Task& task) { return task.gap > 0; }));
+    }
 
     /// Moves the clock to `now` (never back) and runs what has come due, in order of due time, then of creation.
     /// Work added meanwhile waits for the next call, even when it is due already.

@@ -80,6 +80,11 @@ public:
     virtual void PlayEffect(const std::string& atlas, engine::Vec2 at, engine::Vec2 to, float flight_seconds,
                             std::function<void(bool)> done) = 0;
 
+    /// Starts the atlas looping at `at`; 0 when it has no frames. The battle moves and ends it.
+    virtual int StartLoopingEffect(const std::string& atlas, engine::Vec2 at) = 0;
+    virtual void MoveEffect(int effect, engine::Vec2 to) = 0;
+    virtual void EndEffect(int effect) = 0;
+
     /// The item window, such as a boss's first-kill drops.
     virtual void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& title) = 0;
 };
@@ -122,6 +127,9 @@ public:
     void PlayEffect(const std::string&, engine::Vec2, engine::Vec2, float, std::function<void(bool)> done) override {
         if (done) done(false);
     }
+    int StartLoopingEffect(const std::string&, engine::Vec2) override { return 0; }
+    void MoveEffect(int, engine::Vec2) override {}
+    void EndEffect(int) override {}
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>&, const std::string&) override {}
 
     static constexpr float kFieldWidth = 1200;

@@ -1,10 +1,8 @@
 #include "core/battle/buff_rules.h"
 
-#include <array>
-#include <tuple>
-
 #include "core/config/cell.h"
 #include "core/config/config_manager.h"
+#include "core/player/attribute_extend.h"
 #include "foundation/saturating.h"
 
 namespace battle {
@@ -12,19 +10,6 @@ namespace {
 
 constexpr size_t kEntryParts = 4;
 constexpr int32_t kStackingFrom = 2;
-constexpr int kCellAttributes = 30;
-
-/// The fields of an attribute record in the order of the ids that table cells use.
-std::array<int64_t*, kCellAttributes> AttributeFields(Data::Attribute& attribute) {
-    std::array<int64_t*, kCellAttributes> fields{};
-    std::apply(
-        [&fields](auto&... field) {
-            size_t i = 0;
-            ((i < kCellAttributes ? (fields[i++] = &field, 0) : 0), ...);
-        },
-        attribute.Fields());
-    return fields;
-}
 
 void AddFlags(BuffState& state, const PlanTable::Buff& row) {
     state.speedSlow = SaturatingAdd(state.speedSlow, row.Slow);
@@ -53,22 +38,11 @@ bool Stacks(const PlanTable::Buff& row) {
     return row.Superposition >= kStackingFrom;
 }
 
-void AddAttributeCells(Data::Attribute& into, const PlanTable::TextList& cells, int64_t factor) {
-    const auto fields = AttributeFields(into);
-    for (const std::string& text : cells) {
-        const PlanTable::Cell cell(text);
-        const int32_t id = cell.Int(0);
-        if (id < 1 || id > kCellAttributes) continue;
-        int64_t& field = *fields[id - 1];
-        field = SaturatingAdd(field, SaturatingMultiply(cell.Long(1), factor));
-    }
-}
-
 std::optional<Data::Attribute> BuffAttribute(const PlanTable::Buff& row, int32_t level) {
     if (row.Attribute.empty()) return std::nullopt;
     Data::Attribute attribute;
-    AddAttributeCells(attribute, row.Attribute, 1);
-    AddAttributeCells(attribute, row.AttributeUp, level);
+    Extend::Add(attribute, &row.Attribute, 1);
+    Extend::Add(attribute, &row.AttributeUp, static_cast<float>(level));
     return attribute;
 }
 

@@ -51,9 +51,6 @@ using BuffMap = OrderedMap<int32_t, BattleBuff>;
 /// A buff row stacks on re-application instead of being replaced.
 bool Stacks(const PlanTable::Buff& row);
 
-/// Adds attribute cells "attribute id#value" (ids from 1), each value × `factor`. Unknown ids add nothing.
-void AddAttributeCells(Data::Attribute& into, const PlanTable::TextList& cells, int64_t factor);
-
 /// A buff's attribute add-on at a skill level: `Attribute` once and `AttributeUp` level times. None for a row
 /// without `Attribute` cells.
 std::optional<Data::Attribute> BuffAttribute(const PlanTable::Buff& row, int32_t level);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/player/attribute_extend.h"
 #include "foundation/saturating.h"
 
 namespace battle {
@@ -35,17 +36,11 @@ int64_t HpRecover(const Data::Attribute& base, const BuffAttributes& buffs, int6
     return SaturatingAdd(flat, SaturatingMultiply(hp_max, per_mille) / kPerMille);
 }
 
-int64_t IntervalUnderRate(int64_t base, int64_t rate) {
-    if (base <= 0) return base;
-    const double factor = static_cast<double>(kWhole) / static_cast<double>(kWhole + std::max(rate, kLowestSpeedRate));
-    return SaturatingCast<int64_t>(static_cast<double>(base) * factor);
-}
-
 int64_t AttackInterval(const Data::Attribute& base, const BuffAttributes& buffs) {
     if (base.AtkSpeedVal <= 0) return base.AtkSpeedVal;
     const int64_t flat = PlainSum(base, buffs, &Data::Attribute::AtkSpeedVal);
     const int64_t rate = PlainSum({}, buffs, &Data::Attribute::AtkSpeedRateUp);
-    return IntervalUnderRate(std::max<int64_t>(flat, 1), rate);
+    return Extend::SpeedByRate(std::max<int64_t>(flat, 1), rate);
 }
 
 int64_t MoveInterval(const Data::Attribute& base, const BuffAttributes& buffs, int32_t slow, bool immune) {
@@ -53,7 +48,7 @@ int64_t MoveInterval(const Data::Attribute& base, const BuffAttributes& buffs, i
     const int64_t flat = PlainSum(base, buffs, &Data::Attribute::MoveSpeedVal);
     int64_t rate = PlainSum({}, buffs, &Data::Attribute::MoveSpeedRateUp);
     if (!immune && slow > 0) rate -= slow;
-    return IntervalUnderRate(std::max<int64_t>(flat, 1), rate);
+    return Extend::SpeedByRate(std::max<int64_t>(flat, 1), rate);
 }
 
 }  // namespace battle

@@ -24,14 +24,8 @@ int64_t PlainSum(const Data::Attribute& base, const BuffAttributes& buffs, Attri
 /// HP regained a second: the flat sum, plus `hp_max` × the summed tenths of a per cent when those are above 0.
 int64_t HpRecover(const Data::Attribute& base, const BuffAttributes& buffs, int64_t hp_max);
 
-/// A speed rate below this counts as this, so that no interval shrinks below a tenth.
-constexpr int64_t kLowestSpeedRate = -90;
-
-/// An interval of `base` milliseconds under a speed rate: base × 100 ÷ (100 + rate). A base of 0 or less stays.
-int64_t IntervalUnderRate(int64_t base, int64_t rate);
-
 /// The time between two attacks, in milliseconds: the base `AtkSpeedVal` with the buffs' flat additions, under the
-/// buffs' `AtkSpeedRateUp`. 0 for a fighter that never attacks.
+/// buffs' `AtkSpeedRateUp` as every speed rate acts (Extend::SpeedByRate). 0 for a fighter that never attacks.
 int64_t AttackInterval(const Data::Attribute& base, const BuffAttributes& buffs);
 
 /// The time between two move steps. A slow of `slow` per cent counts as a negative rate, lengthening the interval,

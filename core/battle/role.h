@@ -11,8 +11,8 @@
 #include "core/battle/battle_kinds.h"
 #include "core/battle/battle_view.h"
 #include "core/battle/buff_rules.h"
-#include "core/battle/drops.h"
 #include "core/battle/skill_list.h"
+#include "core/player/drops.h"
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "net/records/attribute.h"
@@ -132,7 +132,7 @@ public:
     int64_t getUid() const { return uid; }
     bool CanMove() const { return !buffState.dontMove; }
     bool IsDead() const { return dead; }
-    void SetDropList(DropList list) { dropList = std::move(list); }
+    void SetDropList(Drops::DropList list) { dropList = std::move(list); }
     engine::Vec2 GetInitPosition() const { return init_Position; }
     int64_t CurHp() const { return curHp; }
     /// Stores the HP within 0 and the maximum; a maximum of 0 becomes 100.
@@ -158,7 +158,7 @@ public:
     int64_t exp = 0;
     SkillList skillList;
     BuffMap roleBuffList;
-    DropList dropList;
+    Drops::DropList dropList;
     WeaponBonus weapon;
     BuffState buffState;
     std::string nameLabel;

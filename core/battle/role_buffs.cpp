@@ -41,7 +41,7 @@ void Role::MakeBuff(int32_t level, std::string_view text, Role& target) {
         buff.buffDmg = BuffDamage(*row, 0, GetOffence(), target.GetDefence());
         if (Stacks(*row)) buff.times = 1;
         receiver.roleBuffList.erase(entry->id);
-        held = &(receiver.roleBuffList[entry->id] = std::move(buff));
+        held = &(receiver.roleBuffList[entry->id] = buff);
     }
     if (!row->Attribute.empty()) held->attribute = BuffAttribute(*row, level);
     receiver.FlashBuffState();
@@ -92,7 +92,8 @@ void Role::RoleSecTask(int64_t now) {
         const uint64_t own_serial = serial_;
         for (Role* opponent : near) {
             if (serial_ != own_serial || dead) break;
-            if (!opponent->dead && engine::Distance(opponent->init_Position, init_Position) <= rules::kAreaDamageRange) {
+            if (!opponent->dead &&
+                engine::Distance(opponent->init_Position, init_Position) <= rules::kAreaDamageRange) {
                 opponent->roleDecHp(buffState.roundDmg, false, {});
             }
         }

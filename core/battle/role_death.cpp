@@ -43,15 +43,15 @@ void Role::PayKillRewards() {
 
     if (!dropList.empty()) {
         std::vector<std::shared_ptr<Data::GameItem>> items;
-        for (const Drop& drop : DrawDrops(dropList)) {
-            for (auto& item : player.NewGameItem(drop.itemId, drop.count)) items.push_back(std::move(item));
-        }
+        Drops::RollDrops(dropList, [&](int32_t itemId, int64_t count) {
+            for (auto& item : player.NewGameItem(itemId, count)) items.push_back(std::move(item));
+        });
         if (!items.empty()) player.AddItemToPackage(items, view_->Shown());
     }
 
     // The player's own experience rate raises a kill's experience; the dead monster has none of its own.
     const Role* main = manager_.MainRole();
-    const int64_t rate = main ? main->getExpRateUp() : player.RoleAttribute().ExpRateUp;
+    const int64_t rate = main ? main->attribute.ExpRateUp : player.RoleAttribute().ExpRateUp;
     int64_t gained = exp;
     if (rate != 0) gained = SaturatingAdd(gained, SaturatingMultiply(gained, rate) / kWhole);
     if (gained != 0) player.AddExp(gained);

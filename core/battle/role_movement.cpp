@@ -8,7 +8,8 @@ namespace battle {
 namespace {
 
 /// Normal monsters and elites stop at two thirds of the distance.
-constexpr float kNearStopDistance = static_cast<float>(static_cast<int>(rules::kStopDistance) * 2 / 3);
+constexpr int kNearStopDistanceUnits = static_cast<int>(rules::kStopDistance) * 2 / 3;
+constexpr float kNearStopDistance = kNearStopDistanceUnits;
 
 }  // namespace
 
@@ -26,8 +27,9 @@ void Role::AdvanceMove(int64_t now) {
     if (!move_) return;
     const MoveStep step = *move_;
     const float share =
-        step.duration > 0 ? std::clamp(static_cast<float>(now - step.start) / static_cast<float>(step.duration), 0.F, 1.F)
-                          : 1.F;
+        step.duration > 0
+            ? std::clamp(static_cast<float>(now - step.start) / static_cast<float>(step.duration), 0.F, 1.F)
+            : 1.F;
     PlaceAt(engine::Lerp(step.from, step.to, share));
     if (share >= 1) {
         move_.reset();

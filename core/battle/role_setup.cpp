@@ -162,8 +162,7 @@ int64_t Role::getNDef() const {
     return ValueWithRate(attribute, buffState.buffAttributeMap, &Data::Attribute::NDef, &Data::Attribute::NDefRateUp);
 }
 int64_t Role::getMagic() const {
-    return ValueWithRate(attribute, buffState.buffAttributeMap, &Data::Attribute::Magic,
-                         &Data::Attribute::MagicRateUp);
+    return ValueWithRate(attribute, buffState.buffAttributeMap, &Data::Attribute::Magic, &Data::Attribute::MagicRateUp);
 }
 int64_t Role::getMDef() const {
     return ValueWithRate(attribute, buffState.buffAttributeMap, &Data::Attribute::MDef, &Data::Attribute::MDefRateUp);

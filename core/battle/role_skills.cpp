@@ -63,8 +63,8 @@ void Role::AttackTargetAction(bool played, const PlanTable::Skill& row, std::vec
     const uint64_t attacker_serial = serial_;
     const uint64_t target_serial = target.serial_;
     // Every blow is the target's as long as the target lives; the attacker's part is only its sound.
-    auto land = [this, &row, hits = std::move(hits), &target, critical, gap, attacker_serial, target_serial](
-                    engine::Vec2 at) {
+    auto land = [this, &row, hits = std::move(hits), &target, critical, gap, attacker_serial,
+                 target_serial](engine::Vec2 at) {
         if (target.serial_ != target_serial) return;
         for (size_t i = 0; i < hits.size(); ++i) {
             const int64_t hit = hits[i];

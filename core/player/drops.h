@@ -24,6 +24,11 @@ void RollDropTables(const DropTables& tables, DropList& dropList);
 void RollDropTables(const PlanTable::Monster& monster, DropList& dropList);
 /// The second draw: calls `drop` with the item and count of every line that passes its chance of 1 in its rate.
 void RollDrops(const DropList& dropList, const std::function<void(int32_t itemId, int64_t count)>& drop);
+/// Both draws for `kills` monsters at once, as many monsters' worth of drops as the draws one by one would give, in
+/// the same chances: for each table, how many of the kills carry it; for each of its lines, how many of those drop
+/// it. `drop` is called once a line that drops at all, in table and line order, with the sum of its items.
+void RollDropsOfKills(const DropTables& tables, int64_t kills,
+                      const std::function<void(int32_t itemId, int64_t count)>& drop);
 /// The second draw, as the entries that the drops make.
 ItemList RollDropItems(const DropList& dropList);
 

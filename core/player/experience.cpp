@@ -12,6 +12,7 @@ using Player::PlayerLinks;
 namespace {
 
 constexpr int32_t kGiftLevel = 35;
+constexpr int32_t kSecondsPerHour = 3600;
 constexpr std::string_view kGiftSkill = "葵花宝典";
 constexpr std::string_view kGiftText = "亲爱的玩家，欢迎来游玩我们的其他游戏，确定将赠送您一本葵花宝典";
 
@@ -101,6 +102,11 @@ void DataBase::RoleData::CompleteAchievementSetVal(AchievenmentType tp, int64_t 
     const int32_t value = SaturatingCast<int32_t>(val);
     const auto* stored = AchievementData.Find(key);
     if (!stored || *stored < value) AchievementData[key] = value;
+}
+
+void DataBase::RoleData::AddOnlineTime(int64_t seconds) {
+    OnlineGapTime = SaturatingCast<int32_t>(SaturatingAdd<int64_t>(OnlineGapTime, seconds));
+    CompleteAchievementSetVal(AchievenmentType::OnlineTime, OnlineGapTime / kSecondsPerHour);
 }
 
 void DataBase::RoleData::CountCollections() {

@@ -30,7 +30,8 @@ ItemList DataBase::NewGameItem(int32_t id, int64_t count) {
     const auto* row = ConfigManager::GetConfigById<PlanTable::Item>(id);
     if (!row || count < 1) return {};
     ItemList items;
-    if (!Extend::IsEquip(static_cast<Data::ItemType>(row->ItemType))) {
+    // Compared without sign, so that a kind out of range stacks rather than making pieces.
+    if (static_cast<uint32_t>(row->ItemType) > static_cast<uint32_t>(Data::ItemType::Jewel)) {
         auto stack = std::make_shared<Data::GameItem>();
         stack->ItemId = id;
         stack->Count = count;

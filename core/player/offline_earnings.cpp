@@ -15,20 +15,13 @@ namespace {
 
 constexpr std::string_view kWindowTitle = "挂机战斗额外收益";
 
-/// What the kills drop, per item in order of first appearance, so that the bag is touched once per item.
+/// What the kills drop, per item in the order of the drop lines, so that the bag is touched once per item.
 OrderedMap<int32_t, int64_t> DropsOfKills(const PlanTable::Monster& monster, int32_t kills) {
-    const Drops::DropTables tables = Drops::TablesOf(monster);
     OrderedMap<int32_t, int64_t> totals;
-    Drops::DropList dropList;
-    const auto add = [&totals](int32_t itemId, int64_t count) {
+    Drops::RollDropsOfKills(Drops::TablesOf(monster), kills, [&totals](int32_t itemId, int64_t count) {
         int64_t& total = totals[itemId];
         total = SaturatingAdd(total, count);
-    };
-    for (int32_t kill = 0; kill < kills; ++kill) {
-        dropList.clear();
-        Drops::RollDropTables(tables, dropList);
-        Drops::RollDrops(dropList, add);
-    }
+    });
     return totals;
 }
 

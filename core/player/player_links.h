@@ -82,8 +82,10 @@ struct PlayerLinks {
     static inline View* view = nullptr;
     static inline Service* service = nullptr;
     static inline Storage* storage = nullptr;
-    /// Set by the battle while its main fighter lives.
+    /// The battle's main fighter, while there is one.
     static inline MainFighter* mainFighter = nullptr;
+    /// Ends the application, running its quit hooks. A reset of the save ends with it.
+    static inline std::function<void()> quit;
 };
 
 }  // namespace Player

@@ -99,6 +99,8 @@ struct DataBase::RoleData : Data::RoleData {
     void CompleteAchievement(AchievenmentType tp, int64_t count, std::string_view extraVal = {});
     /// Raises the progress to `val`; it never goes down.
     void CompleteAchievementSetVal(AchievenmentType tp, int64_t val, std::string_view extraVal = {});
+    /// Counts time online, and its whole hours as an achievement.
+    void AddOnlineTime(int64_t seconds);
     /// Counts the storage-box rows collected and the stages cleared into their achievements.
     void CountCollections();
     bool CheckMapPass(int32_t mapid) const;

@@ -164,7 +164,14 @@ void PointerMove(int pointer, Vec2 point) {
 
     if (!state.dragging && state.drag_target && Distance(point, state.press_position) >= kDragThreshold) {
         state.dragging = true;
-        Send(state.drag_target.Get(), &BeginDragHandler::OnBeginDrag, EventOf(pointer, state, hit, delta));
+        // A button in a list lets go once the list takes the drag, rather than look pressed while it scrolls.
+        if (const Handle<Node> released = state.down_target; released && released != state.drag_target) {
+            state.down_target = nullptr;
+            Send(released.Get(), &PointerUpHandler::OnPointerUp, EventOf(pointer, state, hit));
+        }
+        if (state.down) {
+            Send(state.drag_target.Get(), &BeginDragHandler::OnBeginDrag, EventOf(pointer, state, hit, delta));
+        }
     }
     if (state.dragging && state.down) {
         Send(state.drag_target.Get(), &DragHandler::OnDrag, EventOf(pointer, state, hit, delta));
@@ -183,6 +190,13 @@ void PointerUp(int pointer, Vec2 point) {
 void PointerCancel(int pointer) {
     Release(pointer, nullptr, false);
     Hover(pointer, nullptr);
+}
+
+Vec2 PointerPosition() {
+    for (const auto& [pointer, state] : State().pointers) {
+        if (pointer > 0 && state.down) return state.position;
+    }
+    return State().pointers[0].position;
 }
 
 void Wheel(Vec2 point, Vec2 delta) {

@@ -13,6 +13,8 @@ namespace engine::input {
 void PointerDown(int pointer, Vec2 point);
 void PointerMove(int pointer, Vec2 point);
 void PointerUp(int pointer, Vec2 point);
+/// Where the first touch that is down lies, or else the mouse.
+Vec2 PointerPosition();
 /// A pointer that leaves the window, or a touch that the system takes away: no click follows.
 void PointerCancel(int pointer);
 /// Positive `delta.y` scrolls up, one unit a notch.

@@ -66,7 +66,8 @@ public:
 };
 
 /// Once the pointer has moved kDragThreshold from its press, the nearest drag handler above the pressed node begins,
-/// hears every move until the release, and ends. A press that became a drag clicks nothing.
+/// hears every move until the release, and ends. A press that became a drag clicks nothing, and a down handler other
+/// than the drag's hears its release as the drag begins.
 class BeginDragHandler {
 public:
     virtual ~BeginDragHandler() = default;

@@ -16,6 +16,7 @@
 namespace engine {
 class Component;
 class Node;
+struct PointerEvent;
 }  // namespace engine
 
 /// What a game module offers the native shell: its types and their methods, reached by name alone. Both sides are
@@ -24,7 +25,7 @@ namespace engine::script {
 
 /// An argument or a result. The empty alternative is "none".
 using Value = std::variant<std::monostate, bool, int64_t, double, std::string, BundlePtr, std::vector<BundlePtr>,
-                           Node*, Component*>;
+                           Node*, Component*, const PointerEvent*>;
 using Arguments = std::vector<Value>;
 
 /// A script object: what a type's `make` returns. It lives as long as the component that carries it.

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class Node;
+
 /// Clips what its node's children show, and where they can be touched, to the node's rectangle. `<RectMask/>`.
-class RectMask : public Component {};
+class RectMask final : public Component {};
+
+/// Whether a point on the screen, in design units, lies inside every enabled RectMask above `node`.
+bool InsideMasks(const Node& node, Vec2 screen_point);
 
 }  // namespace engine

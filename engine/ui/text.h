@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/render/visual.h"
+#include "engine/text/layout.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ public:
     Vec2 RenderedSize() const;
 
     void Draw(DrawList& list) const override;
+    bool DependsOnDensity() const override { return true; }
 
 protected:
     void Configure(const Fields& fields) override;
@@ -50,6 +52,11 @@ protected:
     void OnRectChanged() override;
 
 private:
+    /// Lays the text out anew if anything that it depends on has changed.
+    const text::Layout& Refreshed() const;
+    text::Layout LayOut(float font_size, float width) const;
+    void Changed();
+
     std::string text_;
     int font_size_ = 24;
     int min_size_ = 10;
@@ -61,6 +68,12 @@ private:
     Color outline_{0, 0, 0, 0};
     float outline_width_ = 1.5F;
     float line_spacing_ = 1;
+
+    mutable std::vector<text::Styled> styled_;
+    mutable text::Layout layout_;
+    /// The font size after shrinking.
+    mutable float fitted_size_ = 0;
+    mutable bool layout_stale_ = true;
 };
 
 }  // namespace engine

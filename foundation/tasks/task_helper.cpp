@@ -42,10 +42,6 @@ std::map<int64_t, TaskHelper::Cell>& roundTask() {
 int64_t key = 0;
 int64_t last_pass_frame = -1;
 
-bool BackHeldPending() {
-    return false;
-}
-
 double Now() {
     return engine::TheClock().Seconds();
 }
@@ -141,7 +137,7 @@ void TaskHelper::LateUpdate() {
     RunQueue();
     RunDueTasks();
     // A copy, since the action may replace itself.
-    if (const auto action = escapeAction; action && BackHeldPending()) {
+    if (const auto action = escapeAction; action && engine::input::BackHeld()) {
         engine::log::Guard("The back key's action", action);
     }
 }

@@ -142,7 +142,8 @@ void UploadUserData(const Data::RoleData& roledata, std::function<void()> succee
     const std::string token = loginToken();
     if (token.empty()) return;
 
-    auto fill = [token, zipped = Compress::CompressData(Serializer::Proto::Marshal(roledata))](engine::web::Form& form) {
+    auto fill = [token,
+                 zipped = Compress::CompressData(Serializer::Proto::Marshal(roledata))](engine::web::Form& form) {
         const Data::ReqUploadPlayerData request{token, zipped};
         form.emplace_back("data", UtilsExtend::ToBase64(Serializer::Proto::Marshal(request)));
         AddCommonFields(form);
@@ -156,8 +157,13 @@ void UploadUserData(const Data::RoleData& roledata, std::function<void()> succee
             if (succeed) succeed();
         } else if (readable && !reply->ErrorMsg.empty()) {
             const bool reset = reply->ClearLocal || reply->BanLogin;
-            net::TheScreen().Alert(reply->ErrorMsg, [reset] {
-                if (reset) net::ThePlayerStore().ResetSaveAndQuit();
+            // A refusal is a failure too, once the player has read why: whoever waits for the upload stops waiting.
+            net::TheScreen().Alert(reply->ErrorMsg, [reset, error, reason = reply->ErrorMsg] {
+                if (reset) {
+                    net::ThePlayerStore().ResetSaveAndQuit();
+                } else if (error) {
+                    error(reason);
+                }
             });
         } else if (error) {
             error(kUploadRefusedText);

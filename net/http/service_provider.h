@@ -98,8 +98,8 @@ void CheckAdWatched(std::function<void(bool)> isWatched);
 void GetNowSec(std::function<void(int64_t)> call, bool needLoading);
 
 /// Stores the character on the service; sends nothing before the first login. `succeed` runs when it was stored,
-/// `error` on a failed transfer or a refusal without a reason. A refusal with a reason is shown in an alert, and
-/// when the service orders it, closing that resets the save and quits.
+/// `error` on a failed transfer or a refusal. A refusal with a reason is shown in an alert first; closing that resets
+/// the save and quits when the service orders it, and otherwise runs `error` with the reason.
 void UploadUserData(const Data::RoleData& roledata, std::function<void()> succeed,
                     std::function<void(const std::string&)> error, bool needLoading);
 

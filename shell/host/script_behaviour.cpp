@@ -11,7 +11,7 @@ constexpr const char* kHookNames[] = {"Awake",         "OnEnable",          "Sta
                                       "Update",        "FixedUpdate",       "OnDisable",
                                       "OnDestroy",     "LateUpdate",        "OnApplicationQuit",
                                       "OnApplicationFocus", "OnApplicationPause", "OnBecameInvisible",
-                                      "OnBecameVisible"};
+                                      "OnBecameVisible", "OnBeginDrag",     "OnEndDrag"};
 
 const engine::ComponentType<ScriptBehaviour> kType("ScriptBehaviour");
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 #include "engine/script/script_table.h"
 
@@ -11,7 +12,9 @@ namespace ScriptAdapter {
 /// Carries an object of the game module on a node, and hands it every hook of the node's life by the hook's name:
 /// `<ScriptBehaviour Name="ScriptAdapter.HotUpdate"/>`. The object's methods are looked up once each; a method that
 /// the type lacks does nothing. The object stays with the load of the module that made it.
-class ScriptBehaviour final : public engine::Component {
+class ScriptBehaviour final : public engine::Component,
+                              public engine::BeginDragHandler,
+                              public engine::EndDragHandler {
 public:
     /// The full name of the type: namespace, a full stop and the class.
     const std::string& Name() const { return name_; }
@@ -37,6 +40,8 @@ protected:
     void OnApplicationPause(bool paused) override { Forward(Hook::OnApplicationPause, paused); }
     void OnBecameInvisible() override { Forward(Hook::OnBecameInvisible); }
     void OnBecameVisible() override { Forward(Hook::OnBecameVisible); }
+    void OnBeginDrag(const engine::PointerEvent& event) override { Call(Hook::OnBeginDrag, {&event}); }
+    void OnEndDrag(const engine::PointerEvent& event) override { Call(Hook::OnEndDrag, {&event}); }
 
 private:
     enum class Hook {
@@ -53,6 +58,8 @@ private:
         OnApplicationPause,
         OnBecameInvisible,
         OnBecameVisible,
+        OnBeginDrag,
+        OnEndDrag,
         Count
     };
 

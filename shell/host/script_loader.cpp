@@ -24,9 +24,9 @@ constexpr std::string_view kNamespace = "ScriptAdapter";
 
 const engine::ComponentType<ScriptLoader> kType("ScriptLoader");
 
-/// The listener of the unloading of scenes, and the scenes it listens to; 0 and null when there is none.
+/// The listener of the unloading of scenes; 0 when there is none. It belongs to the world whose root this was.
 engine::Event<const std::string&>::Id subscription = 0;
-engine::Scenes* subscribed = nullptr;
+engine::Handle<engine::Node> subscribed_world;
 
 void Register(const engine::BundlePtr& bundle) {
     ScriptHost::Call(kNamespace, kRegistry, "AddAssetBundle", nullptr, {bundle});
@@ -64,9 +64,9 @@ void ScriptLoader::Configure(const engine::Fields& fields) {
 }
 
 void ScriptLoader::OnEnable() {
-    if (subscription != 0 && subscribed == &engine::TheScenes()) return;
-    subscribed = &engine::TheScenes();
-    subscription = subscribed->unloaded.Add(&ScriptLoader::OnSceneUnloaded);
+    if (subscription != 0 && subscribed_world == &engine::TheWorld().Root()) return;
+    subscribed_world = &engine::TheWorld().Root();
+    subscription = engine::TheScenes().unloaded.Add(&ScriptLoader::OnSceneUnloaded);
 }
 
 void ScriptLoader::Start() {
@@ -227,8 +227,8 @@ void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
     if (!ScriptHost::LoadAssembly(module->bytes)) return;
     engine::log::Info("Reread Assembly");
     ScriptHost::Call(kNamespace, kRegistry, "AddRangeAssetBundle", nullptr, {bundles});
-    subscribed->unloaded.Remove(std::exchange(subscription, 0));
-    subscribed = nullptr;
+    engine::TheScenes().unloaded.Remove(std::exchange(subscription, 0));
+    subscribed_world = nullptr;
 }
 
 }  // namespace ScriptAdapter

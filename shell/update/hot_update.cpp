@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "engine/input/triggers.h"
 #include "engine/platform/app.h"
 #include "engine/scene/world.h"
 #include "engine/script/exports.h"
@@ -20,18 +21,40 @@ constexpr int64_t kMega = kKilo * kKilo;
 const engine::script::Export kExport({.name = "ScriptAdapter.HotUpdate",
                                       .make = engine::script::Maker<HotUpdate>(),
                                       .methods = {engine::script::Member("Start", &HotUpdate::Start),
-                                                  engine::script::Member("Update", &HotUpdate::Update)}});
+                                                  engine::script::Member("Update", &HotUpdate::Update),
+                                                  engine::script::Member("ToString", &HotUpdate::ToString)}});
 
 }  // namespace
 
 void HotUpdate::Start() {
-    if (engine::Node* dialog = self_.GetNode().Find("Dialog")) dialog->SetActive(false);
+    progress_ = 0;
+    engine::Node& dialog = self_.GetNode().At("Dialog");
+    engine::Event<const engine::PointerEvent&>& ok = dialog.Get<engine::PointerTrigger>("btnOk").clicked;
+    ok.Clear();
+    ok.Add(
+        [this, &dialog](const engine::PointerEvent&) {
+            tryContinue = true;
+            dialog.SetActive(false);
+        },
+        &self_);
+    dialog.Get<engine::PointerTrigger>("btnCancel").clicked.Add([](const engine::PointerEvent&) { engine::app::Quit(); },
+                                                                 &self_);
     assetBundleUpdate = std::make_unique<AssetBundleUpdate>(engine::app::ServerAddress() + std::string(kBasePath),
                                                             engine::app::ContentFolder().string());
     self_.StartRoutine(RunUpdate());
 }
 
-void HotUpdate::Update() {}
+void HotUpdate::Update() {
+    const int64_t speed = AssetBundleUpdate::figures.downloadSpeed;
+    if (speed == 0) return;
+    engine::Node& line = self_.GetNode().At("pgsDownloader/txtSpeed");
+    if (!line.ActiveSelf()) line.SetActive(true);
+    speedText_ = Convert(speed);
+}
+
+std::string HotUpdate::ToString() {
+    return fmt::format("{} {}", progressText_, speedText_);
+}
 
 std::string HotUpdate::Convert(int64_t value) {
     const std::string received = UtilsExtend::NumShow(AssetBundleUpdate::figures.downloadSize);
@@ -49,13 +72,14 @@ engine::Routine HotUpdate::RunUpdate() {
 }
 
 void HotUpdate::OnProgress(const LoadingItem& progress) {
-    engine::log::Info("Bundle {}/{}", progress.Index + 1, progress.Length);
+    progress_ = static_cast<float>(static_cast<double>(progress.Index + 1) / progress.Length);
+    progressText_ = fmt::format("{}/{}", progress.Index + 1, progress.Length);
 }
 
 void HotUpdate::OnError(const std::string& error) {
     engine::log::Info("{}", error);
     tryContinue = false;
-    if (engine::Node* dialog = self_.GetNode().Find("Dialog")) dialog->SetActive(true);
+    self_.GetNode().At("Dialog").SetActive(true);
     if (!assetBundleUpdate->TryContinue) assetBundleUpdate->TryContinue = [this] { return tryContinue; };
 }
 

@@ -19,6 +19,12 @@ public:
     void Start();
     void Update();
 
+    float Progress() const { return progress_; }
+    const std::string& ProgressText() const { return progressText_; }
+    const std::string& SpeedText() const { return speedText_; }
+    /// The progress and the speed line, for the host's view of the screen.
+    std::string ToString();
+
     /// "下载速率: (received/size )  speed unit".
     static std::string Convert(int64_t value);
 
@@ -30,6 +36,10 @@ private:
     engine::Component& self_;
     bool tryContinue = false;
     std::unique_ptr<AssetBundleUpdate> assetBundleUpdate;
+    /// The fill of the progress bar and the texts, as last set.
+    float progress_ = 0;
+    std::string progressText_;
+    std::string speedText_;
 };
 
 }  // namespace ScriptAdapter

@@ -28,8 +28,11 @@ TEST(BattleDamage, SkillDamageAddsEachInjuryType) {
         int64_t damage;
     };
     // Per cent 150 + 3 × 10 and flat 20 + 3 × 5; a weapon bonus of 10 raises both per-level terms.
-    for (const Case c : {Case{"1#3", 0, 917 + 755}, {"1#3", 10, 1000 * 210 / 100 / 2 + 32 + 400 * 210 / 100 + 65},
-                         {"1#1", 0, 2 * 917}, {"3#x#9", 0, 755}, {"", 0, 0}}) {
+    for (const Case c : {Case{"1#3", 0, 917 + 755},
+                         {"1#3", 10, 1000 * 210 / 100 / 2 + 32 + 400 * 210 / 100 + 65},
+                         {"1#1", 0, 2 * 917},
+                         {"3#x#9", 0, 755},
+                         {"", 0, 0}}) {
         const HurtTerms terms = SkillHurtTerms(150, 20, 10, 5, 3, c.weapon_rate);
         EXPECT_EQ(InjuryDamage(c.injury, attacker, target, terms.percent, terms.flat), c.damage) << c.injury;
     }
@@ -83,11 +86,8 @@ TEST(BattleDamage, HitSplits) {
         std::vector<int64_t> hits;
     };
     const std::vector<Case> cases = {
-        {{30, 30, 40}, {300, 300, 400}},
-        {{60, 60}, {600, 400}},
-        {{50, 60, 20}, {500, 500, 0}},
-        {{20, 20}, {200, 200}},
-        {{}, {1000}},
+        {{30, 30, 40}, {300, 300, 400}}, {{60, 60}, {600, 400}}, {{50, 60, 20}, {500, 500, 0}},
+        {{20, 20}, {200, 200}},          {{}, {1000}},
     };
     for (const Case& c : cases) EXPECT_EQ(SplitHits(c.shares, 1000), c.hits);
 }
@@ -258,13 +258,28 @@ TEST(BattleBuffs, EntriesNeedFourParts) {
     EXPECT_EQ(ParseBuffEntry("x#1#50#0")->id, 0);
 }
 
-TEST(BattleBuffs, AttributeCellsByTheirIds) {
-    Data::Attribute attribute;
-    AddAttributeCells(attribute, {"1#100", "7#5", "25#6", "31#9", "0#4", "x#3"}, 3);
-    EXPECT_EQ(attribute.Hp, 300);
-    EXPECT_EQ(attribute.Atk, 15);
-    EXPECT_EQ(attribute.HpPercentSec, 18);
-    EXPECT_EQ(attribute.AtkSpeedVal, 0);
+}  // namespace
+}  // namespace battle
+
+#include "core/battle/float_glyphs.h"
+
+namespace battle {
+namespace {
+
+TEST(BattleFloatText, GlyphsOfTheRisingNumbers) {
+    using Kind = FloatGlyph::Kind;
+    EXPECT_EQ(DamageGlyphs(0, false), std::vector<FloatGlyph>{{Kind::Miss}});
+    EXPECT_EQ(DamageGlyphs(1234, true), (std::vector<FloatGlyph>{{Kind::Minus},
+                                                                 {Kind::CriticalDigit, 1},
+                                                                 {Kind::CriticalDigit, 2},
+                                                                 {Kind::CriticalDigit, 3},
+                                                                 {Kind::CriticalDigit, 4}}));
+    EXPECT_EQ(DamageGlyphs(7, false), (std::vector<FloatGlyph>{{Kind::Minus}, {Kind::DamageDigit, 7}}));
+    EXPECT_EQ(CureGlyphs(-45), (std::vector<FloatGlyph>{{Kind::Plus}, {Kind::HealDigit, 4}, {Kind::HealDigit, 5}}));
+    EXPECT_TRUE(StateGlyphs(2).empty());
+    EXPECT_EQ(StateGlyphs(1), std::vector<FloatGlyph>{{Kind::Paralysis}});
+    EXPECT_EQ(GetIndex('7'), 7);
+    EXPECT_EQ(GetIndex('a'), -1);
 }
 
 }  // namespace

@@ -98,9 +98,50 @@ public:
     std::function<void(int64_t)> on_exp;
 };
 
-/// Keeps what the battle shows that the rules decide: the boss button, the revival bar, item windows.
+/// A fighter on screen that keeps its floating texts.
+class WatchingFighterView : public battle::FighterView {
+public:
+    bool Shown() const override { return shown; }
+    void SetShown(bool on) override { shown = on; }
+    void SetScale(float) override {}
+    void SetPicture(std::string_view) override {}
+    void SetNameLabel(std::string_view, bool) override {}
+    engine::Vec2 Size() const override { return {100, 100}; }
+    void SetPosition(engine::Vec2) override {}
+    void BringToFront() override {}
+    void FillOwnBars() override {}
+    void Dash(engine::Vec2, engine::Vec2, float, float) override {}
+    void Tint(bool, float) override {}
+    void PunchScale() override {}
+    void HitText(battle::TextTone tone, const std::string& text, bool) override { texts.emplace_back(tone, text); }
+    void SkillText(battle::TextTone, const std::string&, bool) override {}
+    void PlaySound(std::string_view, float) override {}
+    void LevelUpEffect() override {}
+
+    bool shown = true;
+    std::vector<std::pair<battle::TextTone, std::string>> texts;
+};
+
+/// Keeps what the battle shows that the rules decide: the boss button, the revival bar, item windows. On screen, it
+/// holds every effect back until `FinishEffects`, as animations do.
 class WatchingView : public battle::NullBattleView {
 public:
+    std::unique_ptr<battle::FighterView> NewFighterView() override {
+        if (!on_screen) return NullBattleView::NewFighterView();
+        return std::make_unique<WatchingFighterView>();
+    }
+    bool Shown() const override { return on_screen; }
+    void PlayEffect(const std::string&, engine::Vec2, engine::Vec2, float, std::function<void(bool)> done) override {
+        if (done) effects.push_back(std::move(done));
+    }
+    int StartLoopingEffect(const std::string&, engine::Vec2) override { return ++looping; }
+    void EndEffect(int effect) override { ended.push_back(effect); }
+    void FinishEffects() {
+        auto playing = std::move(effects);
+        effects.clear();
+        for (auto& done : playing) done(true);
+    }
+
     void SetBossButton(std::function<void()> action) override { boss_button = std::move(action); }
     void ShowRevival(float seconds, const std::string& text) override {
         revival_seconds = seconds;
@@ -113,6 +154,10 @@ public:
     }
     void ShowMapName(const std::string& name) override { map_name = name; }
 
+    bool on_screen = false;
+    int looping = 0;
+    std::vector<int> ended;
+    std::vector<std::function<void(bool)>> effects;
     std::function<void()> boss_button;
     bool revival_shown = false;
     float revival_seconds = 0;

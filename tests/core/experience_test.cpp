@@ -125,6 +125,11 @@ TEST_F(Experience, CountsKillsAtlasPointsClearedStagesAndCollections) {
     EXPECT_FALSE(Role().CheckMapPass(2));
     EXPECT_EQ(Role().AchievementData.at("8"), 2);
 
+    Role().AddOnlineTime(3595);
+    Role().AddOnlineTime(5);
+    EXPECT_EQ(Role().OnlineGapTime, 3600);
+    EXPECT_EQ(Role().AchievementData.at("5"), 1);
+
     Role().BoxEquipCollection[5] = std::make_shared<Data::GameItem>();
     Role().BoxEquipCollection[796] = std::make_shared<Data::GameItem>();
     Role().CountCollections();

@@ -167,6 +167,14 @@ TEST_F(InputTest, APressThatMovesFarEnoughDragsInsteadOfClicking) {
     EXPECT_THAT(Taken(), ElementsAre("panel:enter", "panel:down", "panel:begin", "panel:drag", "panel:drag", "panel:up",
                                      "panel:drop", "panel:end", "panel:exit"));
 
+    // A button pressed in a list lets go when the list takes the drag.
+    Trigger(label);
+    input::PointerDown(1, {120, 120});
+    input::PointerMove(1, {120, 140});
+    input::PointerUp(1, {120, 140});
+    EXPECT_THAT(Taken(), ElementsAre("panel:enter", "label:enter", "label:down", "label:up", "panel:begin",
+                                     "panel:drag", "panel:drop", "panel:end", "label:exit", "panel:exit"));
+
     // The wheel goes to the nearest scroll handler under the mouse, and needs no press.
     input::Wheel({120, 120}, {0, 1});
     input::Wheel({900, 600}, {0, 1});

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/clock.h"
+#include <limits>
+
 #include "engine/scene/world.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/text.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
-class LayoutTest : public testing::Test {
+class LayoutTest : public support::EngineTest {
 protected:
     Node& Box(Node& parent, const std::string& name, Vec2 size) {
         Node& node = parent.AddChild(name);
@@ -21,13 +25,8 @@ protected:
         const Rect own = child.WorldBounds();
         return {own.min - parent.min, own.max - parent.min};
     }
-    void Frame() {
-        clock.Advance(0.02);
-        world.Step();
-    }
+    void Frame() { Step(); }
 
-    VirtualClock clock;
-    World world;
     Node& container = Box(TheScenes().Root(), "container", {400, 300});
 };
 
@@ -97,6 +96,42 @@ TEST_F(LayoutTest, RowsAndColumnsKeepTheirChildrensSizesAndAlign) {
     EXPECT_EQ(Where(column_node.At("a")), (Rect{{10, 240}, {110, 280}}));
     EXPECT_EQ(Where(column_node.At("b")), (Rect{{10, 155}, {60, 235}}));
     EXPECT_EQ(column.PreferredSize(), (Vec2{110, 145}));
+}
+
+TEST_F(LayoutTest, AFitterSizesItsNodeToTheGroupOrTheText) {
+    // A list that grows downward from the top as rows are shown, as in a scroll view's content.
+    Node& list = Box(container, "list", {300, 0});
+    list.SetPlacement({.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5F, 1}});
+    auto& column = list.AddComponent<VerticalLayout>();
+    column.SetSpacing({0, 10});
+    list.AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::None, ContentSizeFitter::Fit::Preferred);
+    for (int i = 0; i < 3; ++i) Box(list, std::to_string(i), {100, 50});
+    Frame();
+    EXPECT_EQ(list.Size(), (Vec2{400, 170}));
+    EXPECT_EQ(Where(list.At("2")), (Rect{{0, 0}, {100, 50}}));
+    list.At("1").SetActive(false);
+    Frame();
+    EXPECT_EQ(list.Size(), (Vec2{400, 110}));
+    EXPECT_EQ(Where(list.At("2")), (Rect{{0, 0}, {100, 50}}));
+    EXPECT_EQ(list.WorldBounds().max.y, container.WorldBounds().max.y);
+
+    // A label that takes the width its words need, whenever they change.
+    OpenBundles();
+    Node& label = Box(container, "label", {10, 10});
+    auto& text = label.AddComponent<Text>();
+    text.SetFontSize(20);
+    text.SetText("确定");
+    label.AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Preferred,
+                                                   ContentSizeFitter::Fit::Preferred);
+    const auto unbounded = std::numeric_limits<float>::infinity();
+    Frame();
+    const Vec2 short_size = text.PreferredSize(unbounded);
+    EXPECT_GT(short_size.x, 10);
+    EXPECT_EQ(label.Size(), short_size);
+    text.SetText("取消挑战");
+    Frame();
+    EXPECT_GT(label.Size().x, short_size.x);
+    EXPECT_EQ(label.Size(), text.PreferredSize(unbounded));
 }
 
 }  // namespace

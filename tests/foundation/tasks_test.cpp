@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "foundation/tasks/task_helper.h"
 #include "tests/support/engine_test.h"
 
@@ -129,6 +130,17 @@ TEST_F(Tasks, AFailingTaskIsLoggedAndTheRestStillRun) {
     EXPECT_LT(failures, 1 + 1220);
     EXPECT_EQ(problems_.Take().size(), static_cast<size_t>(failures + 1));
     EXPECT_EQ(TaskHelper::PendingCount(), 2U);
+}
+
+TEST_F(Tasks, TheBackKeyActionRunsInEveryFrameItIsHeld) {
+    Step();
+    engine::input::KeyDown(engine::input::Key::Back);
+    Step(3);
+    TaskHelper::escapeAction = Note("back");
+    Step(3);
+    engine::input::KeyUp(engine::input::Key::Back);
+    Step(3);
+    EXPECT_THAT(events_, ElementsAre("back", "back", "back"));
 }
 
 TEST_F(Tasks, AudioSourcesAreReusedOnceTheyAreQuiet) {

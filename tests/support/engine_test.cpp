@@ -20,8 +20,8 @@ std::vector<std::string> ProblemLog::Take() {
     return std::exchange(lines_, {});
 }
 
-EngineTest::EngineTest(const std::string& server)
-    : session_({.profile = profile_.Path(), .server = server, .headless = true}) {
+EngineTest::EngineTest(const std::string& server, const std::filesystem::path& content)
+    : session_({.profile = profile_.Path(), .content = content, .server = server, .headless = true}) {
     engine::random::Seed(1);
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+class VirtualClock;
+class World;
+
+/// The window and the frame loop: events to engine::input, a step of the world, drawing, and a sleep until the next
+/// frame is due. The 1280 × 720 design screen is scaled to fit the window, with bars of the background beside it.
+class MainLoop {
+public:
+    struct Options {
+        /// No window: drawing in software on a surface of the window's size, no waiting.
+        bool headless = false;
+        /// In design-sized points; a high-density display has more pixels.
+        int width = 1280;
+        int height = 720;
+        /// Frames a second at most. Empty: app::FrameRateCap(), or else kDefaultFrameCap.
+        std::optional<int> frame_cap;
+        /// When given, each frame moves it on by `frame_seconds` before the world steps: a game as fast as it runs.
+        VirtualClock* clock = nullptr;
+        double frame_seconds = 1.0 / 60;
+        std::string title = "Sorvane";
+        Color background = Color::FromBytes(0x14, 0x10, 0x0d);
+    };
+
+    static constexpr int kDefaultFrameCap = 60;
+
+    /// Opens the window, or the headless surface. Needs a Session; the world must outlive this. Throws
+    /// std::runtime_error when no window can be had.
+    MainLoop(World& world, Options options);
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+    ~MainLoop();
+
+    /// One frame. In the background (a minimised window) nothing is stepped or drawn, and the loop waits for the
+    /// window to come back. Closing the window, SIGINT, SIGTERM or app::Quit run the quit hooks once; from then on
+    /// this returns false and does nothing.
+    bool RunFrame();
+    /// Frames until the loop ends. The exit code that app::Quit gave, or 0.
+    int Run();
+    bool Ended() const { return ended_; }
+
+    /// The present state of the screen as a PNG of any size. False, with an error logged, when it cannot be written.
+    bool Screenshot(const std::filesystem::path& file, int width = 1280, int height = 720);
+
+    /// Takes one SDL event as the window would. The loop polls its own; this is for tests and tools.
+    void Handle(const SDL_Event& event);
+
+    Renderer& GetRenderer() { return *renderer_; }
+    /// From a position in the window, in points, to design units.
+    Vec2 ToDesign(float x, float y) const;
+
+private:
+    void Quit();
+    void SleepUntilDue();
+    void FollowTextField();
+    void RefreshOutputSize();
+    void TrySettingIcon();
+    int TouchPointer(int64_t finger, bool down);
+
+    World& world_;
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+
+    bool ended_ = false;
+    bool mouse_down_ = false;
+    bool text_input_ = false;
+    bool icon_set_ = false;
+    std::optional<bool> vertical_sync_;
+    double icon_checked_at_ = -1;
+    double next_frame_at_ = 0;
+    Rect text_rect_;
+    /// Touches by the system's finger id, as pointers from 1.
+    std::map<int64_t, int> touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/draw_list.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/sprite_atlas.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord) &&
+              offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+
+uint8_t Byte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
+}
+
+/// A share of the sprite, from its lower left, as a coordinate of the texture, from its top left.
+Vec2 TexelOf(const TextureRegion& region, Vec2 share) {
+    const Rect& texels = region.texels;
+    return {Lerp(texels.min.x, texels.max.x, share.x), Lerp(texels.max.y, texels.min.y, share.y)};
+}
+
+}  // namespace
+
+DrawList::DrawList(DrawCache& cache, SpriteAtlas& sprites, GlyphAtlas& glyphs, float density)
+    : cache_(cache), sprites_(sprites), glyphs_(glyphs), density_(density) {}
+
+DrawRun& DrawList::RunFor(SDL_Texture* texture, bool snap) {
+    if (cache_.runs.empty() || cache_.runs.back().texture != texture || cache_.runs.back().snap != snap) {
+        cache_.runs.push_back(
+            {texture, static_cast<int>(cache_.indices.size()), 0, static_cast<int>(cache_.local.size()), 0, snap});
+    }
+    return cache_.runs.back();
+}
+
+void DrawList::Push(Vec2 position, Vec2 uv, Color color) {
+    cache_.local.push_back({position, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a), uv});
+}
+
+void DrawList::Quad(const Sprite* sprite, Rect area, Rect uv, Color color) {
+    // From the upper left, clockwise on the screen: the software renderer copies a quad in this order as a
+    // rectangle, and in the other order reads outside it.
+    const Vec2 corners[] = {{area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}, area.min};
+    const Vec2 shares[] = {{uv.min.x, uv.max.y}, uv.max, {uv.max.x, uv.min.y}, uv.min};
+    Fan(sprite, corners, shares, color);
+}
+
+void DrawList::Fan(const Sprite* sprite, std::span<const Vec2> points, std::span<const Vec2> uvs, Color color) {
+    if (points.size() < 3 || color.a <= 0) return;
+    const TextureRegion* region = sprite ? sprites_.Find(sprite->picture) : &sprites_.White();
+    if (!region || !region->texture) return;
+    DrawRun& run = RunFor(region->texture, false);
+    const int base = static_cast<int>(cache_.local.size());
+    for (size_t i = 0; i < points.size(); ++i) Push(points[i], TexelOf(*region, uvs[i]), color);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
+        cache_.indices.insert(cache_.indices.end(), {base, base + i, base + i + 1});
+    }
+    run.index_count = static_cast<int>(cache_.indices.size()) - run.first_index;
+    run.vertex_count = static_cast<int>(cache_.local.size()) - run.first_vertex;
+}
+
+void DrawList::TexturedQuad(SDL_Texture* texture, Rect area, Rect texels, Color color, bool snap) {
+    if (!texture || color.a <= 0) return;
+    DrawRun& run = RunFor(texture, snap);
+    const int base = static_cast<int>(cache_.local.size());
+    // Texels count from the top, the node's space from the bottom. The order is Quad's.
+    Push({area.min.x, area.max.y}, texels.min, color);
+    Push(area.max, {texels.max.x, texels.min.y}, color);
+    Push({area.max.x, area.min.y}, texels.max, color);
+    Push(area.min, {texels.min.x, texels.max.y}, color);
+    cache_.indices.insert(cache_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    run.index_count = static_cast<int>(cache_.indices.size()) - run.first_index;
+    run.vertex_count = static_cast<int>(cache_.local.size()) - run.first_vertex;
+}
+
+}  // namespace engine

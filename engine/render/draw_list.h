@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class SpriteAtlas;
+class GlyphAtlas;
+
+/// One corner of a triangle, laid out as SDL_Vertex: a position, a colour in bytes and a texture coordinate.
+struct Vertex {
+    Vec2 position;
+    uint8_t r = 255;
+    uint8_t g = 255;
+    uint8_t b = 255;
+    uint8_t a = 255;
+    Vec2 uv;
+};
+
+/// Consecutive triangles of one texture.
+struct DrawRun {
+    SDL_Texture* texture = nullptr;
+    int first_index = 0;
+    int index_count = 0;
+    int first_vertex = 0;
+    int vertex_count = 0;
+    /// Glyphs: each quad of the run is moved onto whole pixels, so that its texels meet the screen's one to one.
+    bool snap = false;
+};
+
+/// What a visual drew last, in its node's space and on the screen. The renderer keeps it until the visual changes.
+struct DrawCache {
+    std::vector<Vertex> local;
+    std::vector<Vertex> screen;
+    std::vector<int> indices;
+    std::vector<DrawRun> runs;
+
+    /// What the screen vertices were made from.
+    Affine transform;
+    float alpha = -1;
+    uint64_t view_stamp = 0;
+    /// Which renderer's textures the vertices refer to.
+    uint64_t renderer = 0;
+    float density = 0;
+    /// In pixels, around the screen vertices.
+    Rect bounds;
+    bool stale = true;
+    /// The last frame that showed it.
+    uint64_t shown_frame = 0;
+};
+
+/// Collects a visual's triangles in its node's space, with their textures already resolved.
+class DrawList {
+public:
+    DrawList(DrawCache& cache, SpriteAtlas& sprites, GlyphAtlas& glyphs, float density);
+
+    /// A quad of the sprite over `area`, showing the part `uv` of it, given as shares from its lower left. A null or
+    /// undecodable sprite gives a quad of plain colour.
+    void Quad(const Sprite* sprite, Rect area, Rect uv, Color color);
+    /// A convex polygon of the sprite as a fan around its first point; `uvs` are shares as for Quad.
+    void Fan(const Sprite* sprite, std::span<const Vec2> points, std::span<const Vec2> uvs, Color color);
+    /// A quad of a texture: `texels` in its normalised coordinates, from the top left.
+    void TexturedQuad(SDL_Texture* texture, Rect area, Rect texels, Color color, bool snap);
+
+    /// Pixels on the screen for one unit of the node's space, rounded to steps so that a tween of the scale does not
+    /// raster a text anew on every frame.
+    float Density() const { return density_; }
+    GlyphAtlas& Glyphs() { return glyphs_; }
+
+private:
+    DrawRun& RunFor(SDL_Texture* texture, bool snap);
+    void Push(Vec2 position, Vec2 uv, Color color);
+
+    DrawCache& cache_;
+    SpriteAtlas& sprites_;
+    GlyphAtlas& glyphs_;
+    float density_;
+};
+
+}  // namespace engine

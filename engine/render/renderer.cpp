@@ -1,0 +1,282 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <typeinfo>
+
+#include "engine/base/log.h"
+#include "engine/render/visual.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/node.h"
+#include "engine/ui/group_alpha.h"
+#include "engine/ui/rect_mask.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Renderer::Clip) == sizeof(SDL_Rect));
+
+uint64_t next_renderer_id = 1;
+
+/// Steps of a quarter octave: a scale tween rasters a text only a few times on its way.
+constexpr float kDensitySteps = 4;
+constexpr float kLeastScale = 1.0F / 8;
+constexpr float kMostScale = 8;
+
+/// How much a transform enlarges, rounded to a step; exactly 1 near 1.
+float ScaleStep(const Affine& transform) {
+    const float determinant =
+        std::abs(transform.x_axis.x * transform.y_axis.y - transform.y_axis.x * transform.x_axis.y);
+    const float scale = std::sqrt(determinant);
+    if (std::abs(scale - 1) < 0.02F) return 1;
+    if (!(scale > 0)) return kLeastScale;
+    const float steps = std::round(std::log2(scale) * kDensitySteps) / kDensitySteps;
+    return std::clamp(std::exp2(steps), kLeastScale, kMostScale);
+}
+
+Renderer::Clip PixelRect(const Rect& rect) {
+    const int left = static_cast<int>(std::floor(rect.min.x));
+    const int top = static_cast<int>(std::floor(rect.min.y));
+    const int right = static_cast<int>(std::ceil(rect.max.x));
+    const int bottom = static_cast<int>(std::ceil(rect.max.y));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Renderer::Clip Intersect(const Renderer::Clip& a, const Renderer::Clip& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool Overlaps(const Rect& bounds, const Renderer::Clip& clip) {
+    return bounds.max.x > static_cast<float>(clip.x) && bounds.min.x < static_cast<float>(clip.x + clip.w) &&
+           bounds.max.y > static_cast<float>(clip.y) && bounds.min.y < static_cast<float>(clip.y + clip.h);
+}
+
+bool SameRect(const Renderer::Clip& a, const Renderer::Clip& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+Viewport Viewport::Fit(int width, int height) {
+    Viewport view;
+    view.width = width;
+    view.height = height;
+    view.scale = std::max(
+        1e-3F, std::min(static_cast<float>(width) / kDesignSize.x, static_cast<float>(height) / kDesignSize.y));
+    view.offset = (Vec2{static_cast<float>(width), static_cast<float>(height)} - kDesignSize * view.scale) / 2;
+    return view;
+}
+
+Renderer::Renderer(SDL_Renderer& renderer)
+    : sdl_(renderer), id_(next_renderer_id++), sprites_(renderer), glyphs_(renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&sdl_, &width, &height);
+    SetOutputSize(width, height);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetOutputSize(int width, int height) {
+    if (width == view_.width && height == view_.height) return;
+    view_ = Viewport::Fit(width, height);
+    ++view_stamp_;
+}
+
+void Renderer::Draw(const Node& root) {
+    stats_ = {};
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+
+    SDL_RenderSetClipRect(&sdl_, nullptr);
+    const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
+                         static_cast<uint8_t>(std::lround(background_.g * 255)),
+                         static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
+    SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+    SDL_RenderClear(&sdl_);
+
+    const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
+    Walk(root, 1, Intersect(screen, {0, 0, view_.width, view_.height}));
+    Submit();
+    TellVisibility();
+    ++frame_;
+}
+
+void Renderer::TellVisibility() {
+    // After drawing, since a hook may change the tree.
+    for (const Handle<const Visual>& handle : shown_before_) {
+        const Visual* visual = handle.Get();
+        if (visual && visual->cache_.shown_frame != frame_) {
+            Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), false);
+        }
+    }
+    for (const Handle<const Visual>& handle : appeared_) {
+        if (const Visual* visual = handle.Get()) Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), true);
+    }
+    appeared_.clear();
+    std::swap(shown_, shown_before_);
+    shown_.clear();
+}
+
+void Renderer::Walk(const Node& node, float alpha, const Clip& clip) {
+    if (!node.ActiveInHierarchy()) return;
+    bool masks = false;
+    for (const auto& component : node.Components()) {
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(GroupAlpha) && component->Enabled()) {
+            alpha *= static_cast<const GroupAlpha&>(*component).Alpha();
+        } else if (type == typeid(RectMask) && component->Enabled()) {
+            masks = true;
+        }
+    }
+    if (alpha <= 0) return;
+    for (const auto& component : node.Components()) {
+        const Visual* visual = component->AsVisual();
+        if (visual && visual->ActiveAndEnabled()) Emit(*visual, node, alpha, clip);
+    }
+    if (node.ChildCount() == 0) return;
+    Clip inner = clip;
+    if (masks) {
+        const Rect bounds = node.WorldBounds();
+        inner = Intersect(clip, PixelRect({view_.ToPixels({bounds.min.x, bounds.max.y}),
+                                           view_.ToPixels({bounds.max.x, bounds.min.y})}));
+        if (inner.w <= 0 || inner.h <= 0) return;
+    }
+    for (const auto& child : node.Children()) Walk(*child, alpha, inner);
+}
+
+void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip) {
+    DrawCache& cache = visual.cache_;
+    const Affine& to_world = node.ToWorld();
+    ++stats_.visuals;
+    if (cache.renderer != id_) cache.stale = true;
+    const float density = visual.DependsOnDensity() ? view_.scale * ScaleStep(to_world) : view_.scale;
+    if (visual.DependsOnDensity() && cache.density != density) cache.stale = true;
+
+    if (cache.stale) {
+        // Nothing is laid out for a node that is off the screen.
+        const Rect bounds = node.WorldBounds();
+        if (!Overlaps({view_.ToPixels({bounds.min.x, bounds.max.y}), view_.ToPixels({bounds.max.x, bounds.min.y})},
+                      clip)) {
+            return;
+        }
+        cache.local.clear();
+        cache.indices.clear();
+        cache.runs.clear();
+        DrawList list(cache, sprites_, glyphs_, density);
+        log::Guard("Drawing " + node.Path(), [&] { visual.Draw(list); });
+        cache.stale = false;
+        cache.renderer = id_;
+        cache.density = density;
+        cache.view_stamp = 0;
+        ++stats_.redrawn;
+    }
+    if (cache.local.empty()) return;
+    if (cache.view_stamp != view_stamp_ || cache.alpha != alpha ||
+        std::memcmp(&cache.transform, &to_world, sizeof to_world) != 0) {
+        Transform(cache, to_world, alpha);
+        ++stats_.moved;
+    }
+    if (!Overlaps(cache.bounds, clip)) return;
+    if (cache.shown_frame + 1 != frame_) appeared_.emplace_back(&visual);
+    cache.shown_frame = frame_;
+    shown_.emplace_back(&visual);
+
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), cache.screen.begin(), cache.screen.end());
+    for (const DrawRun& run : cache.runs) {
+        if (batches_.empty() || batches_.back().texture != run.texture || !SameRect(batches_.back().clip, clip)) {
+            batches_.push_back({run.texture, clip, static_cast<int>(indices_.size()), 0});
+        }
+        for (int i = run.first_index; i < run.first_index + run.index_count; ++i)
+            indices_.push_back(cache.indices[i] + base);
+        batches_.back().index_count += run.index_count;
+    }
+}
+
+void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) {
+    cache.transform = to_world;
+    cache.alpha = alpha;
+    cache.view_stamp = view_stamp_;
+    const Affine to_pixels =
+        Affine{{view_.scale, 0}, {0, -view_.scale}, {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
+        to_world;
+    cache.screen.resize(cache.local.size());
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t i = 0; i < cache.local.size(); ++i) {
+        Vertex vertex = cache.local[i];
+        vertex.position = to_pixels.Apply(vertex.position);
+        if (alpha < 1) vertex.a = static_cast<uint8_t>(std::lround(vertex.a * alpha));
+        cache.screen[i] = vertex;
+    }
+    // Glyphs keep their texels on whole pixels, as long as nothing turns them.
+    if (to_pixels.x_axis.y == 0 && to_pixels.y_axis.x == 0) {
+        for (const DrawRun& run : cache.runs) {
+            if (!run.snap) continue;
+            for (int i = run.first_vertex; i + 3 < run.first_vertex + run.vertex_count; i += 4) {
+                const Vec2 corner = cache.screen[i + 3].position;
+                const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+                for (int j = i; j < i + 4; ++j) cache.screen[j].position += shift;
+            }
+        }
+    }
+    for (const Vertex& vertex : cache.screen) {
+        bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};
+        bounds.max = {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)};
+    }
+    cache.bounds = bounds;
+}
+
+void Renderer::Submit() {
+    stats_.batches = static_cast<int>(batches_.size());
+    stats_.vertices = static_cast<int>(vertices_.size());
+    Resubmit();
+}
+
+void Renderer::Resubmit() {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data());
+    for (const Batch& batch : batches_) {
+        SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&batch.clip));
+        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(vertices_.size()),
+                               indices_.data() + batch.first_index, batch.index_count) != 0) {
+            log::Error("Cannot draw: {}", SDL_GetError());
+            break;
+        }
+    }
+    SDL_RenderSetClipRect(&sdl_, nullptr);
+}
+
+bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, int width, int height) {
+    SDL_Texture* target = SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        log::Error("Cannot take a picture of {}×{}: {}", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(&sdl_);
+    const Viewport view = view_;
+    SDL_SetRenderTarget(&sdl_, target);
+    SetOutputSize(width, height);
+    Draw(root);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved =
+        surface && SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (saved) saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!saved) log::Error("Cannot write the picture {}: {}", file.string(), SDL_GetError());
+    SDL_FreeSurface(surface);
+
+    SDL_SetRenderTarget(&sdl_, previous);
+    SDL_DestroyTexture(target);
+    SetOutputSize(view.width, view.height);
+    return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/handle.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/text/glyph_atlas.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Node;
+class Visual;
+
+/// Where the design screen lies in the output: scaled to fit, centred, with bars of the background beside it.
+struct Viewport {
+    int width = 0;
+    int height = 0;
+    /// Pixels per design unit.
+    float scale = 1;
+    /// The design screen's upper left corner, in pixels.
+    Vec2 offset;
+
+    /// From design units, y up, to pixels, y down; and back.
+    Vec2 ToPixels(Vec2 point) const {
+        return {offset.x + point.x * scale, offset.y + (kDesignSize.y - point.y) * scale};
+    }
+    Vec2 ToDesign(Vec2 pixel) const {
+        return {(pixel.x - offset.x) / scale, kDesignSize.y - (pixel.y - offset.y) / scale};
+    }
+    static Viewport Fit(int width, int height);
+};
+
+/// Draws the shown nodes of a tree in order, parents first, in as few batches as their textures allow. A visual that
+/// has not changed costs a copy of its vertices; one that only moved, a transform of them; hidden and off-screen
+/// nodes cost nothing.
+class Renderer {
+public:
+    /// In pixels, laid out as SDL_Rect.
+    struct Clip {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+
+    struct Stats {
+        int visuals = 0;
+        /// Visuals whose Draw ran this frame.
+        int redrawn = 0;
+        /// Visuals whose screen vertices were made anew.
+        int moved = 0;
+        int batches = 0;
+        int vertices = 0;
+    };
+
+    /// Draws with `renderer`, which must outlive this.
+    explicit Renderer(SDL_Renderer& renderer);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// The size of what is drawn on, in pixels.
+    void SetOutputSize(int width, int height);
+    const Viewport& View() const { return view_; }
+    /// Fills the bars, and the screen behind everything.
+    void SetBackground(Color color) { background_ = color; }
+
+    /// Clears the output and draws the tree below `root`. Does not present. Afterwards the nodes whose visuals came on
+    /// the screen or left it hear OnBecameVisible or OnBecameInvisible.
+    void Draw(const Node& root);
+    /// Draws the tree at `width` × `height` and writes a PNG. False, with an error logged, when that fails.
+    bool Screenshot(const Node& root, const std::filesystem::path& file, int width, int height);
+
+    /// Sends the last frame's batches to SDL again, as they are: what drawing costs without the tree.
+    void Resubmit();
+    const Stats& LastFrame() const { return stats_; }
+
+    SDL_Renderer& Sdl() { return sdl_; }
+    SpriteAtlas& Sprites() { return sprites_; }
+    GlyphAtlas& Glyphs() { return glyphs_; }
+
+private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        Clip clip;
+        int first_index = 0;
+        int index_count = 0;
+    };
+
+    void Walk(const Node& node, float alpha, const Clip& clip);
+    void Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip);
+    void Transform(DrawCache& cache, const Affine& to_world, float alpha);
+    void Submit();
+    void TellVisibility();
+
+    SDL_Renderer& sdl_;
+    uint64_t id_;
+    SpriteAtlas sprites_;
+    GlyphAtlas glyphs_;
+    Viewport view_;
+    uint64_t view_stamp_ = 1;
+    Color background_ = Color::FromBytes(0x14, 0x10, 0x0d);
+
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    Stats stats_;
+
+    // Two ahead of a fresh cache, which thus was not shown in the frame before the first.
+    uint64_t frame_ = 2;
+    std::vector<Handle<const Visual>> shown_;
+    std::vector<Handle<const Visual>> shown_before_;
+    std::vector<Handle<const Visual>> appeared_;
+};
+
+}  // namespace engine

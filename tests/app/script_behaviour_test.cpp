@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "engine/script/script_module.h"
+#include "module_public_key.h"
+#include "shell/host/script_behaviour.h"
+#include "shell/host/script_host.h"
+#include "tests/support/engine_test.h"
+
+namespace ScriptAdapter {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScriptBehaviourTest : public support::EngineTest {
+protected:
+    ScriptBehaviourTest() {
+        engine::script::TrustKey(kModulePublicKey);
+        EXPECT_TRUE(ScriptHost::LoadAssembly(engine::ReadFile(SORVANE_VARIANT_MODULE)));
+    }
+
+    ScriptBehaviour& Carry(const std::string& type) {
+        engine::Node& node = world_.Root().AddChild("carrier");
+        node.SetActive(false);
+        ScriptBehaviour& behaviour = node.AddComponent<ScriptBehaviour>();
+        behaviour.SetName(type);
+        node.SetActive(true);
+        return behaviour;
+    }
+
+    static int64_t Calls(const std::string& hook) {
+        return ScriptHost::Invoke<int64_t>("ScriptAdapter", "HookCount", "Calls", nullptr, {hook});
+    }
+};
+
+TEST_F(ScriptBehaviourTest, HooksReachTheMethodsOfTheirNameAndNumberOfArguments) {
+    ScriptBehaviour& probe = Carry("ScriptAdapter.HookProbe");
+    Step(3);
+    EXPECT_EQ(Calls("Update"), 3);
+    world_.SetForeground(false);
+    world_.SetForeground(true);
+    EXPECT_EQ(Calls("unfocused"), 1);
+    EXPECT_EQ(Calls("focused"), 1);
+    EXPECT_EQ(Calls("OnApplicationPause"), 0);
+    EXPECT_EQ(probe.ToString(), "probe on carrier");
+
+    ScriptBehaviour& quiet = Carry("ScriptAdapter.QuietProbe");
+    Step();
+    EXPECT_TRUE(quiet.Instance());
+    EXPECT_EQ(quiet.ToString(), "ScriptAdapter.QuietProbe");
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+}
+
+TEST_F(ScriptBehaviourTest, ATypeThatCannotBeMadeLeavesTheComponentWithoutAnObject) {
+    for (const char* name : {"ScriptAdapter.Missing", "ScriptAdapter.HUResources"}) {
+        EXPECT_FALSE(Carry(name).Instance()) << name;
+        Step();
+    }
+    EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("ScriptAdapter.Missing"), HasSubstr("HUResources")));
+}
+
+}  // namespace
+}  // namespace ScriptAdapter

@@ -1,0 +1,53 @@
+// Script types that count the hooks they are given, for the tests of the script behaviour.
+
+#include <map>
+
+#include "engine/scene/node.h"
+#include "engine/script/exports.h"
+
+namespace ScriptAdapter {
+namespace {
+
+using engine::script::Member;
+
+std::map<std::string, int64_t>& Counts() {
+    static std::map<std::string, int64_t> counts;
+    return counts;
+}
+
+class HookProbe {
+public:
+    explicit HookProbe(engine::Component& self) : self_(self) {}
+
+    void Update() { ++Counts()["Update"]; }
+    void OnApplicationFocus(bool focused) { ++Counts()[focused ? "focused" : "unfocused"]; }
+    /// Never called: the hook has one argument.
+    void OnApplicationPause() { ++Counts()["OnApplicationPause"]; }
+    std::string ToString() { return "probe on " + self_.GetNode().Name(); }
+
+private:
+    engine::Component& self_;
+};
+
+/// Has no hooks at all.
+class QuietProbe {
+public:
+    explicit QuietProbe(engine::Component&) {}
+};
+
+int64_t Calls(std::string hook) {
+    return Counts()[hook];
+}
+
+const engine::script::Export kProbe({.name = "ScriptAdapter.HookProbe",
+                                     .make = engine::script::Maker<HookProbe>(),
+                                     .methods = {Member("Update", &HookProbe::Update),
+                                                 Member("OnApplicationFocus", &HookProbe::OnApplicationFocus),
+                                                 Member("OnApplicationPause", &HookProbe::OnApplicationPause),
+                                                 Member("ToString", &HookProbe::ToString)}});
+const engine::script::Export kQuiet({.name = "ScriptAdapter.QuietProbe", .make = engine::script::Maker<QuietProbe>()});
+const engine::script::Export kCounts({.name = "ScriptAdapter.HookCount",
+                                      .methods = {engine::script::Static("Calls", &Calls)}});
+
+}  // namespace
+}  // namespace ScriptAdapter

@@ -1,0 +1,170 @@
+#include "engine/platform/main_loop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/input/input.h"
+#include "engine/input/pointer_event.h"
+#include "engine/platform/app.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes what reaches it.
+struct Listener final : Component, PointerDownHandler, PointerUpHandler {
+    void OnPointerDown(const PointerEvent& event) override { downs.push_back(event.position); }
+    void OnPointerUp(const PointerEvent& event) override { ups.push_back(event.position); }
+    void OnApplicationPause(bool paused) override { hooks.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { hooks.push_back("quit"); }
+    void Update() override { ++updates; }
+
+    std::vector<Vec2> downs;
+    std::vector<Vec2> ups;
+    std::vector<std::string> hooks;
+    int updates = 0;
+};
+
+class MainLoopTest : public support::EngineTest {
+protected:
+    /// A headless window of half the design size, and a red square with a listener in its middle.
+    MainLoopTest() : loop_(world_, {.headless = true, .width = 640, .height = 360, .clock = &clock_}) {
+        Node& square = world_.GetScenes().Root().AddChild("square");
+        square.SetSize({200, 200});
+        square.AddComponent<Image>().SetColor({1, 0, 0, 1});
+        listener_ = &square.AddComponent<Listener>();
+    }
+
+    static SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
+    static SDL_Event Window(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        return event;
+    }
+    static SDL_Event Key(Uint32 type, SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        return event;
+    }
+
+    MainLoop loop_;
+    Listener* listener_ = nullptr;
+};
+
+TEST_F(MainLoopTest, HeadlessFramesRunOnTheVirtualClockAndShowInScreenshots) {
+    const double start = clock_.Seconds();
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(loop_.RunFrame());
+    EXPECT_NEAR(clock_.Seconds() - start, 3.0 / 60, 1e-5);
+    EXPECT_EQ(listener_->updates, 3);
+    EXPECT_EQ(loop_.GetRenderer().View().scale, 0.5F);
+
+    TemporaryFolder folder;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(300, 300)}) {
+        const auto file = folder.Path() / "shot.png";
+        ASSERT_TRUE(loop_.Screenshot(file, width, height));
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        EXPECT_EQ(shot->w, width);
+        EXPECT_EQ(shot->h, height);
+        const auto pixel = [&](int x, int y) {
+            return static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+        };
+        EXPECT_EQ(pixel(width / 2, height / 2)[0], 255) << "the square in the middle";
+        EXPECT_EQ(pixel(2, height / 2)[0], 0x14) << "the background at the side";
+        SDL_FreeSurface(shot);
+        SDL_FreeSurface(loaded);
+    }
+    EXPECT_EQ(loop_.GetRenderer().View().width, 640) << "the window keeps its size";
+}
+
+TEST_F(MainLoopTest, MouseAndKeysReachTheInputInDesignUnits) {
+    loop_.RunFrame();
+    loop_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 320, 170));
+    loop_.Handle(Mouse(SDL_MOUSEBUTTONUP, 330, 180));
+    EXPECT_THAT(listener_->downs, ElementsAre(Vec2{640, 380}));
+    EXPECT_THAT(listener_->ups, ElementsAre(Vec2{660, 360}));
+
+    loop_.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(input::BackHeld());
+    loop_.Handle(Key(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_FALSE(input::BackHeld());
+}
+
+TEST_F(MainLoopTest, AMinimisedWindowIsTheBackgroundButOneWithoutTheKeyboardPlaysOn) {
+    loop_.RunFrame();
+    loop_.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    loop_.RunFrame();
+    EXPECT_EQ(listener_->updates, 2);
+
+    loop_.Handle(Window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_FALSE(world_.Foreground());
+    EXPECT_TRUE(loop_.RunFrame());
+    EXPECT_TRUE(loop_.RunFrame());
+    EXPECT_EQ(listener_->updates, 2) << "nothing is stepped";
+
+    loop_.Handle(Window(SDL_WINDOWEVENT_RESTORED));
+    loop_.RunFrame();
+    EXPECT_EQ(listener_->updates, 3);
+    EXPECT_THAT(listener_->hooks, ElementsAre("pause", "resume"));
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowRunsTheQuitHooksOnce) {
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    EXPECT_FALSE(loop_.RunFrame());
+    EXPECT_FALSE(loop_.RunFrame());
+    EXPECT_THAT(listener_->hooks, ElementsAre("quit"));
+    EXPECT_EQ(listener_->updates, 0);
+}
+
+TEST_F(MainLoopTest, SignalsAndTheGamesOwnQuitEndTheLoop) {
+    std::raise(SIGTERM);
+    EXPECT_FALSE(loop_.RunFrame());
+    EXPECT_THAT(listener_->hooks, ElementsAre("quit"));
+}
+
+TEST_F(MainLoopTest, TheGameCanQuitWithAnExitCode) {
+    listener_->hooks.clear();
+    loop_.RunFrame();
+    app::Quit(3);
+    EXPECT_EQ(loop_.Run(), 3);
+    EXPECT_THAT(listener_->hooks, ElementsAre("quit"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class WindowTest : public support::EngineTest {};
+
+TEST_F(WindowTest, AWindowOpensOnTheDummyDriverAndDraws) {
+    MainLoop loop(world_, {.width = 800, .height = 600, .frame_cap = 1000});
+    EXPECT_TRUE(loop.RunFrame());
+    EXPECT_EQ(loop.GetRenderer().View().width, 800);
+    // Fitted, with bars above and below: 800 pixels wide hold the 1280 design units.
+    EXPECT_FLOAT_EQ(loop.GetRenderer().View().scale, 0.625F);
+    EXPECT_EQ(loop.ToDesign(400, 300), (Vec2{640, 360}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "tests/support/render_test.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/tween/graphic_tweens.h"
+#include "engine/ui/group_alpha.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+
+namespace engine {
+namespace {
+
+using support::Pixel;
+using testing::HasSubstr;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+class RenderTest : public support::RenderTest {
+protected:
+    Image& Box(const std::string& name, Rect rect, Color color, Node* parent = nullptr) {
+        Image& image = Place(name, rect, parent).AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+};
+
+TEST_F(RenderTest, PlainColoursTintAndBlendInTreeOrder) {
+    Box("back", {{100, 100}, {300, 300}}, {1, 0, 0, 1});
+    Box("over", {{200, 200}, {400, 400}}, {0, 0, 1, 0.5F});
+    Node& fading = Place("fading", {{500, 100}, {600, 200}});
+    fading.AddComponent<GroupAlpha>().SetAlpha(0.5F);
+    Box("inside", {{0, 0}, {100, 100}}, {1, 1, 1, 1}, &fading);
+    Frame();
+
+    EXPECT_TRUE(At({150, 150}).Near(kRed));
+    EXPECT_TRUE(At({250, 250}).Near({128, 0, 127, 255})) << At({250, 250});
+    EXPECT_TRUE(At({350, 350}).Near({0, 0, 128, 255})) << At({350, 350});
+    EXPECT_TRUE(At({550, 150}).Near({128, 128, 128, 255})) << At({550, 150});
+    EXPECT_TRUE(At({50, 50}).Near(kBlack));
+}
+
+TEST_F(RenderTest, NineSliceCornersKeepTheirSize) {
+    // 32 pixels for 16 units, each corner 4 units of its own colour, the edges green and the middle grey.
+    const auto sprite = MakeSprite(32, 32, {16, 16}, {4, 4, 4, 4}, [](int x, int y) {
+        const bool left = x < 16;
+        const bool top = y < 16;
+        const bool edge_x = x < 8 || x >= 24;
+        const bool edge_y = y < 8 || y >= 24;
+        if (edge_x && edge_y) return left && top ? kRed : (!left && !top ? kBlue : kWhite);
+        if (edge_x || edge_y) return kGreen;
+        return Pixel{128, 128, 128, 255};
+    });
+    Image& image = Box("frame", {{100, 100}, {500, 300}}, {1, 1, 1, 1});
+    image.SetSprite(sprite);
+    image.SetType(Image::Type::Sliced);
+    Frame();
+
+    EXPECT_TRUE(At({101, 298}).Near(kRed)) << At({101, 298});    // top left
+    EXPECT_TRUE(At({498, 101}).Near(kBlue)) << At({498, 101});   // bottom right
+    EXPECT_TRUE(At({102, 200}).Near(kGreen)) << At({102, 200});  // left edge, stretched
+    EXPECT_TRUE(At({300, 297}).Near(kGreen)) << At({300, 297});  // top edge
+    EXPECT_TRUE(At({300, 200}).Near({128, 128, 128, 255})) << At({300, 200});
+    EXPECT_TRUE(At({106, 200}).Near({128, 128, 128, 255})) << At({106, 200});  // the border ends at 4 units
+}
+
+TEST_F(RenderTest, FilledImagesShowTheirShare) {
+    struct Case {
+        Image::FillMethod method;
+        float amount;
+        std::vector<Vec2> filled;
+        std::vector<Vec2> empty;
+    };
+    const std::vector<Case> cases{
+        {Image::FillMethod::Horizontal, 0.5F, {{110, 150}, {195, 190}}, {{205, 150}, {290, 110}}},
+        {Image::FillMethod::Vertical, 0.25F, {{150, 105}, {250, 120}}, {{150, 130}, {250, 190}}},
+        // A quarter from twelve o'clock clockwise is the upper right quarter.
+        {Image::FillMethod::Radial, 0.25F, {{260, 160}, {205, 190}}, {{140, 160}, {260, 140}, {140, 140}}},
+        {Image::FillMethod::Radial, 0.75F, {{260, 160}, {260, 140}, {140, 140}}, {{140, 160}}},
+    };
+    for (const Case& test : cases) {
+        Image& image = Box("bar", {{100, 100}, {300, 200}}, {1, 1, 1, 1});
+        image.SetType(Image::Type::Filled);
+        image.SetFillMethod(test.method);
+        image.SetFillAmount(test.amount);
+        Frame();
+        for (const Vec2 point : test.filled) EXPECT_TRUE(At(point).Near(kWhite)) << point.x << "," << point.y;
+        for (const Vec2 point : test.empty) EXPECT_TRUE(At(point).Near(kBlack)) << point.x << "," << point.y;
+        image.GetNode().DestroyNow();
+    }
+}
+
+TEST_F(RenderTest, MasksClipAndHiddenOrDistantNodesCostNothing) {
+    Node& window = Place("window", {{100, 100}, {300, 300}});
+    window.AddComponent<RectMask>();
+    Box("content", {{-50, -50}, {400, 400}}, {1, 0, 0, 1}, &window);
+    Box("hidden", {{400, 400}, {500, 500}}, {0, 1, 0, 1}).GetNode().SetActive(false);
+    Box("far", {{2000, 100}, {2100, 200}}, {0, 1, 0, 1});
+    Frame();
+
+    EXPECT_TRUE(At({150, 150}).Near(kRed));
+    EXPECT_TRUE(At({90, 150}).Near(kBlack));
+    EXPECT_TRUE(At({350, 150}).Near(kBlack));
+    EXPECT_TRUE(At({450, 450}).Near(kBlack));
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 1) << "only the content was drawn";
+
+    const Node& content = window.At("content");
+    EXPECT_TRUE(content.GetComponent<Image>()->Hit({150, 150}));
+    EXPECT_FALSE(content.GetComponent<Image>()->Hit({350, 150})) << "outside the mask";
+}
+
+TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
+    std::vector<Image*> images;
+    for (int i = 0; i < 50; ++i)
+        images.push_back(&Box("box" + std::to_string(i), {{i * 20.0F, 10}, {i * 20.0F + 10, 20}}, {1, 1, 1, 1}));
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 50);
+    EXPECT_EQ(renderer_->LastFrame().batches, 1) << "plain colours share one texture";
+
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 0);
+    EXPECT_EQ(renderer_->LastFrame().moved, 0);
+    EXPECT_EQ(renderer_->LastFrame().visuals, 50);
+
+    images[3]->GetNode().SetAnchoredPosition({500, 500});
+    images[4]->SetColor({1, 0, 0, 1});
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 1);
+    EXPECT_EQ(renderer_->LastFrame().moved, 2);
+    EXPECT_TRUE(At({505, 505}).Near(kWhite));
+    EXPECT_TRUE(At({85, 15}).Near(kRed));
+}
+
+struct Sightings final : Component {
+    void OnBecameVisible() override { seen.emplace_back("visible"); }
+    void OnBecameInvisible() override { seen.emplace_back("invisible"); }
+    std::vector<std::string> seen;
+};
+
+TEST_F(RenderTest, NodesHearWhenTheyComeOnTheScreenAndLeaveIt) {
+    Image& image = Box("box", {{100, 100}, {200, 200}}, {1, 1, 1, 1});
+    auto& sightings = image.GetNode().AddComponent<Sightings>();
+    Frame();
+    Frame();
+    image.GetNode().SetAnchoredPosition({1500, 100});
+    Frame();
+    image.GetNode().SetAnchoredPosition({100, 100});
+    Frame();
+    image.GetNode().SetActive(false);
+    Frame();
+    EXPECT_THAT(sightings.seen, testing::ElementsAre("visible", "invisible", "visible", "invisible"));
+}
+
+TEST_F(RenderTest, RotationAndScaleComeFromTheNode) {
+    Node& bar = Box("bar", {{600, 355}, {700, 365}}, {1, 1, 1, 1}).GetNode();
+    bar.SetPivot({0.5F, 0.5F});
+    bar.SetAnchoredPosition({650, 360});
+    bar.SetRotation(90);
+    bar.SetScale({1, 2});
+    Frame();
+    EXPECT_TRUE(At({650, 405}).Near(kWhite)) << "turned upright";
+    EXPECT_TRUE(At({690, 360}).Near(kBlack));
+    EXPECT_TRUE(At({658, 360}).Near(kWhite)) << "twice as thick";
+}
+
+TEST_F(RenderTest, ABrokenPictureIsNamedAndDrawsNothing) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {10, 10};
+    sprite->picture = std::make_shared<Picture>(Picture{"etc_p/broken.png", Bytes(10, 7)});
+    for (int i = 0; i < 2; ++i)
+        Box("broken" + std::to_string(i), {{100, 100}, {200, 200}}, {1, 1, 1, 1}).SetSprite(sprite);
+    Frame();
+    Frame();
+    const std::vector<std::string> problems = problems_.Take();
+    ASSERT_EQ(problems.size(), 1U) << "once, however often it is shown";
+    EXPECT_THAT(problems[0], HasSubstr("etc_p/broken.png"));
+    EXPECT_TRUE(At({150, 150}).Near(kBlack));
+}
+
+TEST_F(RenderTest, GraphicTweensFadeTintAndFill) {
+    Image& image = Box("bar", {{100, 100}, {300, 200}}, {1, 1, 1, 1});
+    image.SetType(Image::Type::Filled);
+    tween::Fade(image, 0, 1).SetEase(Ease::Linear);
+    tween::Fill(image, 0, 1).SetEase(Ease::Linear);
+    Play(0.5);
+    EXPECT_NEAR(image.Alpha(), 0.5F, 0.05F);
+    EXPECT_NEAR(image.FillAmount(), 0.5F, 0.05F);
+    tween::ColorTo(image, {1, 0, 0, 1}, 0.5F);
+    Play(0.6);
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace engine

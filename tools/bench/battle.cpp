@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "core/battle/battle_manager.h"
+#include "core/battle/store_player.h"
+#include "core/player/role_data.h"
+#include "engine/base/random.h"
+#include "tests/support/shipped_config.h"
+#include "tools/bench/bench.h"
+
+// The worst field of the game is stage 50: a wave of 150 comes on top of the 75 still standing, with the elite and
+// the main fighter 227 fighters, while the main fighter's skills strike twelve at a time. Without a screen the battle
+// must run far faster than real time, its cost must grow no faster than its fighters, and an hour of it must leave
+// nothing behind.
+namespace {
+
+using battle::RoleKind;
+
+constexpr int32_t kStage = 50;
+constexpr int64_t kTick = battle::rules::kTickMills;
+
+/// The player's own rules, with a main fighter that stands for as long as the measurement lasts.
+class Sturdy final : public battle::BattlePlayer {
+public:
+    Data::RoleData& Record() override { return store.Record(); }
+    Data::Attribute RoleAttribute() override {
+        Data::Attribute attribute = store.RoleAttribute();
+        attribute.Hp = 1'000'000'000'000;
+        attribute.Atk = attribute.NeiGong = attribute.Magic = 200'000;
+        return attribute;
+    }
+    void AddExp(int64_t exp) override { store.AddExp(exp); }
+    std::vector<std::shared_ptr<Data::GameItem>> NewGameItem(int32_t id, int64_t count) override {
+        return store.NewGameItem(id, count);
+    }
+    std::vector<std::shared_ptr<Data::GameItem>> GetItemList(const PlanTable::TextList& cells) override {
+        return store.GetItemList(cells);
+    }
+    void AddItemToPackage(const std::vector<std::shared_ptr<Data::GameItem>>& items, bool show) override {
+        store.AddItemToPackage(items, show);
+    }
+    void CountKill(int32_t monster) override { store.CountKill(monster); }
+    bool CheckMapPass(int32_t map) override { return store.CheckMapPass(map); }
+    void NewEnterMap(int32_t map) override { store.NewEnterMap(map); }
+    void Save() override {}
+    void OfflineRewardGiven() override {}
+    void MainFighterChanged(battle::BattleManager* manager, battle::Role* main) override {
+        store.MainFighterChanged(manager, main);
+    }
+
+    battle::StorePlayer store;
+};
+
+/// A level-60 swordsman on stage 50 with both twelve-target sword skills slotted.
+void MakeCharacter() {
+    DataBase::ClearData(*PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(5), "剑客");
+    DataBase::RoleData& role = DataBase::GetRoleData();
+    int64_t need = 0;
+    for (int32_t level = 1; level < 60; ++level) {
+        need += PlanTable::ConfigManager::GetConfigById<PlanTable::LevelHP>(level)->upNeed;
+    }
+    role.AddExp(need);
+    for (const int32_t skill : {417, 419}) role.AddSkill(skill);
+    role.SetSkillOnPos(1, 417);
+    role.SetSkillOnPos(2, 419);
+    role.CurMap = kStage;
+}
+
+struct Field {
+    explicit Field(int32_t fighters) {
+        manager.StartBattle();
+        const auto& stage = *PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(kStage);
+        manager.MakeMon(RoleKind::Elite, stage);
+        while (static_cast<int32_t>(manager.GetEnemyList().size() + 1) > fighters) {
+            manager.RemoveRoleMap(manager.GetEnemyList().back()->uid);
+        }
+        while (static_cast<int32_t>(manager.GetEnemyList().size() + 1) < fighters) {
+            manager.MakeMon(RoleKind::Monster, stage);
+        }
+    }
+    void Play(int64_t mills) {
+        for (const int64_t end = timers.NowMills() + mills; timers.NowMills() < end;) {
+            timers.AdvanceTo(timers.NowMills() + kTick);
+        }
+    }
+
+    Sturdy player;
+    battle::ManualTimers timers{1'000'000, 1'800'000'000'000};
+    battle::NullBattleView view;
+    battle::BattleManager manager{player, timers, view};
+};
+
+double WallSeconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+const bench::Topic kBattle("battle", [](bench::Report& report) {
+    test::LoadShippedConfig();
+    engine::random::Seed(50);
+    MakeCharacter();
+
+    // The processor time of one second of the worst field, against the second it stands for.
+    {
+        Field field(227);
+        field.Play(5'000);
+        const double second = bench::Milliseconds([&] { field.Play(1000); });
+        report.Add("stage50_share_of_real_time", second / 1000, 0.01);
+    }
+
+    // Per fighter, a field of 227 costs no more a tick than one of 28.
+    double per_fighter[2] = {};
+    int index = 0;
+    for (const int32_t fighters : {28, 227}) {
+        Field field(fighters);
+        field.Play(5'000);
+        // A field that the twelve-target skills thin out is refilled, so that its size holds.
+        const auto& stage = *PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(kStage);
+        const double ms = bench::Milliseconds([&] {
+            field.Play(kTick * 10);
+            while (static_cast<int32_t>(field.manager.GetEnemyList().size() + 1) < fighters) {
+                field.manager.MakeMon(RoleKind::Monster, stage);
+            }
+        });
+        per_fighter[index++] = ms / 10 / fighters;
+    }
+    report.Add("tick_cost_per_fighter_growth_28_to_227", per_fighter[1] / per_fighter[0], 1.5);
+
+    // An hour after two hours' warm-up: no more fighter objects, no more repeating tasks, and no more one-shot
+    // tasks waiting at the busiest moment than chance makes (hits in flight come and go with the kills).
+    {
+        Field field(227);
+        const auto busiest = [&field](int64_t hours) {
+            size_t peak = 0;
+            for (int64_t i = 0; i < hours * 36'000; ++i) {
+                field.Play(100);
+                peak = std::max(peak, field.timers.Pending());
+            }
+            return peak;
+        };
+        const size_t warm_peak = busiest(2);
+        const size_t objects = field.manager.FighterObjects();
+        const size_t repeating = field.timers.Repeating();
+        size_t peak = 0;
+        const double seconds = WallSeconds([&] { peak = busiest(1); });
+        report.Add("hour_new_fighter_objects", static_cast<double>(field.manager.FighterObjects() - objects), 0);
+        report.Add("hour_new_repeating_tasks", static_cast<double>(field.timers.Repeating() - repeating), 0);
+        report.Add("hour_busiest_tasks_share_of_warm_up", static_cast<double>(peak) / static_cast<double>(warm_peak),
+                   1.25);
+        report.Add("hour_wall_share_of_real_time", seconds / 3600, 0.01);
+    }
+});
+
+}  // namespace
