@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "foundation/random/random_values.h"
-#include "foundation/time/calendar.h"
 #include "net/http/service_provider.h"
 #include "shell/ui/resources_loader.h"
 #include "shell/ui/screen_helpers.h"
@@ -256,14 +255,9 @@ void UIManager::StartTimers() {
 }
 
 void UIManager::StartOnlineTimer() {
-    NewRoundTask(kOnlineMills, [this](TaskHelper::GameTaskCell&) {
-        DataBase::RoleData& role = DataBase::GetRoleData();
-        role.OnlineGapTime += kOnlineStepSeconds;
-        const int64_t hours = role.OnlineGapTime / UtilsExtend::OneHourSec;
-        if (hours == onlineHours_) return;
-        onlineHours_ = hours;
-        role.CompleteAchievementSetVal(DataBase::RoleData::AchievenmentType::OnlineTime, hours);
-    });
+    // Counts the step and raises the online-hours achievement; time in the background runs it once, not per step.
+    NewRoundTask(kOnlineMills,
+                 [](TaskHelper::GameTaskCell&) { DataBase::GetRoleData().AddOnlineTime(kOnlineStepSeconds); });
 }
 
 void UIManager::GetAd(std::function<void()> complete, std::function<void(const std::string&)> error) {

@@ -123,6 +123,4 @@ private:
     bool firstClick = false;
     bool starting_ = false;
     bool started_ = false;
-    /// Whole hours online at the last count of this run.
-    int64_t onlineHours_ = 0;
 };
