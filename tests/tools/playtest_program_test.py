@@ -30,7 +30,7 @@ class PlaytestProgram(unittest.TestCase):
     def test_a_failed_step_names_its_line_and_shows_the_screen(self):
         done = play("wait-for gameScene\n\n# then\ntap Nowhere\nwait 1\n", self.folder)
         self.assertEqual(done.returncode, 1)
-        self.assertIn("<stdin>:4: tap Nowhere: no shown node ends in Nowhere", done.stderr)
+        self.assertIn("<stdin>:4: tap Nowhere: no node ends in Nowhere", done.stderr)
         self.assertIn("The screen is shown in playtest.failed.png", done.stderr)
         self.assertIn("--seed 7", done.stderr)
         self.assertTrue((self.folder / "playtest.failed.png").exists())

@@ -130,10 +130,10 @@ TEST_F(PlaytestRunner, TapsWhatThePlayerCouldTapAndNamesTheLineOfWhatTheyCouldNo
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"tap Nowhere", "tap Nowhere: no shown node ends in Nowhere"},
-        {"tap Hidden", "no shown node ends in Hidden"},
+        {"tap Nowhere", "tap Nowhere: no node ends in Nowhere"},
+        {"tap Hidden", "no shown node ends in Hidden; the nodes that do:\n  Hidden (hidden)"},
         // Only whole names count.
-        {"tap tart", "no shown node ends in tart"},
+        {"tap tart", "no node ends in tart"},
         {"tap Far", "Far is off screen"},
         {"tap Under", "Under is covered by Cover"},
         {"tap Bare", "Bare is not tappable: nothing at its middle takes taps"},

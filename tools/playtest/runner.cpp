@@ -109,7 +109,8 @@ void Runner::Do(const Step& step) {
                                            [](const engine::Node* node) { return screen::Visible(*node); });
             };
             if (!PlayUntil(shown))
-                Fail(fmt::format("no node ending in {} was shown within {} s", step.target, limit_seconds_));
+                Fail(
+                    fmt::format("nothing was shown within {} s: {}", limit_seconds_, screen::WhyNotShown(step.target)));
             break;
         }
         case Kind::WaitText:
@@ -177,7 +178,7 @@ bool Runner::PlayUntil(Done done) {
 
 engine::Node& Runner::Reachable(const std::string& path) const {
     const std::vector<engine::Node*> found = screen::FindShown(path);
-    if (found.empty()) Fail(fmt::format("no shown node ends in {}", path));
+    if (found.empty()) Fail(screen::WhyNotShown(path));
     std::vector<engine::Node*> reachable;
     for (engine::Node* node : found) {
         if (screen::TapProblem(*node).empty()) reachable.push_back(node);

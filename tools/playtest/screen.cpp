@@ -17,10 +17,22 @@ namespace {
 /// Below this a text or panel has faded out of sight.
 constexpr float kUnseenAlpha = 0.01F;
 
-void Collect(engine::Node& node, std::vector<engine::Node*>& shown) {
-    if (!node.ActiveSelf()) return;
-    shown.push_back(&node);
-    for (const auto& child : node.Children()) Collect(*child, shown);
+void Collect(engine::Node& node, std::vector<engine::Node*>& found, bool hidden_too) {
+    if (!node.ActiveSelf() && !hidden_too) return;
+    found.push_back(&node);
+    for (const auto& child : node.Children()) Collect(*child, found, hidden_too);
+}
+
+bool EndsIn(const std::string& path, std::string_view tail) {
+    return path == tail ||
+           (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
+}
+
+std::vector<engine::Node*> Find(std::string_view tail, bool hidden_too) {
+    std::vector<engine::Node*> all;
+    for (const auto& child : engine::TheWorld().Root().Children()) Collect(*child, all, hidden_too);
+    std::erase_if(all, [&](const engine::Node* node) { return !EndsIn(node->Path(), tail); });
+    return all;
 }
 
 bool FadedOut(const engine::Node& node) {
@@ -57,20 +69,22 @@ std::string Flattened(std::string text) {
 
 std::vector<engine::Node*> ShownNodes() {
     std::vector<engine::Node*> shown;
-    for (const auto& child : engine::TheWorld().Root().Children()) Collect(*child, shown);
+    for (const auto& child : engine::TheWorld().Root().Children()) Collect(*child, shown, false);
     return shown;
 }
 
 std::vector<engine::Node*> FindShown(std::string_view tail) {
-    std::vector<engine::Node*> found;
-    for (engine::Node* node : ShownNodes()) {
-        const std::string path = node->Path();
-        if (path == tail ||
-            (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/')) {
-            found.push_back(node);
-        }
+    return Find(tail, false);
+}
+
+std::string WhyNotShown(std::string_view tail) {
+    std::vector<engine::Node*> found = Find(tail, true);
+    if (found.empty()) return fmt::format("no node ends in {}", tail);
+    std::string paths;
+    for (const engine::Node* node : found) {
+        paths += fmt::format("\n  {}{}", node->Path(), node->ActiveInHierarchy() ? "" : " (hidden)");
     }
-    return found;
+    return fmt::format("no shown node ends in {}; the nodes that do:{}", tail, paths);
 }
 
 bool Visible(const engine::Node& node) {

@@ -19,6 +19,9 @@ std::vector<engine::Node*> ShownNodes();
 /// The shown nodes whose path is `tail` or ends in "/" + `tail`.
 std::vector<engine::Node*> FindShown(std::string_view tail);
 
+/// Why no node at `tail` is shown, with the hidden ones that end in it, for a message.
+std::string WhyNotShown(std::string_view tail);
+
 /// Whether a node is drawn on the screen: shown, within it and not faded out. It may still lie under something.
 bool Visible(const engine::Node& node);
 
