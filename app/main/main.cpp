@@ -5,12 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/start/shell_start.h"
 #include "engine/platform/main_loop.h"
-#include "engine/platform/session.h"
-#include "engine/scene/world.h"
-#include "engine/script/script_module.h"
-#include "module_public_key.h"
-#include "shell/host/shell_scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App command("Sorvane");
@@ -20,12 +16,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
-        engine::script::TrustKey(kModulePublicKey);
-        const engine::Session session(options);
-        engine::World world;
-        engine::MainLoop loop(world, {});
-        ScriptAdapter::RegisterScenes(world.GetScenes());
-        world.GetScenes().Load(0);
+        ShellStart game(options);
+        engine::MainLoop loop(game.World(), {});
         return loop.Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "Sorvane cannot start: {}\n", error.what());
