@@ -36,7 +36,7 @@ public:
 /// On the network's thread.
 class RewardAdBridge::RewardAdInteractionListener final : public engine::ads::reward::RewardAdInteractionListener {
 public:
-    RewardAdInteractionListener(std::shared_ptr<Slot> held, Played played)
+    RewardAdInteractionListener(std::weak_ptr<Slot> held, Played played)
         : held(std::move(held)), played(std::move(played)) {}
 
     void OnAdShow() override { engine::log::Info("rewardVideoAd show"); }
@@ -51,11 +51,12 @@ public:
     }
     void OnAdClose() override {
         engine::log::Info("rewardVideoAd close");
-        Release(*held);
+        if (const std::shared_ptr<Slot> slot = held.lock()) Release(*slot);
     }
 
 private:
-    std::shared_ptr<Slot> held;
+    /// Weak, since the slot holds the advert that holds this.
+    std::weak_ptr<Slot> held;
     Played played;
 };
 
