@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/input/focus.h"
 #include "engine/input/pointer_event.h"
+#include "engine/platform/app.h"
 #include "engine/platform/main_loop.h"
 #include "engine/ui/group_alpha.h"
 #include "engine/ui/image.h"
@@ -46,6 +47,12 @@ struct Reveal final : engine::Component {
         if (engine::Time().game_seconds >= after) GetNode().Child(0).SetActive(true);
     }
     double after = 0;
+};
+
+/// Quits the game when tapped, as a confirmed exit does.
+struct Quitter final : engine::Component, engine::PointerClickHandler {
+    void OnPointerClick(const engine::PointerEvent& /*event*/) override { engine::app::Quit(exit_code); }
+    int exit_code = 0;
 };
 
 /// Logs a warning on its first update.
@@ -263,6 +270,20 @@ TEST_F(PlaytestRunner, GoesAwayForAWhileAndQuitsAtTheEnd) {
     EXPECT_GE(clock_.Seconds() - start, 3600);
     EXPECT_LT(world_.Time().game_seconds, 1);
     EXPECT_TRUE(loop_->Ended());
+}
+
+TEST_F(PlaytestRunner, AScriptMayEndByQuittingTheGame) {
+    Button("Exit", {{100, 100}, {200, 200}}).GetNode().AddComponent<Quitter>();
+    EXPECT_EQ(Passes("wait 1\ntap Exit\n"), "");
+    EXPECT_TRUE(loop_->Ended());
+}
+
+TEST_F(PlaytestRunner, NothingMayFollowTheGamesQuit) {
+    Button("Exit", {{100, 100}, {200, 200}}).GetNode().AddComponent<Quitter>().exit_code = 0;
+    const std::optional<Failure> failure = Play("tap Exit\nwait 1\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 1);
+    EXPECT_THAT(failure->message, HasSubstr("the game ended, with exit code 0"));
 }
 
 TEST_F(PlaytestRunner, FailsOnWarningsThatTheScriptDidNotExpect) {

@@ -25,6 +25,9 @@ struct StepFailed {
     std::string message;
 };
 
+/// The game quit by itself, as when the player confirms an exit.
+struct GameEnded {};
+
 /// Less than a frame, so that rounding never adds one.
 constexpr double kTimeSlack = 1e-4;
 
@@ -55,6 +58,12 @@ std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
             step_ = &step;
             try {
                 Do(step);
+            } catch (const GameEnded&) {
+                // A script may end by quitting the game, but nothing may follow the quit.
+                const int exit_code = engine::app::ExitCode().value_or(0);
+                if (&step != &steps.back() || exit_code != 0) {
+                    Fail(fmt::format("the game ended, with exit code {}", exit_code));
+                }
             } catch (const std::exception& error) {
                 // Such as a shot's folder that cannot be made.
                 Fail(error.what());
@@ -71,12 +80,14 @@ std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
         return Failure{step_ ? step_->line : 0, std::move(message)};
     }
 
-    // The end of the script closes the game's window.
+    // The end of the script closes the game's window, unless the game has already quit.
     step_ = nullptr;
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    loop_.Handle(quit);
-    while (loop_.RunFrame()) {
+    if (!loop_.Ended()) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        loop_.Handle(quit);
+        while (loop_.RunFrame()) {
+        }
     }
     // What the quit hooks sent should arrive while the service is still there.
     engine::web::WaitForTransfers();
@@ -152,9 +163,7 @@ void Runner::Do(const Step& step) {
 
 void Runner::Frame() {
     engine::web::WaitForTransfers();
-    if (!loop_.RunFrame()) {
-        Fail(fmt::format("the game ended, with exit code {}", engine::app::ExitCode().value_or(0)));
-    }
+    if (!loop_.RunFrame()) throw GameEnded{};
     CheckLog();
 }
 
