@@ -36,10 +36,14 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def file_entry(path, kind, file, store):
+def file_entry(path, kind, file, store, keep=True):
+    """An asset that is a file as it is. One that changes with every build is not kept in the store."""
     data = file.read_bytes()
     name = digest(data) + file.suffix
-    store.write(name, data)
+    if keep:
+        store.write(name, data)
+    else:
+        store.hold(name, data)
     return {"path": path, "kind": kind, "file": name}
 
 
@@ -77,7 +81,7 @@ def build(options):
 
     entries.append(file_entry("prefab_p/font", "text", options.font, store))
     if options.scripts:
-        entries.append({**file_entry("scripts", "text", options.scripts, store), "bundle": "scripts_p"})
+        entries.append({**file_entry("scripts", "text", options.scripts, store, keep=False), "bundle": "scripts_p"})
     bundles.write_release(bundles.group(entries), store, options.output, options.version)
 
 

@@ -24,12 +24,18 @@ def write_atomically(file, data):
 class Store:
     def __init__(self, folder):
         self.folder = folder
+        #: Files of this build alone, which would only pile up in the store: the game module changes with every build.
+        self.held = {}
 
     def has(self, name):
-        return os.path.exists(os.path.join(self.folder, name))
+        return name in self.held or os.path.exists(os.path.join(self.folder, name))
 
     def read(self, name):
-        return (self.folder / name).read_bytes()
+        return self.held[name] if name in self.held else (self.folder / name).read_bytes()
+
+    def hold(self, name, data):
+        """Keeps a file for this build without storing it."""
+        self.held[name] = data
 
     def write(self, name, data):
         if not self.has(name):
