@@ -113,6 +113,8 @@ engine::AudioSource* UIManager::GetAudioSource() {
 
 void UIManager::Awake() {
     instance = this;
+    net::SetScreen(&screen_);
+    Player::PlayerLinks::view = &view_;
     engine::Node& node = GetNode();
     bgAudio = node.AddComponent<engine::AudioSource>();
     bgAudio->SetPlayOnAwake(false);
@@ -141,6 +143,8 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
+    net::SetScreen(nullptr);
+    if (Player::PlayerLinks::view == &view_) Player::PlayerLinks::view = nullptr;
     if (instance == this) instance = nullptr;
     if (taskHelper && &taskHelper->GetNode() == &GetNode()) taskHelper = nullptr;
     TaskHelper::escapeAction = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "foundation/tasks/task_helper.h"
 #include "shell/ads/ad_gate.h"
+#include "shell/ui/shell_links.h"
 
 namespace engine {
 class AudioSource;
@@ -116,6 +117,8 @@ private:
     static inline TaskHelper* taskHelper = nullptr;
 
     std::unique_ptr<AdGate> gate_;
+    ShellScreen screen_;
+    ShellView view_;
     RewardAdSource* rewardAdBridge = nullptr;
     int32_t loadingCnt = 0;
     int32_t completeCnt = 0;
