@@ -16,14 +16,35 @@
 #include "engine/ui/toggle.h"
 #include "foundation/random/random_values.h"
 #include "net/http/service_provider.h"
+#include "shell/ads/reward_ad_bridge.h"
 #include "shell/ui/resources_loader.h"
 #include "shell/ui/screen_helpers.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/top_ui.h"
+#include "shell/update/hu_resources.h"
 
 namespace {
 
 using UIType = UIManager::UIType;
+
+/// Whether this release carries the template, asked without a warning: the login page and the item details come with
+/// the pages, which a release may not hold yet.
+bool HasTemplate(std::string_view path) {
+    const std::string full = "prefab_p/" + std::string(path);
+    return ScriptAdapter::HUResources::Contains("prefab_p") && ScriptAdapter::HUResources::Load(full);
+}
+
+/// The gate's view of the rewarded-advert component on the manager's node.
+class BridgeSource final : public RewardAdSource {
+public:
+    explicit BridgeSource(RewardAdBridge& bridge) : bridge_(bridge) {}
+    void LoadRewardAd(std::function<void()> played, std::function<void(const std::string&)> error) override {
+        if (bridge_) bridge_->LoadRewardAd(std::move(played), std::move(error));
+    }
+
+private:
+    engine::Handle<RewardAdBridge> bridge_;
+};
 
 /// Where a page goes and what opens it.
 struct PageSpec {
@@ -113,12 +134,17 @@ engine::AudioSource* UIManager::GetAudioSource() {
 
 void UIManager::Awake() {
     instance = this;
+    net::SetScreen(&screen_);
+    Player::PlayerLinks::view = &view_;
     engine::Node& node = GetNode();
     bgAudio = node.AddComponent<engine::AudioSource>();
     bgAudio->SetPlayOnAwake(false);
     engine::app::SetVerticalSync(false);
-    if (addRewardAds) rewardAdBridge = addRewardAds(node);
-    gate_ = std::make_unique<AdGate>(rewardAdBridge);
+    if (addRewardAds) {
+        rewardAdBridge = &node.AddComponent<RewardAdBridge>();
+        adSource_ = std::make_unique<BridgeSource>(*rewardAdBridge);
+    }
+    gate_ = std::make_unique<AdGate>(adSource_.get());
     if (restoreSettings) restoreSettings();
     taskHelper = &node.AddComponent<TaskHelper>();
     firstClick = false;
@@ -132,15 +158,16 @@ void UIManager::Awake() {
     }
 
     if (DataBase::GetRoleData().RoleName.empty()) {
-        ResourcesLoader::LoadPrefab(kLoginTemplate, [this](const engine::Node* login) {
-            if (login) engine::Instantiate(*login, *root);
-        });
+        if (!HasTemplate(kLoginTemplate)) return engine::log::Info("This release has no login page yet");
+        if (const engine::Node* login = ResourcesLoader::LoadPrefab(kLoginTemplate)) engine::Instantiate(*login, *root);
         return;
     }
     StartGame();
 }
 
 void UIManager::OnDestroy() {
+    net::SetScreen(nullptr);
+    if (Player::PlayerLinks::view == &view_) Player::PlayerLinks::view = nullptr;
     if (instance == this) instance = nullptr;
     if (taskHelper && &taskHelper->GetNode() == &GetNode()) taskHelper = nullptr;
     TaskHelper::escapeAction = nullptr;
@@ -189,7 +216,7 @@ engine::Routine UIManager::StartRoutine_() {
         loading->SetActive(true);
     }
     uiGroup = root->Find("uiGroup");
-    if (uiGroup) {
+    if (uiGroup && HasTemplate(kItemShowTemplate)) {
         ResourcesLoader::LoadPrefab(kItemShowTemplate, [this](const engine::Node* show) {
             if (show) engine::Instantiate(*show, *uiGroup);
         });

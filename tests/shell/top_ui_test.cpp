@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "shell/ui/top_ui.h"
+#include "tests/shell/game_screen_fixture.h"
+
+namespace {
+
+class TopBar : public support::GameScreen {
+protected:
+    TopBar() {
+        Make(true);
+        Step(2);
+        bar_ = TopUI::instance;
+    }
+    TopUI* bar_ = nullptr;
+};
+
+TEST_F(TopBar, GainsFlyWithinTheLimitsPerCallAndInFlight) {
+    struct Case {
+        int32_t item;
+        int64_t count;
+        int32_t stage;
+        int64_t inFlight;
+        int64_t flies;
+    };
+    const Case cases[] = {
+        {3000, 3, 1, 0, 1},         // less than one icon's worth of coins still flies one
+        {3000, 10000, 15, 0, 150},  // 500 icons, capped per call
+        {3001, 100, 1, 850, 50},    // premium currency counts one icon each, up to 900 in flight
+        {3001, 100, 1, 900, 0},
+    };
+    for (const auto& [item, count, stage, inFlight, flies] : cases) {
+        TopUI::maxCnt = inFlight;
+        EXPECT_EQ(TopUI::IconCount(item, count, stage), flies) << item << " " << count;
+    }
+    TopUI::maxCnt = 0;
+}
+
+TEST_F(TopBar, EachArrivingIconRunsTheEndOnceAndAnUndrawableItemCountsNothing) {
+    ASSERT_TRUE(bar_);
+    int arrived = 0;
+    bar_->GoodsAnimation(999999, 5, [&] { ++arrived; });  // no catalogue row
+    EXPECT_EQ(TopUI::maxCnt, 0);
+
+    bar_->GoodsAnimation(3001, 3, [&] { ++arrived; });
+    EXPECT_EQ(TopUI::maxCnt, 3);
+    Play(2.2);
+    EXPECT_EQ(arrived, 3);
+    EXPECT_EQ(TopUI::maxCnt, 0);
+}
+
+TEST_F(TopBar, ShowsTheRecordsCountersNameAndLevel) {
+    auto& role = DataBase::GetRoleData();
+    role.GoldCnt = 1234567;
+    role.DiamondCnt = 880;
+    role.Level = 12;
+    bar_->Show();
+    const engine::Node& node = bar_->GetNode();
+    EXPECT_EQ(TextAt(node, "NameLevel"), "令狐冲  Lv.12");
+    EXPECT_EQ(TextAt(node, "diamondCnt/val"), "880");
+    EXPECT_FALSE(TextAt(node, "goldCnt/val").empty());
+}
+
+}  // namespace
