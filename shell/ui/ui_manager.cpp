@@ -140,10 +140,8 @@ void UIManager::Awake() {
     bgAudio = node.AddComponent<engine::AudioSource>();
     bgAudio->SetPlayOnAwake(false);
     engine::app::SetVerticalSync(false);
-    if (addRewardAds) {
-        rewardAdBridge = &node.AddComponent<RewardAdBridge>();
-        adSource_ = std::make_unique<BridgeSource>(*rewardAdBridge);
-    }
+    rewardAdBridge = &node.AddComponent<RewardAdBridge>();
+    adSource_ = std::make_unique<BridgeSource>(*rewardAdBridge);
     gate_ = std::make_unique<AdGate>(adSource_.get());
     if (restoreSettings) restoreSettings();
     taskHelper = &node.AddComponent<TaskHelper>();

@@ -55,9 +55,6 @@ public:
     static constexpr float kOnlineMills = 5 * 1000;
     static constexpr int32_t kOnlineStepSeconds = 5;
 
-    /// Whether the manager adds the rewarded-advert component to its node. Off for now: the component's start-up
-    /// line is logged as an error, which the play tests take for a fault. Without it the gate refuses every advert.
-    static inline bool addRewardAds = false;
     /// Restores the player's settings; the settings page sets it. Runs once `bgAudio` exists.
     static inline std::function<void()> restoreSettings;
 

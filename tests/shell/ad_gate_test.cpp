@@ -101,11 +101,13 @@ TEST_F(Gate, TheMinuteCountsFromTheLastWatchedAdvert) {
     ReportRewardOffThread(1);
     Step();
 
-    clock_.Advance(59);
+    // Times count in whole seconds, rounded, and the clock starts at the present: half a second either side of the
+    // minute keeps the test clear of the rounding, wherever in its second it starts.
+    clock_.Advance(58.5);
     Ask();
     EXPECT_EQ(adverts_.requests.size(), 2U);
     EXPECT_EQ(screen_.shown.back(), std::string("fly ") + AdGate::kWaitText);
-    clock_.Advance(1);
+    clock_.Advance(1.5);
     Ask();
     EXPECT_EQ(adverts_.requests.size(), 3U);
 }

@@ -33,6 +33,8 @@ TEST_F(Manager, WithoutACharacterTheLoginWaitsAndNothingRuns) {
     EXPECT_EQ(storage_.writes, 0) << "no repeating save runs before the game starts";
     EXPECT_EQ(UIManager::GetUI(UIManager::UIType::TopUI), &world_.Root().At("game/root/topUI"));
 
+    // The advert layer names its version at error level as it starts; past that, nothing may be logged.
+    EXPECT_THAT(problems_.Take(), testing::ElementsAre(testing::StartsWith("version ======")));
     // The bar's buttons open pages that do not exist yet: a tap does nothing, and logs nothing.
     Tap(world_.Root().At("game/root/topUI"), "rank");
     Play(0.1);
