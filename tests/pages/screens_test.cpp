@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "pages/items/attribute_text.h"
+#include "pages/items/item_show.h"
 #include "pages/items/item_slot.h"
 #include "shell/update/hu_resources.h"
 #include "tests/support/render_test.h"
@@ -101,6 +103,31 @@ TEST_F(Screens, ItemSlotsShowStarsCountsAndMarks) {
         node.GetComponent<ItemSlot>()->Show(item).SetEquipMark(entry.worn).SetCheck(entry.check);
     }
     Shot("item_slots");
+}
+
+TEST_F(Screens, TheItemDetailsShowCardsWithAttributesAndButtons) {
+    Show("item/itemShow");
+    Step();
+    std::vector<std::shared_ptr<Data::GameItem>> items;
+    for (const int32_t id : {808, 901, 1001}) {
+        auto item = std::make_shared<Data::GameItem>();
+        item->Uid = id;
+        item->ItemId = id;
+        item->Count = 1;
+        item->Star = id == 808 ? 4 : 1;
+        item->ItemType =
+            static_cast<Data::ItemType>(PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id)->ItemType);
+        items.push_back(item);
+    }
+    ItemShowCell* card = ItemShow::GetInstance()->OpenDailog(items);
+    ASSERT_TRUE(card);
+    Step();
+    card->AddBtnEvent([] {}, "卸下");
+    card->AddBtnEvent([] {}, "强化");
+    extendItemShowCell::PutAttributeInContentView({.Hp = 1200, .Atk = 85, .CriticalRate = 5},
+                                                  card->GetNode().At("AName/attribute"));
+    extendItemShowCell::PutAttributeInContentView({.DmgTotalUp = 3}, card->GetNode().At("AName1/attribute"));
+    Shot("item_details");
 }
 
 }  // namespace
