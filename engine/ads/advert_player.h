@@ -2,7 +2,12 @@
 
 #include <functional>
 
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 namespace engine::ads {
 
@@ -32,6 +37,8 @@ private:
     void Close();
 
     Report report_;
+    Handle<Text> countdown_;
+    Handle<Text> label_;
     double end_ = 0;
     bool complete_ = false;
     bool closed_ = false;

@@ -90,10 +90,9 @@ void RewardVideoAd::Dispose() {
 
 Routine RewardVideoAd::Report(std::shared_ptr<RewardVideoAd> ad,
                               std::shared_ptr<RewardAdInteractionListener> listener) {
-    const web::Request request =
-        web::Request::Post("http://" + app::ServerAddress() + "/advertWatched",
-                           {{"user_id", ad->slot_.user_id}, {"extra", ad->slot_.media_extra}},
-                           {.timeout_seconds = kReportSeconds});
+    const web::Request request = web::Request::Post("http://" + app::ServerAddress() + "/advertWatched",
+                                                    {{"user_id", ad->slot_.user_id}, {"extra", ad->slot_.media_extra}},
+                                                    {.timeout_seconds = kReportSeconds});
     co_await WaitUntil([&] { return request.Done(); });
     const bool verified = request.Error().empty();
     if (!verified) log::Warning("The watch of an advert could not be reported: {}", request.Error());

@@ -29,7 +29,8 @@ void RewardVideoAD::LoadAD() {
     auto listener = listener_ ? listener_ : std::make_shared<RewardVideoADListener>();
     if (!initialised || placement_id_.empty()) {
         const int code = initialised ? kNoPlacement : kNotInitialised;
-        Thread().Post([listener, code] { listener->OnError(code, code == kNoPlacement ? "no placement" : "not initialised"); });
+        Thread().Post(
+            [listener, code] { listener->OnError(code, code == kNoPlacement ? "no placement" : "not initialised"); });
         return;
     }
     Thread().Post([listener, ad = shared_from_this()] {

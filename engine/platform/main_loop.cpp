@@ -110,7 +110,7 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
     renderer_ = std::make_unique<Renderer>(*sdl_);
     renderer_->SetBackground(options_.background);
     quit_signals.emplace();
-    next_frame_at_ = TheClock().Seconds();
+    next_frame_at_ = std::chrono::steady_clock::now();
 }
 
 MainLoop::~MainLoop() {
@@ -145,7 +145,7 @@ bool MainLoop::RunFrame() {
     RefreshOutputSize();
     renderer_->Draw(world_.Root());
     SDL_RenderPresent(sdl_);
-    if (!options_.clock) SleepUntilDue();
+    if (!options_.headless && !options_.clock) SleepUntilDue();
     return true;
 }
 
@@ -172,11 +172,13 @@ void MainLoop::SleepUntilDue() {
         SDL_RenderSetVSync(sdl_, sync ? 1 : 0);
     }
     const int cap = options_.frame_cap.value_or(app::FrameRateCap().value_or(kDefaultFrameCap));
-    const double now = TheClock().Seconds();
+    // Frames are paced on the wall clock, whatever clock the game runs on.
+    const auto now = std::chrono::steady_clock::now();
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, cap)));
     // After a stall the next frame is due at once, not a run of frames to catch up.
-    next_frame_at_ = std::max(next_frame_at_ + 1.0 / std::max(1, cap), now);
-    const double wait = next_frame_at_ - now;
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    next_frame_at_ = std::max(next_frame_at_ + period, now);
+    std::this_thread::sleep_until(next_frame_at_);
 }
 
 void MainLoop::RefreshOutputSize() {

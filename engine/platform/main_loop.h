@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -87,7 +88,7 @@ private:
     bool icon_set_ = false;
     std::optional<bool> vertical_sync_;
     double icon_checked_at_ = -1;
-    double next_frame_at_ = 0;
+    std::chrono::steady_clock::time_point next_frame_at_;
     Rect text_rect_;
     /// Touches by the system's finger id, as pointers from 1.
     std::map<int64_t, int> touches_;

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <cstring>
 #include <typeinfo>
 
 #include "engine/base/log.h"
@@ -56,6 +55,10 @@ Renderer::Clip Intersect(const Renderer::Clip& a, const Renderer::Clip& b) {
 bool Overlaps(const Rect& bounds, const Renderer::Clip& clip) {
     return bounds.max.x > static_cast<float>(clip.x) && bounds.min.x < static_cast<float>(clip.x + clip.w) &&
            bounds.max.y > static_cast<float>(clip.y) && bounds.min.y < static_cast<float>(clip.y + clip.h);
+}
+
+bool Same(const Affine& a, const Affine& b) {
+    return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
 }
 
 bool SameRect(const Renderer::Clip& a, const Renderer::Clip& b) {
@@ -130,7 +133,8 @@ void Renderer::Walk(const Node& node, float alpha, const Clip& clip) {
     if (!node.ActiveInHierarchy()) return;
     bool masks = false;
     for (const auto& component : node.Components()) {
-        const std::type_info& type = typeid(*component);
+        const Component& each = *component;
+        const std::type_info& type = typeid(each);
         if (type == typeid(GroupAlpha) && component->Enabled()) {
             alpha *= static_cast<const GroupAlpha&>(*component).Alpha();
         } else if (type == typeid(RectMask) && component->Enabled()) {
@@ -180,8 +184,7 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         ++stats_.redrawn;
     }
     if (cache.local.empty()) return;
-    if (cache.view_stamp != view_stamp_ || cache.alpha != alpha ||
-        std::memcmp(&cache.transform, &to_world, sizeof to_world) != 0) {
+    if (cache.view_stamp != view_stamp_ || cache.alpha != alpha || !Same(cache.transform, to_world)) {
         Transform(cache, to_world, alpha);
         ++stats_.moved;
     }

@@ -71,8 +71,8 @@ std::string Check(ByteView sealed) {
     if (!Trusted()) return "no key is trusted";
     StartSodium();
     const ByteView content = Signed(sealed);
-    if (crypto_sign_verify_detached(sealed.data() + kMagic.size(), content.data(), content.size(),
-                                    Trusted()->data()) != 0) {
+    if (crypto_sign_verify_detached(sealed.data() + kMagic.size(), content.data(), content.size(), Trusted()->data()) !=
+        0) {
         return "the signature is wrong";
     }
     if (StampOf(sealed) != InterfaceStamp()) {

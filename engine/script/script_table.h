@@ -24,8 +24,8 @@ struct PointerEvent;
 namespace engine::script {
 
 /// An argument or a result. The empty alternative is "none".
-using Value = std::variant<std::monostate, bool, int64_t, double, std::string, BundlePtr, std::vector<BundlePtr>,
-                           Node*, Component*, const PointerEvent*>;
+using Value = std::variant<std::monostate, bool, int64_t, double, std::string, BundlePtr, std::vector<BundlePtr>, Node*,
+                           Component*, const PointerEvent*>;
 using Arguments = std::vector<Value>;
 
 /// A script object: what a type's `make` returns. It lives as long as the component that carries it.
@@ -78,14 +78,15 @@ Value Give(T&& result) {
 template <typename Result, typename... Parameters>
 Method Static(std::string name, Result (*function)(Parameters...)) {
     return {std::move(name), sizeof...(Parameters), [function](void*, const Arguments& arguments) -> Value {
-                return [&]<size_t... Index>(std::index_sequence<Index...>) -> Value {
+                return [&]<size_t... Index>(std::index_sequence<Index...>)->Value {
                     if constexpr (std::is_void_v<Result>) {
                         function(Take<std::decay_t<Parameters>>(arguments[Index])...);
                         return {};
                     } else {
                         return Give(function(Take<std::decay_t<Parameters>>(arguments[Index])...));
                     }
-                }(std::index_sequence_for<Parameters...>());
+                }
+                (std::index_sequence_for<Parameters...>());
             }};
 }
 
@@ -94,14 +95,15 @@ template <typename C, typename Result, typename... Parameters>
 Method Member(std::string name, Result (C::*function)(Parameters...)) {
     return {std::move(name), sizeof...(Parameters), [function](void* instance, const Arguments& arguments) -> Value {
                 C& object = *static_cast<C*>(instance);
-                return [&]<size_t... Index>(std::index_sequence<Index...>) -> Value {
+                return [&]<size_t... Index>(std::index_sequence<Index...>)->Value {
                     if constexpr (std::is_void_v<Result>) {
                         (object.*function)(Take<std::decay_t<Parameters>>(arguments[Index])...);
                         return {};
                     } else {
                         return Give((object.*function)(Take<std::decay_t<Parameters>>(arguments[Index])...));
                     }
-                }(std::index_sequence_for<Parameters...>());
+                }
+                (std::index_sequence_for<Parameters...>());
             }};
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/asset.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the name that SDL_ttf gives it.
 
 namespace engine::text {
 

@@ -18,6 +18,7 @@ float Eased(Ease ease, float share) {
         case Ease::InOutQuad: return share < rest ? 2 * share * share : 1 - 2 * rest * rest;
         case Ease::InOutSine: return (1 - std::cos(share * std::numbers::pi_v<float>)) / 2;
         case Ease::OutBack: return 1 + rest * rest * (kOvershoot * share - rest);
+        case Ease::InOutExpo: return share < 0.5F ? std::exp2(20 * share - 10) / 2 : 1 - std::exp2(10 - 20 * share) / 2;
     }
     return share;
 }

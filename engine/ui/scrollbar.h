@@ -13,6 +13,8 @@ class Scrollbar final : public Selectable, public DragHandler {
 public:
     /// It covers a share of its parent, which is the track.
     void SetHandle(Node* handle);
+    /// Null when it has none.
+    Node* HandleNode() const { return handle_.Get(); }
 
     /// From 0 to 1.
     float Value() const { return value_; }

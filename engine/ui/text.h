@@ -11,7 +11,8 @@ namespace engine {
 /// A text in the game's one typeface, broken into lines to fit its rectangle (between any two Chinese characters, at
 /// spaces between Latin words). Invalid UTF-8 shows as U+FFFD. Rich texts take `<color=#ff0000>…</color>`,
 /// `<color=red>`, `<size=24>…</size>` and `<b>`; a plain one shows the tags as they are. In a template:
-/// `<Text text="确定" size="28" align="center middle" rich="true" outline="#000000" shrink="true" wrap="true"/>`.
+/// `<Text text="确定" size="28" align="center middle" rich="true" outline="#000000" outline-width="1.5" shrink="true"
+/// min-size="10" wrap="true" line-spacing="1"/>`.
 class Text : public Visual {
 public:
     enum class HAlign { Left, Center, Right };

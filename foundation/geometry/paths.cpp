@@ -31,8 +31,8 @@ std::vector<engine::Vec2> DrawCurve(engine::Vec2 start, engine::Vec2 end, int co
     const engine::Vec2 control{start.x + end.x, (start.y + end.y) * bend};
     std::vector<engine::Vec2> points;
     for (int i = 1; i <= count; ++i) {
-        points.push_back(CalculateCubicBezierPoint(static_cast<float>(i) / static_cast<float>(count), start, control,
-                                                   end));
+        points.push_back(
+            CalculateCubicBezierPoint(static_cast<float>(i) / static_cast<float>(count), start, control, end));
     }
     return points;
 }

@@ -12,8 +12,17 @@ class Node;
 
 namespace UtilsExtend {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drop, BeginDrag, Drag,
-                              EndDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drop,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 using PointerAction = std::function<void(const engine::PointerEvent&)>;
 

@@ -58,7 +58,7 @@ const std::string& origin() {
 
 std::string loginToken() {
     // A clear copy exists only while the key ring could not take the token, and is then the newest.
-    const auto stored = PlayerCache::RestoreInLocal<std::string>(kTokenKey);
+    auto stored = PlayerCache::RestoreInLocal<std::string>(kTokenKey);
     if (!stored.empty()) return stored;
     return engine::TheKeyRing().Get(kTokenKey).value_or("");
 }

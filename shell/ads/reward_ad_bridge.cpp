@@ -20,7 +20,9 @@ const engine::ComponentType<RewardAdBridge> kType("RewardAdBridge");
 
 class RewardAdBridge::AppDownloadListener final : public engine::ads::reward::AppDownloadListener {
 public:
-    void OnDownloadActive(int64_t, int64_t, const std::string&) override { engine::log::Info("下载中，点击下载区域暂停"); }
+    void OnDownloadActive(int64_t, int64_t, const std::string&) override {
+        engine::log::Info("下载中，点击下载区域暂停");
+    }
     void OnDownloadPaused(int64_t, int64_t, const std::string&) override {
         engine::log::Info("下载暂停，点击下载区域继续");
     }
@@ -99,8 +101,8 @@ void RewardAdBridge::LoadRewardAd(Played played, Error error) {
                       .user_id = ServiceProvider::loginToken(),
                       .media_extra = std::to_string(DataBase::GetRoleUID()),
                       .orientation = Orientation::Horizontal};
-    AdNative().LoadRewardVideoAd(slot, std::make_shared<RewardVideoAdListener>(this, std::move(played),
-                                                                              std::move(error)));
+    AdNative().LoadRewardVideoAd(slot,
+                                 std::make_shared<RewardVideoAdListener>(this, std::move(played), std::move(error)));
 }
 
 void RewardAdBridge::ShowRewardAd() {

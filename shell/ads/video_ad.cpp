@@ -13,7 +13,10 @@ const engine::ComponentType<VideoAd> kType("VideoAd");
 class VideoAd::UnifiedInterstitialAdListener final : public engine::ads::video::RewardVideoADListener {
 public:
     UnifiedInterstitialAdListener(Action loaded, Action complete, Action close, Error error)
-        : loaded(std::move(loaded)), close(std::move(close)), error(std::move(error)), completeAction(std::move(complete)) {}
+        : loaded(std::move(loaded)),
+          close(std::move(close)),
+          error(std::move(error)),
+          completeAction(std::move(complete)) {}
 
     void OnADLoad() override { isLoaded = true; }
     void OnVideoCached() override {

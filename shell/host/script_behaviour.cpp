@@ -7,11 +7,21 @@
 namespace ScriptAdapter {
 namespace {
 
-constexpr const char* kHookNames[] = {"Awake",         "OnEnable",          "Start",
-                                      "Update",        "FixedUpdate",       "OnDisable",
-                                      "OnDestroy",     "LateUpdate",        "OnApplicationQuit",
-                                      "OnApplicationFocus", "OnApplicationPause", "OnBecameInvisible",
-                                      "OnBecameVisible", "OnBeginDrag",     "OnEndDrag"};
+constexpr const char* kHookNames[] = {"Awake",
+                                      "OnEnable",
+                                      "Start",
+                                      "Update",
+                                      "FixedUpdate",
+                                      "OnDisable",
+                                      "OnDestroy",
+                                      "LateUpdate",
+                                      "OnApplicationQuit",
+                                      "OnApplicationFocus",
+                                      "OnApplicationPause",
+                                      "OnBecameInvisible",
+                                      "OnBecameVisible",
+                                      "OnBeginDrag",
+                                      "OnEndDrag"};
 
 const engine::ComponentType<ScriptBehaviour> kType("ScriptBehaviour");
 

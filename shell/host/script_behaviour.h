@@ -12,9 +12,7 @@ namespace ScriptAdapter {
 /// Carries an object of the game module on a node, and hands it every hook of the node's life by the hook's name:
 /// `<ScriptBehaviour Name="ScriptAdapter.HotUpdate"/>`. The object's methods are looked up once each; a method that
 /// the type lacks does nothing. The object stays with the load of the module that made it.
-class ScriptBehaviour final : public engine::Component,
-                              public engine::BeginDragHandler,
-                              public engine::EndDragHandler {
+class ScriptBehaviour final : public engine::Component, public engine::BeginDragHandler, public engine::EndDragHandler {
 public:
     /// The full name of the type: namespace, a full stop and the class.
     const std::string& Name() const { return name_; }

@@ -1,6 +1,5 @@
 #include "shell/host/script_host.h"
 
-
 #include "engine/base/log.h"
 #include "engine/script/script_module.h"
 

@@ -31,8 +31,8 @@ void Dispose();
 
 /// Runs the method of the type "<nameSpace>.<className>" that takes as many arguments. A missing type or method does
 /// nothing and gives none; an argument of the wrong kind throws std::invalid_argument.
-Value Invoke(std::string_view nameSpace, std::string_view className, std::string_view method,
-             void* instance = nullptr, const Arguments& args = {});
+Value Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, void* instance = nullptr,
+             const Arguments& args = {});
 inline void Call(std::string_view nameSpace, std::string_view className, std::string_view method,
                  void* instance = nullptr, const Arguments& args = {}) {
     Invoke(nameSpace, className, method, instance, args);

@@ -21,7 +21,6 @@ constexpr std::string_view kVersionKey = "Version";
 constexpr std::string_view kRegistry = "HUResources";
 constexpr std::string_view kNamespace = "ScriptAdapter";
 
-
 const engine::ComponentType<ScriptLoader> kType("ScriptLoader");
 
 /// The listener of the unloading of scenes; 0 when there is none. It belongs to the world whose root this was.
@@ -115,13 +114,14 @@ engine::Routine ScriptLoader::Load() {
     bool loaded = false;
     if (stored) {
         const UpdateItems& items = *stored->Items;
-        engine::Routine scripts = LoadCache(std::string(ScriptPackage), items.at(std::string(ScriptPackage)).GetHash(),
-                                            [this](engine::BundlePtr bundle) { return LoadScript(bundle); }, &loaded);
+        engine::Routine scripts = LoadCache(
+            std::string(ScriptPackage), items.at(std::string(ScriptPackage)).GetHash(),
+            [this](engine::BundlePtr bundle) { return LoadScript(bundle); }, &loaded);
         co_await scripts;
         if (loaded) {
-            engine::Routine prefab =
-                LoadCache(std::string(PrefabPackage), items.at(std::string(PrefabPackage)).GetHash(),
-                          [this](engine::BundlePtr bundle) { return LoadPrefab(bundle); }, &loaded);
+            engine::Routine prefab = LoadCache(
+                std::string(PrefabPackage), items.at(std::string(PrefabPackage)).GetHash(),
+                [this](engine::BundlePtr bundle) { return LoadPrefab(bundle); }, &loaded);
             co_await prefab;
         }
         if (loaded) co_return;
@@ -130,15 +130,15 @@ engine::Routine ScriptLoader::Load() {
         EmptyRegistry();
     }
 
-    engine::Routine scripts = LoadPackage(std::string(ScriptPackage),
-                                          [this](engine::BundlePtr bundle) { return LoadScript(bundle); }, &loaded);
+    engine::Routine scripts = LoadPackage(
+        std::string(ScriptPackage), [this](engine::BundlePtr bundle) { return LoadScript(bundle); }, &loaded);
     co_await scripts;
     if (!loaded) {
         CannotStart("the packaged game module cannot run");
         co_return;
     }
-    engine::Routine prefab = LoadPackage(std::string(PrefabPackage),
-                                         [this](engine::BundlePtr bundle) { return LoadPrefab(bundle); }, &loaded);
+    engine::Routine prefab = LoadPackage(
+        std::string(PrefabPackage), [this](engine::BundlePtr bundle) { return LoadPrefab(bundle); }, &loaded);
     co_await prefab;
     if (!loaded) CannotStart("the packaged update screen cannot be shown");
 }

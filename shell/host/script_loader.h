@@ -52,8 +52,7 @@ private:
     engine::Routine Load();
     /// Each gives false, with the reason logged, when the bundle could not be loaded or used.
     engine::Routine LoadPackage(std::string packageName, BundleAction onComplete, bool* loaded);
-    engine::Routine LoadCache(std::string packageName, engine::BundleHash hash, BundleAction onComplete,
-                              bool* loaded);
+    engine::Routine LoadCache(std::string packageName, engine::BundleHash hash, BundleAction onComplete, bool* loaded);
     bool LoadScript(const engine::BundlePtr& bundle);
     bool LoadPrefab(const engine::BundlePtr& bundle);
     static void CannotStart(const std::string& why);

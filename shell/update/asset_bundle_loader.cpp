@@ -27,8 +27,8 @@ engine::Routine LoadAssetBundle(std::string address, std::string name, engine::B
         const int64_t received = request.ReceivedBytes();
         const double now = engine::TheClock().Seconds();
         if (received != measured.downloadSize && now > noted) {
-            measured.downloadSpeed =
-                static_cast<int64_t>(static_cast<float>(received - measured.downloadSize) / static_cast<float>(now - noted));
+            measured.downloadSpeed = static_cast<int64_t>(static_cast<float>(received - measured.downloadSize) /
+                                                          static_cast<float>(now - noted));
             measured.downloadSize = received;
         }
         noted = now;

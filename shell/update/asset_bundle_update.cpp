@@ -101,10 +101,10 @@ engine::Routine AssetBundleUpdate::Start(UpdateAction onUpdate, CompleteAction o
     if (from_remote || remote->Version >= packaged->Version) {
         engine::log::Info("Load From Remote");
         HUResources::RemoveAllAssetBundle(false);
-        auto loader = CreateFixedLoading(
-            *remote->Items, onUpdate, onComplete, [this, onException](UpdateItem item, BundleCallback result) {
-                return Download(std::move(item), std::move(result), onException);
-            });
+        auto loader = CreateFixedLoading(*remote->Items, onUpdate, onComplete,
+                                         [this, onException](UpdateItem item, BundleCallback result) {
+                                             return Download(std::move(item), std::move(result), onException);
+                                         });
         engine::Routine load = loader.Handle();
         co_await load;
         Store(remote->ToJson());
@@ -170,11 +170,11 @@ engine::Routine AssetBundleUpdate::LoadCachePackage(ScriptAdapter::UpdateManifes
     HUResources::RemoveAllAssetBundle(false);
     const std::string folder = GetCache().value_or("");
     const Items items = *stored.Items;
-    auto loader = CreateFixedLoading(items, std::move(onUpdate), std::move(onComplete),
-                                     [this, folder, items, onException](UpdateItem item, BundleCallback result) {
-                                         return LoadAssetBundle(folder, item.Name, items, std::move(result),
-                                                                onException);
-                                     });
+    auto loader =
+        CreateFixedLoading(items, std::move(onUpdate), std::move(onComplete),
+                           [this, folder, items, onException](UpdateItem item, BundleCallback result) {
+                               return LoadAssetBundle(folder, item.Name, items, std::move(result), onException);
+                           });
     engine::Routine load = loader.Handle();
     co_await load;
 }
@@ -182,9 +182,8 @@ engine::Routine AssetBundleUpdate::LoadCachePackage(ScriptAdapter::UpdateManifes
 engine::Routine AssetBundleUpdate::LoadLocalPackage(ScriptAdapter::UpdateManifest packaged, UpdateAction onUpdate,
                                                     CompleteAction onComplete, ExceptionAction onException) {
     engine::BundlePtr manifest_bundle;
-    engine::Routine read = LoadAssetBundleManifest(onException, [&](engine::BundlePtr bundle) {
-        manifest_bundle = std::move(bundle);
-    });
+    engine::Routine read =
+        LoadAssetBundleManifest(onException, [&](engine::BundlePtr bundle) { manifest_bundle = std::move(bundle); });
     co_await read;
     // The dependency manifest bundle is never registered, and never unloaded.
     std::shared_ptr<const engine::DependencyManifest> dependencies =

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
-#include "engine/input/triggers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/platform/app.h"
 #include "engine/scene/world.h"
 #include "engine/script/exports.h"
@@ -21,24 +23,23 @@ constexpr int64_t kMega = kKilo * kKilo;
 const engine::script::Export kExport({.name = "ScriptAdapter.HotUpdate",
                                       .make = engine::script::Maker<HotUpdate>(),
                                       .methods = {engine::script::Member("Start", &HotUpdate::Start),
-                                                  engine::script::Member("Update", &HotUpdate::Update),
-                                                  engine::script::Member("ToString", &HotUpdate::ToString)}});
+                                                  engine::script::Member("Update", &HotUpdate::Update)}});
 
 }  // namespace
 
 void HotUpdate::Start() {
-    progress_ = 0;
+    progressImage = self_.GetNode().Get<engine::Image>("pgsDownloader/val");
+    progressImage->SetFillAmount(0);
     engine::Node& dialog = self_.GetNode().At("Dialog");
-    engine::Event<const engine::PointerEvent&>& ok = dialog.Get<engine::PointerTrigger>("btnOk").clicked;
+    engine::Event<>& ok = dialog.Get<engine::Button>("btnOk").on_click;
     ok.Clear();
     ok.Add(
-        [this, &dialog](const engine::PointerEvent&) {
+        [this, &dialog] {
             tryContinue = true;
             dialog.SetActive(false);
         },
         &self_);
-    dialog.Get<engine::PointerTrigger>("btnCancel").clicked.Add([](const engine::PointerEvent&) { engine::app::Quit(); },
-                                                                 &self_);
+    dialog.Get<engine::Button>("btnCancel").on_click.Add([] { engine::app::Quit(); }, &self_);
     assetBundleUpdate = std::make_unique<AssetBundleUpdate>(engine::app::ServerAddress() + std::string(kBasePath),
                                                             engine::app::ContentFolder().string());
     self_.StartRoutine(RunUpdate());
@@ -46,14 +47,11 @@ void HotUpdate::Start() {
 
 void HotUpdate::Update() {
     const int64_t speed = AssetBundleUpdate::figures.downloadSpeed;
+    if (!speedText) speedText = self_.GetNode().Get<engine::Text>("pgsDownloader/txtSpeed");
     if (speed == 0) return;
-    engine::Node& line = self_.GetNode().At("pgsDownloader/txtSpeed");
+    engine::Node& line = speedText->GetNode();
     if (!line.ActiveSelf()) line.SetActive(true);
-    speedText_ = Convert(speed);
-}
-
-std::string HotUpdate::ToString() {
-    return fmt::format("{} {}", progressText_, speedText_);
+    speedText->SetText(Convert(speed));
 }
 
 std::string HotUpdate::Convert(int64_t value) {
@@ -65,6 +63,7 @@ std::string HotUpdate::Convert(int64_t value) {
 }
 
 engine::Routine HotUpdate::RunUpdate() {
+    progressText = self_.GetNode().Get<engine::Text>("pgsDownloader/txtProgress");
     engine::Routine update = assetBundleUpdate->Start([this](const LoadingItem& progress) { OnProgress(progress); },
                                                       [] { engine::TheScenes().Load(kGameSceneIndex); },
                                                       [this](const std::string& error) { OnError(error); });
@@ -72,8 +71,8 @@ engine::Routine HotUpdate::RunUpdate() {
 }
 
 void HotUpdate::OnProgress(const LoadingItem& progress) {
-    progress_ = static_cast<float>(static_cast<double>(progress.Index + 1) / progress.Length);
-    progressText_ = fmt::format("{}/{}", progress.Index + 1, progress.Length);
+    progressImage->SetFillAmount(static_cast<float>(static_cast<double>(progress.Index + 1) / progress.Length));
+    progressText->SetText(fmt::format("{}/{}", progress.Index + 1, progress.Length));
 }
 
 void HotUpdate::OnError(const std::string& error) {

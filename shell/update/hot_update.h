@@ -4,9 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "shell/update/asset_bundle_update.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace ScriptAdapter {
 
@@ -19,11 +25,6 @@ public:
     void Start();
     void Update();
 
-    float Progress() const { return progress_; }
-    const std::string& ProgressText() const { return progressText_; }
-    const std::string& SpeedText() const { return speedText_; }
-    /// The progress and the speed line, for the host's view of the screen.
-    std::string ToString();
 
     /// "下载速率: (received/size )  speed unit".
     static std::string Convert(int64_t value);
@@ -36,10 +37,9 @@ private:
     engine::Component& self_;
     bool tryContinue = false;
     std::unique_ptr<AssetBundleUpdate> assetBundleUpdate;
-    /// The fill of the progress bar and the texts, as last set.
-    float progress_ = 0;
-    std::string progressText_;
-    std::string speedText_;
+    engine::Handle<engine::Image> progressImage;
+    engine::Handle<engine::Text> progressText;
+    engine::Handle<engine::Text> speedText;
 };
 
 }  // namespace ScriptAdapter

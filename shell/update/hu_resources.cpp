@@ -112,12 +112,11 @@ namespace {
 using engine::script::Static;
 
 /// What the native shell calls by name.
-const engine::script::Export kExport({.name = "ScriptAdapter.HUResources",
-                                      .methods = {Static("AddAssetBundle", &AddAssetBundle),
-                                                  Static("AddRangeAssetBundle", &AddRangeAssetBundle),
-                                                  Static("RemoveAssetBundle", &RemoveAssetBundle),
-                                                  Static("RemoveAllAssetBundle", &RemoveAllAssetBundle),
-                                                  Static("Contains", &Contains), Static("Backup", &Backup)}});
+const engine::script::Export kExport(
+    {.name = "ScriptAdapter.HUResources",
+     .methods = {Static("AddAssetBundle", &AddAssetBundle), Static("AddRangeAssetBundle", &AddRangeAssetBundle),
+                 Static("RemoveAssetBundle", &RemoveAssetBundle), Static("RemoveAllAssetBundle", &RemoveAllAssetBundle),
+                 Static("Contains", &Contains), Static("Backup", &Backup)}});
 
 }  // namespace
 }  // namespace ScriptAdapter::HUResources

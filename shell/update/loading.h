@@ -77,7 +77,8 @@ public:
             mQueue.pop_front();
             std::optional<TR> result;
             if (item.OnHandle) {
-                engine::Routine routine = item.OnHandle(item.value, [&result](TR outcome) { result = std::move(outcome); });
+                engine::Routine routine =
+                    item.OnHandle(item.value, [&result](TR outcome) { result = std::move(outcome); });
                 co_await routine;
             } else {
                 co_await engine::NextFrame();

@@ -4,6 +4,7 @@
 #include "module_public_key.h"
 #include "shell/host/script_behaviour.h"
 #include "shell/host/script_host.h"
+#include "shell/host/updateable.h"
 #include "tests/support/engine_test.h"
 
 namespace ScriptAdapter {
@@ -57,6 +58,42 @@ TEST_F(ScriptBehaviourTest, ATypeThatCannotBeMadeLeavesTheComponentWithoutAnObje
         Step();
     }
     EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("ScriptAdapter.Missing"), HasSubstr("HUResources")));
+}
+
+}  // namespace
+}  // namespace ScriptAdapter
+
+namespace ScriptAdapter {
+namespace {
+
+class UpdateableTest : public support::EngineTest {};
+
+engine::Routine Count(int* frames) {
+    while (true) {
+        ++*frames;
+        co_await engine::NextFrame();
+    }
+}
+
+TEST_F(UpdateableTest, OneRunnerLastsAcrossScenesAndReplacesAnEarlierOne) {
+    EXPECT_THROW(Updateable::RunCoroutine(engine::Routine(Count(nullptr))), std::logic_error);
+    world_.GetScenes().Register("first", [](engine::Node&) {});
+    world_.GetScenes().Register("second", [](engine::Node&) {});
+    world_.GetScenes().Load(0);
+    Step();
+    Updateable::Attach();
+    Updateable::Attach();
+    const auto& persistent = world_.GetScenes().Persistent().Children();
+    EXPECT_EQ(std::ranges::count(persistent, "Updateable", [](const auto& node) { return node->Name(); }), 1);
+
+    int frames = 0;
+    const engine::RoutineHandle counting = Updateable::RunCoroutine(Count(&frames));
+    world_.GetScenes().Load(1);
+    Step(3);
+    EXPECT_EQ(frames, 4);
+    Updateable::CloseCoroutine(counting);
+    Step(3);
+    EXPECT_EQ(frames, 4);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/base/clock.h"
-#include "engine/input/triggers.h"
+#include "engine/ui/button.h"
 #include "engine/platform/app.h"
 #include "engine/platform/session.h"
 #include "engine/scene/world.h"
@@ -49,8 +49,9 @@ public:
                                  "text/plain");
         });
         http_.Get(R"(/download/1sorvane2/Android/AssetBundles/(\w+))", [this, folder](const auto& request,
-                                                                                     auto& response) {
-            auto bytes = std::make_shared<engine::Bytes>(engine::ReadFile(folder / "AssetBundles" / request.matches[1].str()));
+                                                                                      auto& response) {
+            auto bytes =
+                std::make_shared<engine::Bytes>(engine::ReadFile(folder / "AssetBundles" / request.matches[1].str()));
             if (request.matches[1] != cut_) {
                 response.set_content(std::string(engine::AsText(*bytes)), "application/octet-stream");
                 return;
@@ -203,7 +204,8 @@ TEST_F(StartUp, EachLoadHasFreshStaticsAndTheHostReachesItByNameAlone) {
     EXPECT_TRUE(ScriptHost::GetType("ScriptAdapter.HotUpdate"));
 
     ASSERT_TRUE(ScriptHost::LoadAssembly(sealed));
-    EXPECT_FALSE(ScriptHost::Invoke<bool>("ScriptAdapter", "HUResources", "Contains", nullptr, {std::string("drop_p")}));
+    EXPECT_FALSE(
+        ScriptHost::Invoke<bool>("ScriptAdapter", "HUResources", "Contains", nullptr, {std::string("drop_p")}));
 }
 
 TEST_F(StartUp, AModuleThatIsNotSoundIsNeverRun) {
@@ -275,9 +277,7 @@ TEST_F(StartUp, ANewReleaseBringsNewCodeAndTemplates) {
     remote_.Manifest()["Version"] = 4;
     remote_.Put("scripts_p", support::ChangeBundle(remote_.Bundle("scripts_p"),
                                                    {{"scripts", engine::ReadFile(SORVANE_VARIANT_MODULE)}}));
-    remote_.Put("prefab_p",
-                support::ChangeBundle(remote_.Bundle("prefab_p"),
-                                      {{"prefab_p/gameScene", kNewTemplate}}));
+    remote_.Put("prefab_p", support::ChangeBundle(remote_.Bundle("prefab_p"), {{"prefab_p/gameScene", kNewTemplate}}));
     service::Server server({.data = folder_.Path() / "data", .content = remote_.Folder()});
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "downloaded" : "from the cache");
@@ -295,9 +295,11 @@ TEST_F(StartUp, AnUpdateThatGoesWrongLeavesTheNextStartSound) {
     const engine::Bytes scripts = remote_.Bundle("scripts_p");
     const engine::Bytes prefab = remote_.Bundle("prefab_p");
     const engine::Bytes module = engine::ReadFile(SORVANE_BUILT_MODULE);
-    const engine::Bytes variant = support::ChangeBundle(scripts, {{"scripts", engine::ReadFile(SORVANE_VARIANT_MODULE)}});
+    const engine::Bytes variant =
+        support::ChangeBundle(scripts, {{"scripts", engine::ReadFile(SORVANE_VARIANT_MODULE)}});
     const engine::Bytes wrongly_signed = support::ChangeBundle(
-        scripts, {{"scripts", engine::script::Seal(module, engine::script::InterfaceStamp(), engine::script::NewSeed())}});
+        scripts,
+        {{"scripts", engine::script::Seal(module, engine::script::InterfaceStamp(), engine::script::NewSeed())}});
 
     enum class Fault { CutOff, Killed, Tampered, WronglySigned };
     int version = 3;
@@ -386,13 +388,13 @@ TEST_F(StartUp, AnUnreachableServerAsksToRetryOrQuitWithoutAFallback) {
         return dialog && dialog->ActiveSelf();
     };
     ASSERT_TRUE(play_until_asked());
-    dialog->Get<engine::PointerTrigger>("btnOk").clicked(engine::PointerEvent{});
+    dialog->Get<engine::Button>("btnOk").on_click();
     EXPECT_FALSE(dialog->ActiveSelf());
     ASSERT_TRUE(play_until_asked());
     EXPECT_FALSE(run.GameScene());
     EXPECT_EQ(Stored("Version"), "");
 
-    dialog->Get<engine::PointerTrigger>("btnCancel").clicked(engine::PointerEvent{});
+    dialog->Get<engine::Button>("btnCancel").on_click();
     EXPECT_EQ(engine::app::ExitCode(), 0);
 }
 

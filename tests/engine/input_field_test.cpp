@@ -41,6 +41,12 @@ protected:
         field->on_value_changed.Add([this](const std::string& value) { changes.push_back(value); });
         field->on_end_edit.Add([this](const std::string& value) { ended.push_back(value); });
     }
+    /// The field ends its edit as the world goes, after the fixture's own members.
+    ~InputFieldTest() override {
+        field->on_value_changed.Clear();
+        field->on_end_edit.Clear();
+    }
+
     float CaretX() const { return caret->WorldBounds().min.x; }
     /// How wide `words` are at the field's size.
     float Width(const std::string& words) {

@@ -166,5 +166,14 @@ TEST_F(WindowTest, AWindowOpensOnTheDummyDriverAndDraws) {
     EXPECT_EQ(loop.ToDesign(400, 300), (Vec2{640, 360}));
 }
 
+TEST_F(WindowTest, TheLoopSleepsToHoldItsFrameCap) {
+    MainLoop loop(world_, {.width = 320, .height = 180, .frame_cap = 50});
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 6; ++frame) loop.RunFrame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent.count(), 5 * 0.02 - 0.005) << "six frames at fifty a second take five periods at least";
+    EXPECT_LT(spent.count(), 2) << "and the game's own clock does not hold it up";
+}
+
 }  // namespace
 }  // namespace engine

@@ -92,6 +92,27 @@ TEST_F(RenderTest, FilledImagesShowTheirShare) {
     }
 }
 
+TEST_F(RenderTest, TiledImagesRepeatAndPreservedOnesKeepTheirShape) {
+    // Left half red, right half blue: 10 units by 10.
+    const auto halves = MakeSprite(20, 20, {10, 10}, {}, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    Image& tiled = Box("tiled", {{100, 100}, {135, 110}}, {1, 1, 1, 1});
+    tiled.SetSprite(halves);
+    tiled.SetType(Image::Type::Tiled);
+    // A wide sprite in a tall rectangle keeps its width and is centred.
+    const auto wide = MakeSprite(40, 20, {20, 10}, {}, [](int, int) { return kGreen; });
+    Image& kept = Box("kept", {{300, 100}, {400, 300}}, {1, 1, 1, 1});
+    kept.SetSprite(wide);
+    kept.SetPreserveAspect(true);
+    Frame();
+
+    for (const float x : {102.0F, 112.0F, 122.0F, 132.0F}) EXPECT_TRUE(At({x, 105}).Near(kRed)) << x;
+    for (const float x : {107.0F, 117.0F, 127.0F}) EXPECT_TRUE(At({x, 105}).Near(kBlue)) << x;
+    EXPECT_TRUE(At({137, 105}).Near(kBlack)) << "the last tile is cut at the edge";
+    EXPECT_TRUE(At({350, 200}).Near(kGreen));
+    EXPECT_TRUE(At({350, 170}).Near(kBlack)) << "above and below the kept shape is empty";
+    EXPECT_TRUE(At({350, 230}).Near(kBlack));
+}
+
 TEST_F(RenderTest, MasksClipAndHiddenOrDistantNodesCostNothing) {
     Node& window = Place("window", {{100, 100}, {300, 300}});
     window.AddComponent<RectMask>();
@@ -113,6 +134,7 @@ TEST_F(RenderTest, MasksClipAndHiddenOrDistantNodesCostNothing) {
 
 TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     std::vector<Image*> images;
+    images.reserve(50);
     for (int i = 0; i < 50; ++i)
         images.push_back(&Box("box" + std::to_string(i), {{i * 20.0F, 10}, {i * 20.0F + 10, 20}}, {1, 1, 1, 1}));
     Frame();

@@ -10,7 +10,6 @@ namespace {
 
 using support::Pixel;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 class TextTest : public support::RenderTest {
 protected:

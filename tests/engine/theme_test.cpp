@@ -20,8 +20,6 @@
 namespace engine {
 namespace {
 
-using testing::ElementsAre;
-
 std::string ThemeXml() {
     const auto file = std::filesystem::path(__FILE__).parent_path() / "../../assets/prefab_p/theme.xml";
     std::ifstream in(file);

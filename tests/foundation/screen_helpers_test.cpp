@@ -136,7 +136,8 @@ TEST_F(Screen, PositionsOnTheScreen) {
     list_.SetWorldPosition({1, 300});
     EXPECT_TRUE(CheckIsInCarmera(list_));
 
-    engine::Node& near = scene_.AddChild("near", {.anchor_min = {0, 0}, .anchor_max = {0, 0}, .size_delta = {100, 100}});
+    engine::Node& near =
+        scene_.AddChild("near", {.anchor_min = {0, 0}, .anchor_max = {0, 0}, .size_delta = {100, 100}});
     near.SetWorldPosition({101, 400});
     EXPECT_TRUE(CheckInRange(list_, near));
     near.SetWorldPosition({101, 402});

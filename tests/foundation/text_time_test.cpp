@@ -33,16 +33,30 @@ constexpr int64_t kMicros = 1'000'000;
 
 TEST(NumberText, ShortNumbers) {
     const std::pair<int64_t, const char*> latin[] = {
-        {999, "999"},       {1000, "1000"},     {1001, "1.0K"},  {1999, "1.9K"},
-        {2000, "2K"},       {1000000, "1000K"}, {1000001, "1.0M"}, {-2500, "-2.5K"},
-        {1000000000, "1000M"}, {3000000000, "3B"}, {INT64_MIN, "-9223372036.8B"},
+        {999, "999"},
+        {1000, "1000"},
+        {1001, "1.0K"},
+        {1999, "1.9K"},
+        {2000, "2K"},
+        {1000000, "1000K"},
+        {1000001, "1.0M"},
+        {-2500, "-2.5K"},
+        {1000000000, "1000M"},
+        {3000000000, "3B"},
+        {INT64_MIN, "-9223372036.8B"},
     };
     for (const auto& [number, text] : latin) EXPECT_EQ(NumShow(number), text) << number;
 
     const std::pair<int64_t, const char*> chinese[] = {
-        {9999, "9999"},         {10000, "1万"},      {10001, "1.0万"},  {123456, "12.3万"},
-        {99999999, "9.9千万"},  {10000000000, "1百亿"}, {15000000000000, "1500百亿"},
-        {-123456, "-12.3万"},   {INT64_MIN, "-922337203.6百亿"},
+        {9999, "9999"},
+        {10000, "1万"},
+        {10001, "1.0万"},
+        {123456, "12.3万"},
+        {99999999, "9.9千万"},
+        {10000000000, "1百亿"},
+        {15000000000000, "1500百亿"},
+        {-123456, "-12.3万"},
+        {INT64_MIN, "-922337203.6百亿"},
     };
     for (const auto& [number, text] : chinese) EXPECT_EQ(NumShowChinese(number), text) << number;
 }
@@ -84,9 +98,17 @@ TEST(NumberText, DigitsTagsAndLines) {
 
 TEST(Calendar, RelativeTimes) {
     const std::pair<int64_t, const char*> gaps[] = {
-        {0, "0秒"},          {59, "59秒"},          {60, "1分钟"},    {61, "1分钟1秒"},      {3600, "1小时"},
-        {3661, "1小时1分钟"}, {90061, "1天1小时"},   {2592000, "1个月"}, {31104000 + 86400, "1年1天"},
-        {-90, "-1分钟-30秒"}, {3661 + 86400, "1天1小时"},
+        {0, "0秒"},
+        {59, "59秒"},
+        {60, "1分钟"},
+        {61, "1分钟1秒"},
+        {3600, "1小时"},
+        {3661, "1小时1分钟"},
+        {90061, "1天1小时"},
+        {2592000, "1个月"},
+        {31104000 + 86400, "1年1天"},
+        {-90, "-1分钟-30秒"},
+        {3661 + 86400, "1天1小时"},
     };
     for (const auto& [gap, text] : gaps) EXPECT_EQ(GetDay(gap), text) << gap;
 }
@@ -97,10 +119,8 @@ TEST(Calendar, TheCurrentTimeIsUnixTimeRoundedHalfToEven) {
     // A July day, with summer time in force: the Unix time all the same.
     const int64_t summer = 1720000000;
     const std::pair<int64_t, int64_t> cases[] = {
-        {summer * kMicros, summer},
-        {summer * kMicros + 600'000, summer + 1},
-        {summer * kMicros + 500'000, summer},
-        {(summer + 1) * kMicros + 500'000, summer + 2},
+        {summer * kMicros, summer},           {summer * kMicros + 600'000, summer + 1},
+        {summer * kMicros + 500'000, summer}, {(summer + 1) * kMicros + 500'000, summer + 2},
         {summer * kMicros + 499'999, summer},
     };
     for (const auto& [micros, seconds] : cases) {

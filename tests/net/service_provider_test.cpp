@@ -82,8 +82,8 @@ protected:
     }
 
     std::string Common() const {
-        return "device=" + engine::app::DeviceId() + "&version=" +
-               std::to_string(UtilsExtend::FindDigit(engine::app::Version())) + "&token=";
+        return "device=" + engine::app::DeviceId() +
+               "&version=" + std::to_string(UtilsExtend::FindDigit(engine::app::Version())) + "&token=";
     }
 
     RecordingHost host_;
@@ -159,8 +159,8 @@ protected:
         Data::RoleData role;
         role.RoleName = "张三丰";
         role.Level = 35;
-        ServiceProvider::UploadUserData(role, host_.Note("succeed"),
-                                        [this](const std::string& error) { host_.Note("error " + error)(); }, false);
+        ServiceProvider::UploadUserData(
+            role, host_.Note("succeed"), [this](const std::string& error) { host_.Note("error " + error)(); }, false);
         return Settle();
     }
 };

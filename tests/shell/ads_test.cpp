@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include "engine/ads/advert_player.h"
-#include "engine/ads/rewarded_video.h"
 #include "engine/ads/reward_video.h"
+#include "engine/ads/rewarded_video.h"
 #include "engine/scene/world.h"
 #include "foundation/bytes/encoding.h"
 #include "net/http/service_provider.h"

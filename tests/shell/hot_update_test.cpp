@@ -74,7 +74,9 @@ protected:
     }
 
     /// Plays until the update completes or waits on an error.
-    void Settle() { ASSERT_TRUE(PlayUntil([&] { return complete_ || !errors_.empty(); }, 120)); }
+    void Settle() {
+        ASSERT_TRUE(PlayUntil([&] { return complete_ || !errors_.empty(); }, 120));
+    }
 
     void Retry() {
         errors_.clear();
@@ -115,13 +117,17 @@ TEST_F(HotUpdateFlow, TheVersionsDecideWhereTheBundlesComeFrom) {
         std::optional<int> after;
     };
     const Case cases[] = {
-        {std::nullopt, 3, 5, "Load From Remote", false, 5}, {std::nullopt, 3, 3, "Load From Remote", false, 3},
-        {std::nullopt, 3, 2, "Load From Local", false, 3},  {2, 3, 4, "Load From Remote", true, 4},
-        {2, 3, 1, "Load From Local", true, 3},              {4, 3, 4, "Load From Cache", false, std::nullopt},
+        {std::nullopt, 3, 5, "Load From Remote", false, 5},
+        {std::nullopt, 3, 3, "Load From Remote", false, 3},
+        {std::nullopt, 3, 2, "Load From Local", false, 3},
+        {2, 3, 4, "Load From Remote", true, 4},
+        {2, 3, 1, "Load From Local", true, 3},
+        {4, 3, 4, "Load From Cache", false, std::nullopt},
         {4, 3, 5, "Load From Remote", false, 5},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(testing::Message() << "S " << row.stored.value_or(-1) << " P " << row.packaged << " R " << row.remote);
+        SCOPED_TRACE(testing::Message() << "S " << row.stored.value_or(-1) << " P " << row.packaged << " R "
+                                        << row.remote);
         packaged.Manifest()["Version"] = row.packaged;
         packaged.Write();
         remote.Manifest()["Version"] = row.remote;
@@ -233,7 +239,12 @@ TEST_F(HotUpdateFlow, AFaultyDownloadFailsAndIsNotCached) {
     };
     const Fault faults[] = {
         {"tampered", "prefab_p", tampered, false},
-        {"larger than listed", "prefab_p", [&] { engine::Bytes longer = prefab; longer.push_back(0); return longer; }(),
+        {"larger than listed", "prefab_p",
+         [&] {
+             engine::Bytes longer = prefab;
+             longer.push_back(0);
+             return longer;
+         }(),
          false},
         {"wrongly signed", "scripts_p", seal(engine::script::InterfaceStamp(), engine::script::NewSeed()), true},
         {"for another engine", "scripts_p", seal(std::string(32, '0'), own_seed), true},
@@ -251,7 +262,8 @@ TEST_F(HotUpdateFlow, AFaultyDownloadFailsAndIsNotCached) {
         ASSERT_EQ(errors_.size(), 1);
         EXPECT_THAT(errors_[0], HasSubstr(fault.bundle));
         EXPECT_EQ(StoredVersion(), before);
-        EXPECT_THAT(engine::TheBundleCache().Versions(fault.bundle), Not(Contains(engine::BundleHash::Of(fault.served))));
+        EXPECT_THAT(engine::TheBundleCache().Versions(fault.bundle),
+                    Not(Contains(engine::BundleHash::Of(fault.served))));
         handle_.Stop();
 
         // The next start, with the release as it should be, gets through.
@@ -275,7 +287,8 @@ TEST(HotUpdateScreen, TheSpeedLineChangesItsUnitAtEachPowerOf1024) {
     const std::pair<int64_t, const char*> cases[] = {
         {-5, "-5 b/s"}, {0, "0 b/s"}, {1023, "1023 b/s"}, {1024, "1 k/s"}, {1048575, "1023 k/s"}, {1048576, "1 m/s"},
     };
-    for (const auto& [speed, shown] : cases) EXPECT_EQ(HotUpdate::Convert(speed), std::string("下载速率: (0/0 )  ") + shown);
+    for (const auto& [speed, shown] : cases)
+        EXPECT_EQ(HotUpdate::Convert(speed), std::string("下载速率: (0/0 )  ") + shown);
 }
 
 }  // namespace

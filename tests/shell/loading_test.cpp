@@ -50,8 +50,8 @@ TEST_F(Loading, ReportsEachItemWithItsCounterAndCompletesAfterTheLast) {
     loader.AddItem(2, nullptr, [] { return 200; });  // No routine: a frame, and no result.
     loader.AddItem(-3, &Double, [] { return 300; });
     Run(loader);
-    EXPECT_THAT(reports_, ElementsAre(Report{1, 2, 0, 100, 600}, Report{2, 0, 1, 200, 600},
-                                      Report{-3, 0, 2, 300, 600}));
+    EXPECT_THAT(reports_,
+                ElementsAre(Report{1, 2, 0, 100, 600}, Report{2, 0, 1, 200, 600}, Report{-3, 0, 2, 300, 600}));
     EXPECT_EQ(completions_, 1);
 
     // Emptied, it completes at once and reports nothing.

@@ -110,10 +110,10 @@ TEST_F(Resources, AnAtlasComesInTheOrderOfTheNumbersInItsNames) {
         });
     }
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(std::ranges::count_if(problems_.Take(), [](const std::string& line) {
-                  return line.find("图集资源不存在") != std::string::npos;
-              }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(problems_.Take(),
+                              [](const std::string& line) { return line.find("图集资源不存在") != std::string::npos; }),
+        1);
     EXPECT_FALSE(ResourcesLoader::LoadItemImg(-1));
 }
 

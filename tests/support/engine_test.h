@@ -35,7 +35,8 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-    /// `server` is HOST:PORT; by default the build setting. `content` is the packaged release; by default the built one.
+    /// `server` is HOST:PORT; by default the build setting. `content` is the packaged release; by default the built
+    /// one.
     explicit EngineTest(const std::string& server = "", const std::filesystem::path& content = {});
 
     /// Runs frames. The clock stands still while a web request is under way.

@@ -2,12 +2,12 @@
 
 #include <zip.h>
 
+#include <zlib.h>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <zlib.h>
 
 #include "engine/assets/bundle_cache.h"
 #include "engine/platform/app.h"

@@ -131,6 +131,8 @@ const bench::Topic kBattle("battle", [](bench::Report& report) {
     // An hour after two hours' warm-up: no more fighter objects, no more repeating tasks, and no more one-shot
     // tasks waiting at the busiest moment than chance makes (hits in flight come and go with the kills).
     {
+        // The measurements above draw as often as their timing lets them; this one starts afresh.
+        engine::random::Seed(3600);
         Field field(227);
         const auto busiest = [&field](int64_t hours) {
             size_t peak = 0;

@@ -42,7 +42,9 @@ struct Scene {
         for (int i = 0; i < kTexts; ++i) {
             engine::Node& node = root.AddChild(fmt::format("text{}", i));
             node.SetSize({160, 30});
-            node.SetAnchoredPosition({static_cast<float>(i % 8 * 160 - 560), static_cast<float>(i / 8 * 28 - 340)});
+            const int column = i % 8;
+            const int row = i / 8;
+            node.SetAnchoredPosition({static_cast<float>(column * 160 - 560), static_cast<float>(row * 28 - 340)});
             auto& text = node.AddComponent<engine::Text>();
             text.SetFontSize(20);
             texts.push_back(&text);

@@ -27,8 +27,7 @@ double StartMilliseconds(const std::filesystem::path& profile, const std::string
     engine::World world;
     ScriptAdapter::RegisterScenes(world.GetScenes());
     world.GetScenes().Load(0);
-    while (world.GetScenes().ActiveName() != ScriptAdapter::kGameScene ||
-           !world.GetScenes().Root().Find("gameScene")) {
+    while (world.GetScenes().ActiveName() != ScriptAdapter::kGameScene || !world.GetScenes().Root().Find("gameScene")) {
         if (Clock::now() - begin > std::chrono::duration<double>(kGiveUpSeconds) || engine::app::ExitCode()) {
             throw std::runtime_error("The game scene did not open");
         }
@@ -52,8 +51,7 @@ const bench::Topic kStartUp("start", [](bench::Report& report) {
     }
     report.Add("warm_first_frame_ms", warm, 1000);
 
-    const engine::Bytes module =
-        engine::ReadFile(engine::app::ProgramFolder().parent_path() / "module" / "game");
+    const engine::Bytes module = engine::ReadFile(engine::app::ProgramFolder().parent_path() / "module" / "game");
     report.Add("module_check_ms", bench::Milliseconds([&] { bench::Keep(engine::script::Check(module)); }), 100);
     const Clock::time_point begin = Clock::now();
     ScriptAdapter::ScriptHost::LoadAssembly(module);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/battle/battle_manager.h"
+#include "core/battle/store_player.h"
+#include "core/battle/task_timers.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class AudioSource;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace battle {
+
+/// The battle drawn on the battle page's nodes (the template "battle/battlePage"): fighters from "battle/big",
+/// effects on pooled "fly/fly" images, rising texts from "fly/bloodHit" and "fly/skillText". Everything it makes is
+/// pooled, so a long battle adds no nodes.
+class BattleScreen final : public BattleView {
+public:
+    /// `page` holds the paths of the template.
+    explicit BattleScreen(engine::Node& page);
+
+    std::unique_ptr<FighterView> NewFighterView() override;
+    engine::Vec2 FieldSize() const override;
+    bool Shown() const override;
+    void ShowMapName(const std::string& name) override;
+    void SetBossButton(std::function<void()> action) override;
+    void ShowHpBar(Bar bar, float from, float to, const std::string& text) override;
+    void SetBarShown(Bar bar, bool shown) override;
+    void ShowBuffList(Bar bar, const std::vector<std::string>& names) override;
+    void ShowRevival(float seconds, const std::string& text) override;
+    void HideRevival() override;
+    void PlayEffect(const std::string& atlas, engine::Vec2 at, engine::Vec2 to, float flight_seconds,
+                    std::function<void(bool)> done) override;
+    int StartLoopingEffect(const std::string& atlas, engine::Vec2 at) override;
+    void MoveEffect(int effect, engine::Vec2 to) override;
+    void EndEffect(int effect) override;
+    void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& title) override;
+
+    // For the fighters' looks.
+
+    /// A point of the field on the screen.
+    engine::Vec2 ToScreen(engine::Vec2 field_point) const;
+    /// A rising text at a point of the screen; none while too many are afloat.
+    void RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical);
+    void SideText(const std::string& name, engine::Vec2 at, bool leftward);
+    void PlaySound(std::string_view clip, float volume);
+    engine::Node& Field() const { return *field_; }
+
+    /// At most this many hit texts float at once.
+    static constexpr int kTextsAfloat = 200;
+
+private:
+    struct HpBar {
+        engine::Node* node = nullptr;
+        engine::Image* down = nullptr;
+        engine::Image* up = nullptr;
+        engine::Image* val = nullptr;
+        engine::Text* text = nullptr;
+        engine::Node* buffs = nullptr;
+    };
+
+    HpBar& BarOf(Bar bar) { return bar == Bar::MainRole ? main_bar_ : monster_bar_; }
+    engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab);
+    void Park(std::deque<engine::Node*>& pool, engine::Node& node);
+
+    engine::Node* page_;
+    engine::Node* field_;
+    engine::Node* texts_;
+    engine::Node* boss_button_;
+    engine::Text* map_name_;
+    engine::Node* revival_;
+    engine::Image* revival_bar_;
+    engine::Text* revival_text_;
+    HpBar main_bar_;
+    HpBar monster_bar_;
+    std::deque<engine::Node*> effect_pool_;
+    std::deque<engine::Node*> hit_pool_;
+    std::deque<engine::Node*> name_pool_;
+    std::map<int, engine::Node*> looping_;
+    std::vector<engine::AudioSource*> sources_;
+    int afloat_ = 0;
+    int next_effect_ = 0;
+};
+
+/// The battle page's component: the battle of the run, on the player store, the task scheduler and the page's nodes.
+/// The game starts it with BattleManager::GetInstance()->StartBattle().
+class BattlePage final : public engine::Component {
+public:
+    BattleManager& Manager() { return *manager_; }
+
+protected:
+    void Awake() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    StorePlayer player_;
+    TaskTimers timers_;
+    std::unique_ptr<BattleScreen> screen_;
+    std::unique_ptr<BattleManager> manager_;
+};
+
+}  // namespace battle

@@ -1,0 +1,39 @@
+#include "foundation/effects/move_stick.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "foundation/geometry/paths.h"
+#include "foundation/screen/event_trigger.h"
+#include "foundation/screen/positions.h"
+
+namespace {
+
+constexpr float kFullTurn = 360;
+
+}  // namespace
+
+void MoveStick::Start() {
+    center = GetNode().Child(0);
+    radius = GetNode().SizeDelta().x * 0.5F;
+    using UtilsExtend::EventTriggerType;
+    const auto follow = [this](const auto&) {
+        draging = true;
+        center->SetLocalPosition(UtilsExtend::CurClickPosition(GetNode()));
+    };
+    UtilsExtend::OnEvent(GetNode(), EventTriggerType::BeginDrag, follow);
+    UtilsExtend::OnEvent(GetNode(), EventTriggerType::Drag, follow);
+    UtilsExtend::OnEvent(GetNode(), EventTriggerType::PointerUp, [this](const auto&) {
+        draging = false;
+        center->SetLocalPosition({});
+        if (onEndDrag) onEndDrag();
+    });
+}
+
+void MoveStick::Update() {
+    if (!draging || !center) return;
+    const engine::Vec2 knob = center->LocalPosition();
+    const float angle = UtilsExtend::AngleByVector({}, knob);
+    if (knob.Length() > radius) center->SetLocalPosition(knob.Normalized() * radius);
+    if (onDrag) onDrag(angle < 0 ? angle + kFullTurn : angle);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// Walkers of lists and maps that stop at the first step that answers false.
+namespace Extend {
+
+namespace detail {
+
+/// `a` takes the element, or its index and the element.
+template <typename Sequence, typename Step>
+void EachIn(const Sequence& list, Step& a) {
+    // The count is read once: elements appended on the way are not visited.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if constexpr (std::is_invocable_v<Step&, int, decltype(list[i])>) {
+            if (!a(static_cast<int>(i), list[i])) return;
+        } else {
+            if (!a(list[i])) return;
+        }
+    }
+}
+
+}  // namespace detail
+
+/// Visits the elements that were there at the start, in order, until `a` answers false.
+template <typename T, typename Step>
+void Each(const std::vector<T>& list, Step&& a) {
+    detail::EachIn(list, a);
+}
+
+template <typename T, typename Step>
+void Each(std::span<const T> array, Step&& a) {
+    detail::EachIn(array, a);
+}
+
+/// Visits the entries in the map's own order, with key and value, until `a` answers false.
+template <typename Map, typename Step>
+requires requires {
+    typename Map::mapped_type;
+}
+void Each(const Map& m, Step&& a) {
+    for (const auto& [key, value] : m) {
+        if (!a(key, value)) return;
+    }
+}
+
+/// The elements for which `a` holds, in order. None for an empty list; an empty list when nothing matches.
+template <typename T, typename Predicate>
+std::optional<std::vector<T>> FindAllInList(const std::vector<T>& list, Predicate&& a) {
+    if (list.empty()) return std::nullopt;
+    std::vector<T> found;
+    for (const T& element : list) {
+        if (a(element)) found.push_back(element);
+    }
+    return found;
+}
+
+/// "3000#500" gives (3000, 500). A part that is no whole number gives 0, and so does a missing second part; parts
+/// after the second are ignored.
+std::pair<int32_t, int32_t> SplitAttribute(std::string_view line);
+
+}  // namespace Extend

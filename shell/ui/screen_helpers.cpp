@@ -1,0 +1,186 @@
+#include "shell/ui/screen_helpers.h"
+
+#include <array>
+#include <map>
+
+#include "engine/assets/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "foundation/bytes/color_hex.h"
+#include "shell/ui/resources_loader.h"
+#include "shell/ui/tips_manager.h"
+#include "shell/ui/ui_manager.h"
+
+namespace Extend {
+namespace {
+
+constexpr std::array<const char*, 6> kStarColors{"FBFFFE", "4EFF0D", "00BDFF", "BD12E0", "EF0C2D", "FFA300"};
+constexpr std::array<const char*, 8> kSkillTypes{"普攻", "拳掌", "指爪", "脚踢", "轻功", "器械", "心法", "秘籍"};
+constexpr const char* kRedDotName = "red dot of this parent";
+constexpr const char* kLockName = "locked Mark of parent";
+constexpr engine::Vec2 kRedDotSize{32, 32};
+constexpr engine::Vec2 kRedDotInset = kRedDotSize * 0.6F;
+/// The panels' moves hold off input for at most this long.
+constexpr float kAnimationMaskSeconds = 2;
+
+/// Where each panel that UIAnimation_Move moved first stood.
+std::map<const engine::Node*, engine::Vec2> animationPositionCache;
+
+void Play(engine::AudioSource& source) {
+    if (auto clip = ResourcesLoader::Load<engine::AudioClip>(kClickSound)) source.SetClip(std::move(clip));
+    source.SetPlayOnAwake(false);
+    source.Play();
+}
+
+/// Binds a fresh listener, so the template's and earlier bindings are gone. Null when the button was disabled.
+engine::Button* Bind(engine::Node& btn, bool has_action) {
+    auto& button = btn.GetOrAddComponent<engine::Button>();
+    if (!has_action) {
+        button.SetInteractable(false);
+        return nullptr;
+    }
+    button.SetInteractable(true);
+    button.on_click.Clear();
+    return &button;
+}
+
+/// Punches the button, then sets its scale, lets it take taps again and acts.
+void Punch(engine::Node& btn, engine::Button& button, engine::Vec2 end_scale, const std::function<void()>& action) {
+    button.SetInteractable(false);
+    engine::Handle<engine::Button> held(button);
+    engine::Handle<engine::Node> node(btn);
+    engine::tween::PunchScale(btn, {kPunchScale, kPunchScale}, kPunchSeconds, 10, 1)
+        .OnComplete([node, held, end_scale, action] {
+            if (!node) return;
+            node->SetScale(end_scale);
+            if (held) held->SetInteractable(true);
+            action();
+        });
+}
+
+engine::Node& Mark(engine::Node& parent, const char* name, bool& made) {
+    made = false;
+    if (engine::Node* existing = parent.Find(name)) return *existing;
+    made = true;
+    return parent.AddChild(name);
+}
+
+}  // namespace
+
+void AddBtnEvent(engine::Node& btn, std::function<void()> action, bool needAnimation) {
+    engine::Button* target = Bind(btn, static_cast<bool>(action));
+    if (!target) return;
+    engine::Handle<engine::Node> node(btn);
+    target->on_click.Add(
+        [node, action = std::move(action), needAnimation] {
+            if (!node) return;
+            const engine::Vec2 scale = node->Scale();
+            if (engine::AudioSource* source = UIManager::GetAudioSource()) Play(*source);
+            if (!needAnimation) return action();
+            Punch(*node, *node->GetComponent<engine::Button>(), scale, action);
+        },
+        btn);
+}
+
+void SetOnRedDot(engine::Node& parent, engine::SpritePtr sp) {
+    if (!parent.ActiveSelf()) return;
+    if (!sp) sp = ResourcesLoader::Load<engine::Sprite>("etc_p/red");
+    bool made = false;
+    engine::Node& dot = Mark(parent, kRedDotName, made);
+    dot.SetActive(true);
+    if (!made) return;
+    dot.SetLocalPosition(parent.Size() * 0.5F - kRedDotInset);
+    dot.SetScale(1);
+    dot.SetSize(kRedDotSize);
+    auto& image = dot.AddComponent<engine::Image>();
+    image.SetSprite(sp);
+    image.SetRaycastTarget(false);
+}
+
+void SetRedDotOff(engine::Node& parent) {
+    if (engine::Node* dot = parent.Find(kRedDotName)) dot->SetActive(false);
+}
+
+void SetOnLock(engine::Node& parent, engine::SpritePtr sp) {
+    if (!sp) sp = ResourcesLoader::Load<engine::Sprite>("etc_p/locked");
+    bool made = false;
+    engine::Node& mark = Mark(parent, kLockName, made);
+    mark.SetActive(true);
+    if (!made) return;
+    mark.SetLocalPosition({0, 0});
+    mark.SetScale(1);
+    auto& image = mark.AddComponent<engine::Image>();
+    image.SetSprite(sp);
+    image.SetNativeSize();
+    image.SetRaycastTarget(false);
+}
+
+void SetLockOff(engine::Node& parent) {
+    if (engine::Node* mark = parent.Find(kLockName)) mark->SetActive(false);
+}
+
+void UIAnimation_Move(engine::Node& panel, float timeLong, bool fade, std::function<void()> end) {
+    const engine::Vec2 home = animationPositionCache.try_emplace(&panel, panel.LocalPosition()).first->second;
+    const float height = engine::kDesignSize.y;
+    if (!fade) panel.SetLocalPosition({home.x, home.y + height});
+    const TipsNode::Showing mask = TipsManager::Mask(kAnimationMaskSeconds);
+    engine::Handle<engine::Node> node(panel);
+    const engine::Vec2 to = fade ? engine::Vec2{home.x, home.y - height} : home;
+    engine::tween::LocalMove(panel, to, timeLong)
+        .SetEase(engine::Ease::InOutExpo)
+        .OnComplete([node, home, mask, end = std::move(end)] {
+            if (node) node->SetLocalPosition(home);
+            mask.EndMask();
+            if (end) end();
+        });
+}
+
+engine::Color StarColor(int star) {
+    return UtilsExtend::HexToColor(kStarColors.at(star));
+}
+
+std::string StarColorText(int star) {
+    return std::string("#") + kStarColors.at(star);
+}
+
+std::string SkillTypeText(int type) {
+    if (type < 0 || type >= static_cast<int>(kSkillTypes.size())) return "无效";
+    return kSkillTypes[type];
+}
+
+}  // namespace Extend
+
+namespace Utils {
+
+void AddBtnEvent(engine::Node& btn, std::function<void()> action) {
+    engine::Button* target = Extend::Bind(btn, static_cast<bool>(action));
+    if (!target) return;
+    engine::Handle<engine::Node> node(btn);
+    target->on_click.Add(
+        [node, action = std::move(action)] {
+            if (!node) return;
+            auto* source = node->GetComponent<engine::AudioSource>();
+            if (!source) {
+                source = &node->AddComponent<engine::AudioSource>();
+                Extend::Play(*source);
+            } else {
+                source->Play();
+            }
+            Extend::Punch(*node, *node->GetComponent<engine::Button>(), {1, 1}, action);
+        },
+        btn);
+}
+
+void ButtonUnset(engine::Node& obj) {
+    if (auto* button = obj.GetComponent<engine::Button>()) button->Remove();
+}
+
+engine::Node* GetCanvas() {
+    UIManager* manager = UIManager::GetInstance();
+    return manager ? manager->root.Get() : nullptr;
+}
+
+}  // namespace Utils

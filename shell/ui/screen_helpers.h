@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/sprite.h"
+#include "engine/base/color.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+
+// The small behaviours every screen shares: buttons that click and punch before they act, red dots and locks, panel
+// moves that hold off input, the colours of the star grades and the names of the skill types, and child lookups.
+namespace Extend {
+
+/// The press punch of a tapped button, and how long it lasts.
+inline constexpr float kPunchScale = 0.1F;
+inline constexpr float kPunchSeconds = 0.05F;
+inline constexpr const char* kClickSound = "etc_p/click";
+
+/// Binds the node's tap, adding a button when it has none, in place of every earlier binding. A tap plays the
+/// click sound and, with `needAnimation`, takes no further tap while the button punches for 0.05 s, after which its
+/// scale is as it was and `action` runs. Without `needAnimation` the action runs at once. No action disables the
+/// button and leaves its binding.
+void AddBtnEvent(engine::Node& btn, std::function<void()> action, bool needAnimation = true);
+inline void Btn(engine::Node& obj, std::function<void()> action, bool needAnimation = true) {
+    AddBtnEvent(obj, std::move(action), needAnimation);
+}
+
+/// A red dot in the top right corner of an active `parent`; `sp` defaults to "etc_p/red".
+void SetOnRedDot(engine::Node& parent, engine::SpritePtr sp = nullptr);
+void SetRedDotOff(engine::Node& parent);
+/// A lock mark in the middle of `parent`; `sp` defaults to "etc_p/locked".
+void SetOnLock(engine::Node& parent, engine::SpritePtr sp = nullptr);
+void SetLockOff(engine::Node& parent);
+
+/// Slides a panel in from above (or, with `fade`, out downwards) to its first home position, holding off input.
+void UIAnimation_Move(engine::Node& panel, float timeLong = 1, bool fade = false, std::function<void()> end = {});
+
+/// Grades 0 to 5. Throws std::out_of_range for another.
+engine::Color StarColor(int star);
+std::string StarColorText(int star);
+/// "无效" for a type that is not 0 to 7.
+std::string SkillTypeText(int type);
+
+}  // namespace Extend
+
+namespace Utils {
+
+/// As Extend::AddBtnEvent with the punch, from the button's own audio source, ending at scale 1.
+void AddBtnEvent(engine::Node& btn, std::function<void()> action);
+inline void ButtonEvent(engine::Node& obj, std::function<void()> action) {
+    AddBtnEvent(obj, std::move(action));
+}
+/// Takes the node's button off, and with it its binding.
+void ButtonUnset(engine::Node& obj);
+
+/// The UI root; null before the UI manager has made it.
+engine::Node* GetCanvas();
+
+/// The child at a relative path, or null.
+inline engine::Node* Find(const engine::Node& obj, std::string_view path) {
+    return obj.Find(path);
+}
+/// The T at a path, or null with an error in the log.
+template <typename T>
+T* Find(const engine::Node& obj, std::string_view path) {
+    engine::Node* child = obj.Find(path);
+    if (!child) {
+        engine::log::Error("{} of parent {} not found in root,please check for child Path", path, obj.Name());
+        return nullptr;
+    }
+    return child->GetComponent<T>();
+}
+/// The T of the index-th child, or null with an error in the log.
+template <typename T>
+T* GetChild(const engine::Node& obj, int index) {
+    if (index < 0 || index >= obj.ChildCount()) {
+        engine::log::Error("{} of parent {} is out of range", index, obj.Name());
+        return nullptr;
+    }
+    return obj.Child(index).GetComponent<T>();
+}
+
+}  // namespace Utils

@@ -1,0 +1,437 @@
+#include "shell/ui/tips_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/tween/graphic_tweens.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "foundation/screen/child_lists.h"
+#include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
+#include "shell/ui/ui_manager.h"
+
+namespace {
+
+constexpr const char* kDialogTemplate = "tips/tipPage";
+constexpr const char* kFloatTemplate = "tips/floatMsg";
+constexpr float kFloatEndAlpha = 0.01F;
+
+/// Timed closes count whole seconds: 2.9 gives 2000 ms and 0.5 the next pass.
+float WholeSecondMills(float seconds) {
+    return std::trunc(seconds) * 1000;
+}
+
+/// Idle floating texts, and those afloat, oldest first.
+std::deque<engine::Handle<engine::Text>> floatingMsgList;
+std::vector<engine::Handle<engine::Text>> msgShowingList;
+
+std::unique_ptr<TipsManager> instance;
+
+void Show(const engine::Handle<engine::Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+}  // namespace
+
+// ----- TipsNode -----
+
+void TipsNode::InitAll() {
+    engine::Node& node = GetNode();
+    const auto at = [&node](std::string_view path) { return engine::Handle<engine::Node>(node.Find(path)); };
+    pageNode = at("window");
+    blackMask = at("bg");
+    loadingNode = at("loading");
+    yesBtn = at("window/yesBtn");
+    noBtn = at("window/noBtn");
+    confirmBtn = at("window/confirmBtn");
+    inputField = at("window/input");
+    itemWin = at("window/itemList");
+    itemLayOut = at("window/itemList/view/con");
+    msgWinNode = at("window/msgWin");
+    msgLine = msgWinNode ? Utils::Find<engine::Text>(*msgWinNode, "port/Content/msg") : nullptr;
+}
+
+void TipsNode::CancelTimers() {
+    if (openLoadingTask) std::exchange(openLoadingTask, {})->Cancel();
+    if (CloseTipsTask) std::exchange(CloseTipsTask, {})->Cancel();
+}
+
+void TipsNode::initAllNodeState(bool isLoading) {
+    engine::Node& node = GetNode();
+    node.SetActive(false);
+    InitAll();
+    ++show_;
+    idle_ = false;
+    node.SetAsLastSibling();
+    if (msgWinNode) {
+        msgWinNode->SetLocalPosition(topPosition);
+        msgWinNode->SetSize(msgSizeSmall);
+    }
+    CancelTimers();
+    UnbindBackground();
+    picked_ = nullptr;
+    Show(blackMask, true);
+    node.SetActive(true);
+    Show(pageNode, !isLoading);
+    Show(itemWin, false);
+    Show(inputField, false);
+    Show(loadingNode, false);
+}
+
+void TipsNode::PlaceMessage(engine::Vec2 position, engine::Vec2 size, const std::string& text) {
+    if (msgWinNode) {
+        msgWinNode->SetLocalPosition(position);
+        msgWinNode->SetSize(size);
+    }
+    if (msgLine) msgLine->SetText(text);
+}
+
+void TipsNode::SetButtons(bool yes, bool no, bool confirm) {
+    Show(yesBtn, yes);
+    Show(noBtn, no);
+    Show(confirmBtn, confirm);
+}
+
+void TipsNode::BindButton(engine::Node* button, std::function<void()> action) {
+    if (!button) return;
+    // A tap lands 0.05 s later, when this show may have ended: the action then belongs to no window.
+    const uint64_t show = show_;
+    engine::Handle<TipsNode> self(*this);
+    Utils::AddBtnEvent(*button, [self, show, action = std::move(action)] {
+        if (self && self->Current() == show) action();
+    });
+}
+
+void TipsNode::BindBackground(std::function<void()> action) {
+    if (!blackMask) return;
+    const uint64_t show = show_;
+    engine::Handle<TipsNode> self(*this);
+    Extend::Btn(*blackMask, [self, show, action = std::move(action)] {
+        if (self && self->Current() == show) action();
+    });
+}
+
+void TipsNode::UnbindBackground() {
+    if (blackMask) Utils::ButtonUnset(*blackMask);
+}
+
+void TipsNode::Mask(float endTime) {
+    initAllNodeState(true);
+    Show(blackMask, false);
+    const uint64_t show = show_;
+    engine::Handle<TipsNode> self(*this);
+    CloseTipsTask = UIManager::NewTask(WholeSecondMills(endTime), [self, show] {
+        if (self) self->CloseTips(show);
+    });
+}
+
+void TipsNode::Loading(const std::string& tips, float endTime) {
+    Mask(endTime);
+    if (loadingNode) {
+        if (auto* text = Utils::Find<engine::Text>(*loadingNode, "msg")) text->SetText(tips);
+    }
+    const uint64_t show = show_;
+    engine::Handle<TipsNode> self(*this);
+    openLoadingTask = UIManager::NewTask(kLoadingShowMills, [self, show] {
+        if (self && self->Current() == show) self->openLoading();
+    });
+}
+
+void TipsNode::openLoading() {
+    Show(loadingNode, true);
+    Show(blackMask, true);
+}
+
+void TipsNode::Alert(const std::string& notice, std::function<void()> call, bool maskClose) {
+    initAllNodeState();
+    PlaceMessage({0, 0}, msgSizeBig, notice);
+    SetButtons(false, false, true);
+    const uint64_t show = show_;
+    auto closed = [this, show, call = std::move(call)] {
+        CloseTips(show);
+        if (call) call();
+    };
+    BindButton(confirmBtn.Get(), closed);
+    if (maskClose) BindBackground(closed);
+}
+
+void TipsNode::Confirm(const std::string& notice, std::function<void()> confirm, std::function<void()> cancel) {
+    initAllNodeState();
+    PlaceMessage({0, 0}, msgSizeBig, notice);
+    SetButtons(true, true, false);
+    const uint64_t show = show_;
+    BindButton(yesBtn.Get(), [this, show, confirm = std::move(confirm)] {
+        CloseTips(show);
+        if (confirm) confirm();
+    });
+    BindButton(noBtn.Get(), [this, show, cancel = std::move(cancel)] {
+        CloseTips(show);
+        if (cancel) cancel();
+    });
+}
+
+std::string TipsNode::InputText() const {
+    const auto* field = inputField ? inputField->GetComponent<engine::InputField>() : nullptr;
+    return field ? field->GetText() : std::string();
+}
+
+void TipsNode::InputWindows(const std::string& notice, const std::string& inputDefault,
+                            std::function<bool(const std::string&)> confirm,
+                            std::function<bool(const std::string&)> cancel) {
+    initAllNodeState();
+    PlaceMessage(topPosition, msgSizeSmall, notice);
+    SetButtons(true, true, false);
+    Show(inputField, true);
+    auto* field = inputField ? inputField->GetComponent<engine::InputField>() : nullptr;
+    if (field && field->PlaceholderText()) field->PlaceholderText()->SetText(inputDefault);
+    const uint64_t show = show_;
+    BindButton(yesBtn.Get(), [this, show, confirm = std::move(confirm)] {
+        if (!confirm) return CloseTips(show);
+        if (!confirm(InputText())) return;
+        CloseTips(show);
+        if (auto* typed = inputField ? inputField->GetComponent<engine::InputField>() : nullptr) typed->SetText("");
+    });
+    BindButton(noBtn.Get(), [this, show, cancel = std::move(cancel)] {
+        CloseTips(show);
+        if (cancel) cancel(InputText());
+    });
+}
+
+void TipsNode::loadList(
+    const std::vector<std::shared_ptr<Data::GameItem>>& items,
+    const std::function<void(engine::Node& cell, const std::shared_ptr<Data::GameItem>&)>& childAction) {
+    const engine::Node* slot = itemLayOut && !items.empty() ? ResourcesLoader::getItemSlotPrefab() : nullptr;
+    if (!slot) return;
+    // Cells of earlier shows are reused in order. The list shows every item once: a pull at its ends adds nothing.
+    int index = 0;
+    for (const auto& item : items) {
+        index = UtilsExtend::ReloadViewListWithOldChild(*itemLayOut, index, *slot, [&](engine::Node& cell) {
+            cell.SetSize({kItemCellWidth, cell.Size().y});
+            if (ItemCellView::current && item) ItemCellView::current->Show(cell, *item);
+            if (childAction) childAction(cell, item);
+        });
+    }
+}
+
+void TipsNode::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& line,
+                               std::function<void()> afterCall, std::function<void()> cancelCall) {
+    initAllNodeState();
+    PlaceMessage(topPosition, msgSizeSmall, line);
+    if (itemLayOut) UtilsExtend::CloseAllChild(*itemLayOut, false);
+    Show(itemWin, true);
+    const uint64_t show = show_;
+    if (cancelCall) {
+        SetButtons(true, true, false);
+        BindButton(yesBtn.Get(), [this, show, afterCall] {
+            CloseTips(show);
+            if (afterCall) afterCall();
+        });
+        BindButton(noBtn.Get(), [this, show, cancelCall = std::move(cancelCall)] {
+            CloseTips(show);
+            cancelCall();
+        });
+    } else {
+        SetButtons(false, false, true);
+        auto closed = [this, show, afterCall] {
+            CloseTips(show);
+            if (afterCall) afterCall();
+        };
+        BindButton(confirmBtn.Get(), closed);
+        BindBackground(closed);
+    }
+    if (!items.empty()) loadList(items, {});
+}
+
+void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& line,
+                                   std::function<void(const Data::GameItem&)> itemSlotFunc,
+                                   std::function<void()> cancelCall) {
+    initAllNodeState();
+    PlaceMessage(topPosition, msgSizeSmall, line);
+    if (itemLayOut) UtilsExtend::CloseAllChild(*itemLayOut, false);
+    Show(itemWin, true);
+    SetButtons(true, true, false);
+    const uint64_t show = show_;
+    auto picked_item = std::make_shared<std::shared_ptr<Data::GameItem>>();
+    BindButton(yesBtn.Get(), [this, show, picked_item, itemSlotFunc = std::move(itemSlotFunc)] {
+        if (!*picked_item) return ExtentOfTips::Fly(kPickFirstText);
+        CloseTips(show);
+        if (itemSlotFunc) itemSlotFunc(**picked_item);
+    });
+    BindButton(noBtn.Get(), [this, show, cancelCall = std::move(cancelCall)] {
+        CloseTips(show);
+        if (cancelCall) cancelCall();
+    });
+    if (items.empty()) return;
+    loadList(items, [this, picked_item](engine::Node& cell, const std::shared_ptr<Data::GameItem>& item) {
+        engine::Handle<engine::Node> held(cell);
+        Extend::Btn(cell, [this, held, item, picked_item] {
+            if (!held) return;
+            if (picked_ && ItemCellView::current) ItemCellView::current->SetCheck(*picked_, false);
+            picked_ = held;
+            *picked_item = item;
+            if (ItemCellView::current) ItemCellView::current->SetCheck(*held, true);
+        });
+    });
+}
+
+void TipsNode::EndMask(uint64_t show) {
+    if (Current() != show) return;
+    CancelTimers();
+    CloseTips(show);
+}
+
+void TipsNode::CloseTips(uint64_t show) {
+    if (Current() != show) return;
+    idle_ = true;
+    UnbindBackground();
+    GetNode().SetActive(false);
+    if (manager) manager->ReturnNode(*this);
+}
+
+// ----- TipsManager -----
+
+TipsManager* TipsManager::GetInstance() {
+    if (!UIManager::GetInstance()) {
+        engine::log::Error("A dialog was asked for before the UI manager exists");
+        return nullptr;
+    }
+    if (!instance) instance.reset(new TipsManager());
+    // Nodes of a scene that has been left are gone; the pool forgets them.
+    std::erase_if(instance->myNode, [](const engine::Handle<TipsNode>& node) { return !node; });
+    return instance.get();
+}
+
+TipsNode* TipsManager::getNode() {
+    while (!myNode.empty()) {
+        engine::Handle<TipsNode> node = myNode.front();
+        myNode.pop_front();
+        if (node) return node.Get();
+    }
+    const engine::Node* prefab = ResourcesLoader::LoadPrefab(kDialogTemplate);
+    UIManager* ui = UIManager::GetInstance();
+    if (!prefab || !ui) return nullptr;
+    engine::Node& made = engine::Instantiate(*prefab, ui->GetNode());
+    made.SetActive(false);
+    auto& node = made.AddComponent<TipsNode>();
+    node.manager = this;
+    return &node;
+}
+
+void TipsManager::ReturnNode(TipsNode& node) {
+    myNode.emplace_back(node);
+}
+
+namespace {
+
+/// Takes a node and shows a window on it.
+template <typename ShowWindow>
+TipsNode::Showing ShowOnNode(ShowWindow&& show) {
+    TipsManager* manager = TipsManager::GetInstance();
+    TipsNode* node = manager ? manager->getNode() : nullptr;
+    if (!node) return {};
+    show(*node);
+    return node->LastShow();
+}
+
+}  // namespace
+
+TipsNode::Showing TipsManager::Mask(float endTime) {
+    return ShowOnNode([&](TipsNode& node) { node.Mask(endTime); });
+}
+
+TipsNode::Showing TipsManager::Loading(const std::string& tips, float endTime) {
+    return ShowOnNode([&](TipsNode& node) { node.Loading(tips, endTime); });
+}
+
+TipsNode::Showing TipsManager::Alert(const std::string& notice, std::function<void()> call, bool maskClose) {
+    return ShowOnNode([&](TipsNode& node) { node.Alert(notice, std::move(call), maskClose); });
+}
+
+TipsNode::Showing TipsManager::Confirm(const std::string& notice, std::function<void()> confirm,
+                                       std::function<void()> cancel) {
+    return ShowOnNode([&](TipsNode& node) { node.Confirm(notice, std::move(confirm), std::move(cancel)); });
+}
+
+TipsNode::Showing TipsManager::InputWindows(const std::string& notice, const std::string& inputDefault,
+                                            std::function<bool(const std::string&)> confirm,
+                                            std::function<bool(const std::string&)> cancel) {
+    return ShowOnNode(
+        [&](TipsNode& node) { node.InputWindows(notice, inputDefault, std::move(confirm), std::move(cancel)); });
+}
+
+TipsNode::Showing TipsManager::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>>& items,
+                                               const std::string& line, std::function<void()> afterCall,
+                                               std::function<void()> cancelCall) {
+    return ShowOnNode(
+        [&](TipsNode& node) { node.ItemShowWindows(items, line, std::move(afterCall), std::move(cancelCall)); });
+}
+
+TipsNode::Showing TipsManager::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameItem>>& items,
+                                                   const std::string& line,
+                                                   std::function<void(const Data::GameItem&)> itemSlotFunc,
+                                                   std::function<void()> cancelCall) {
+    return ShowOnNode(
+        [&](TipsNode& node) { node.ItemShowFunctionWin(items, line, std::move(itemSlotFunc), std::move(cancelCall)); });
+}
+
+void TipsManager::FloatMsg(const std::string& msg, engine::Color color) {
+    engine::Text* text = nullptr;
+    while (!floatingMsgList.empty() && !text) {
+        text = floatingMsgList.front().Get();
+        floatingMsgList.pop_front();
+    }
+    if (text) {
+        text->GetNode().SetAsLastSibling();
+        text->GetNode().SetActive(true);
+    } else {
+        engine::Node* canvas = Utils::GetCanvas();
+        const engine::Node* prefab = canvas ? ResourcesLoader::LoadPrefab(kFloatTemplate) : nullptr;
+        if (!prefab) return engine::log::Error("A floating message has nowhere to show: {}", msg);
+        text = engine::Instantiate(*prefab, *canvas).GetComponent<engine::Text>();
+        if (!text) return engine::log::Error("The floating message template has no text");
+    }
+    text->SetColor(color);
+    text->SetText(msg);
+    engine::Node& node = text->GetNode();
+    node.SetLocalPosition({0, 0});
+    std::erase_if(msgShowingList, [](const engine::Handle<engine::Text>& shown) { return !shown; });
+    for (const auto& shown : msgShowingList) {
+        engine::Node& older = shown->GetNode();
+        older.SetLocalPosition(older.LocalPosition() + engine::Vec2{0, kFloatRise});
+    }
+    engine::Handle<engine::Text> held(*text);
+    msgShowingList.push_back(held);
+    const float from = color.a;
+    text->SetAlpha(from);
+    engine::tween::Fade(*text, kFloatEndAlpha, kFloatFade)
+        .SetDelay(kFloatStay)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([held] {
+            if (!held) return;
+            held->GetNode().SetActive(false);
+            floatingMsgList.push_back(held);
+            std::erase(msgShowingList, held);
+        });
+}
+
+// ----- ExtentOfTips -----
+
+namespace ExtentOfTips {
+
+void Fly(const std::string& line, engine::Color color) {
+    TipsManager::FloatMsg(line, color);
+}
+
+TipsNode::Showing Alert(const std::string& line, std::function<void()> a, bool maskClose) {
+    return TipsManager::Alert(line, std::move(a), maskClose);
+}
+
+TipsNode::Showing Confirm(const std::string& line, std::function<void()> a, std::function<void()> cancle) {
+    return TipsManager::Confirm(line, std::move(a), std::move(cancle));
+}
+
+}  // namespace ExtentOfTips

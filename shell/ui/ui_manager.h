@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/handle.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "foundation/tasks/task_helper.h"
+#include "shell/ads/ad_gate.h"
+
+namespace engine {
+class AudioSource;
+}
+
+/// The root of the game scene. When it wakes it sets up the engine for the game, the scheduler with the back key's
+/// exit confirmation and the UI root, then opens the login or starts the game. It is the page registry, the front door
+/// to the scheduler's timers and UI sounds, and the gate of rewarded adverts. It saves the record whenever the game
+/// loses focus or quits. There is one, on the game scene's root: `<UIManager/>`.
+class UIManager final : public engine::Component {
+public:
+    /// The page ids, the keys of the registry.
+    enum class UIType : int32_t {
+        TopUI = 0,
+        BattlePage = 1,
+        MapPage = 2,
+        RolePage = 3,
+        DongFu = 4,
+        ShiMen = 5,
+        ExercisePage = 6,
+        OptionPage = 7,
+        AttributePage = 8,
+        SignPage = 9,
+        RankPage = 10,
+    };
+
+    /// A page takes part in the game by one line in its own source, such as
+    /// `const UIManager::Page kPage(UIManager::UIType::MapPage);`: the game's start then makes it from its template,
+    /// under its parent, in the fixed order of the pages, and binds its button.
+    struct Page {
+        explicit Page(UIType type);
+    };
+
+    static constexpr const char* kExitText = "江湖需要你，真的要退隐了吗?";
+    static constexpr const char* kSyncFailedText = "存档同步失败: ";
+    static constexpr const char* kSyncFailedAdvice = "\n请不要更换新设备登陆该账号，否则将导致回档或数据异常";
+    static constexpr float kUploadMills = 20 * 60 * 1000;
+    static constexpr float kSaveMills = 60 * 1000;
+    static constexpr float kOnlineMills = 5 * 1000;
+    static constexpr int32_t kOnlineStepSeconds = 5;
+
+    /// Adds the rewarded-advert layer to the manager's node; set by whoever connects the advert SDK. Without it the
+    /// gate refuses every advert.
+    static inline std::function<RewardAdSource*(engine::Node&)> addRewardAds;
+    /// Restores the player's settings; the settings page sets it. Runs once `bgAudio` exists.
+    static inline std::function<void()> restoreSettings;
+
+    /// Null before the manager is made.
+    static UIManager* GetInstance() { return instance; }
+
+    /// Adds `obj` under `type`; `fade` hides it at once. A type already registered keeps its first object.
+    static void SetUI(engine::Node& obj, UIType type, bool fade);
+    static engine::Node* GetUI(UIType tp);
+    template <typename T>
+    static T* GetUI(UIType tp) {
+        engine::Node* page = GetUI(tp);
+        return page ? page->GetComponent<T>() : nullptr;
+    }
+    /// Shows the page unless it is shown already.
+    static void OpenPanel(UIType type);
+    static void ClosePanel(UIType type);
+
+    /// Forwards to the scheduler: one-shot and repeating timers in milliseconds of real time.
+    static TaskHelper::Cell NewTask(float waitMills, std::function<void()> call);
+    static TaskHelper::Cell NewRoundTask(float gap, std::function<void(TaskHelper::GameTaskCell&)> call);
+    /// A source for a one-shot UI sound; null before the manager is made.
+    static engine::AudioSource* GetAudioSource();
+
+    /// Starts the game: once a run, when the record holds a character.
+    void StartGame();
+    /// Whether StartGame has finished.
+    bool GameStarted() const { return started_; }
+    /// A rewarded advert; `complete` runs on the main thread once the game service confirmed it was watched.
+    void GetAd(std::function<void()> complete, std::function<void(const std::string&)> error);
+
+    void PlusPlusLoadingCnt() { ++loadingCnt; }
+    void CompleteOneLoading();
+    void CloseLoading();
+    std::function<void()> completLoading;
+
+    /// The back key's confirmation; also what the scheduler runs while the key is held.
+    void ConfirmExit();
+
+    engine::Handle<engine::Node> loadingPage;
+    engine::Handle<engine::Node> uiGroup;
+    engine::Handle<engine::Node> root;
+    engine::Handle<engine::Node> btnGroup;
+    engine::Handle<engine::AudioSource> bgAudio;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+    engine::Routine StartRoutine_();
+    void MakePages();
+    void StartTimers();
+    void StartOnlineTimer();
+    static void QuitAfterUpload();
+
+    static inline UIManager* instance = nullptr;
+    static inline TaskHelper* taskHelper = nullptr;
+
+    std::unique_ptr<AdGate> gate_;
+    RewardAdSource* rewardAdBridge = nullptr;
+    int32_t loadingCnt = 0;
+    int32_t completeCnt = 0;
+    /// An exit confirmation is open.
+    bool firstClick = false;
+    bool starting_ = false;
+    bool started_ = false;
+};

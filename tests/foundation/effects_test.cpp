@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/effects/fly_text.h"
+#include "foundation/effects/motions.h"
+#include "foundation/effects/move_stick.h"
+#include "foundation/effects/press_button.h"
+#include "foundation/effects/src_animator.h"
+#include "foundation/screen/event_trigger.h"
+#include "foundation/text/counting_text.h"
+#include "foundation/time/screen_delay.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::vector<engine::SpritePtr> Frames(int count) {
+    std::vector<engine::SpritePtr> sprites;
+    for (int i = 0; i < count; ++i) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = std::to_string(i);
+        sprite->size = {10, 10};
+        sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+class Effects : public support::EngineTest {
+protected:
+    /// One frame of exactly one fixed step.
+    void FixedSteps(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            clock_.Advance(engine::kFixedStepSeconds);
+            world_.Step();
+        }
+    }
+    /// The frames shown, one a fixed step.
+    std::vector<std::string> Shown(SrcAnimator& animator, int steps) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < steps; ++i) {
+            FixedSteps(1);
+            shown.push_back(animator.GetNode().Get<engine::Image>().GetSprite()->name);
+        }
+        return shown;
+    }
+
+    engine::Node& node_ = world_.Root().AddChild("effect");
+    SrcAnimator& animator_ = node_.AddComponent<SrcAnimator>();
+    std::vector<std::string> events_;
+};
+
+TEST_F(Effects, TheSpeedIsInFramesASecondOnFiftyStepsASecond) {
+    FixedSteps(1);
+    animator_.SetClips(Frames(3), 20, true);
+    EXPECT_FLOAT_EQ(animator_.Period(), 2.5F);
+    // Frame 0 shows at once, and again at the first tick, so it stays a period longer.
+    EXPECT_THAT(Shown(animator_, 11), ElementsAre("0", "0", "0", "0", "0", "1", "1", "1", "2", "2", "2"));
+
+    for (const int rate : {50, 100}) {
+        animator_.SetClips(Frames(3), rate, true);
+        EXPECT_THAT(Shown(animator_, 4), ElementsAre("0", "1", "2", "0")) << rate;
+    }
+    animator_.SetClips(Frames(8), 0, true);
+    EXPECT_FLOAT_EQ(animator_.Period(), 16);
+}
+
+TEST_F(Effects, ActionsOnTheLastFrame) {
+    FixedSteps(1);
+    animator_.SetClips(Frames(3), 50, false);
+    animator_.OnComplete([this] { events_.push_back("once"); }, true);
+    EXPECT_THAT(Shown(animator_, 6), ElementsAre("0", "1", "2", "2", "2", "2"));
+    EXPECT_THAT(events_, ElementsAre("once"));
+
+    events_.clear();
+    animator_.SetClips(Frames(3), 50, false);
+    animator_.OnComplete([this] { events_.push_back("kept"); }, false);
+    Shown(animator_, 5);
+    EXPECT_THAT(events_, SizeIs(3));
+
+    events_.clear();
+    animator_.SetClips(Frames(3), 50, true);
+    animator_.OnComplete([this] { events_.push_back("cycle"); }, false);
+    Shown(animator_, 9);
+    EXPECT_THAT(events_, SizeIs(3));
+}
+
+TEST_F(Effects, ASecondActionOnAFrameRunsTheFirstAtOnce) {
+    animator_.SetClips(Frames(5), 50, true);
+    animator_.OnEvent(
+        3, [this] { events_.push_back("first"); }, true);
+    animator_.OnEvent(
+        3, [this] { events_.push_back("second"); }, true);
+    EXPECT_THAT(events_, ElementsAre("first"));
+    Shown(animator_, 10);
+    EXPECT_THAT(events_, ElementsAre("first", "second"));
+
+    animator_.SetClips({}, 50, true);
+    animator_.OnComplete([this] { events_.push_back("at once"); }, true);
+    EXPECT_EQ(events_.back(), "at once");
+    EXPECT_THAT(problems_.Take(), ElementsAre("frame img length is 0,so this event is happened now"));
+}
+
+TEST_F(Effects, APressedButtonRepeatsWhileHeld) {
+    auto& button = node_.AddComponent<BtnPress>();
+    int presses = 0;
+    button.OnPressStart([&] { ++presses; }, 300);
+    button.OnPressCancel([this] { events_.push_back("up"); });
+    Step();
+    auto& trigger = node_.Get<UtilsExtend::EventTrigger>();
+    trigger.OnPointerDown({});
+    Play(1);
+    EXPECT_EQ(presses, 4);
+    trigger.OnDrop({});
+    Play(1);
+    EXPECT_EQ(presses, 4);
+    EXPECT_THAT(events_, IsEmpty());
+    trigger.OnPointerDown({});
+    trigger.OnPointerUp({});
+    EXPECT_THAT(events_, ElementsAre("up"));
+}
+
+TEST_F(Effects, TheStickReportsItsDirectionAndStaysInItsCircle) {
+    node_.SetSizeDelta({100, 100});
+    node_.SetWorldPosition({200, 200});
+    engine::Node& knob = node_.AddChild("knob");
+    auto& stick = node_.AddComponent<MoveStick>();
+    std::vector<float> angles;
+    stick.OnDrag([&](float angle) { angles.push_back(angle); });
+    Step();
+    EXPECT_EQ(stick.GetRadius(), 50);
+
+    for (const engine::Vec2 offset : {engine::Vec2{0, -50}, engine::Vec2{-50, 0}, engine::Vec2{300, 400}}) {
+        engine::input::PointerMove(0, engine::Vec2{200, 200} + offset);
+        node_.Get<UtilsExtend::DragEventTrigger>().OnDrag({});
+        Step();
+    }
+    EXPECT_THAT(angles, ElementsAre(270, 180, testing::FloatNear(53.13F, 0.01F)));
+    EXPECT_NEAR(knob.LocalPosition().x, 30, 1e-3);
+    EXPECT_NEAR(knob.LocalPosition().y, 40, 1e-3);
+    node_.Get<UtilsExtend::EventTrigger>().OnPointerUp({});
+    EXPECT_EQ(knob.LocalPosition(), (engine::Vec2{}));
+}
+
+TEST_F(Effects, ALineBetweenTwoPoints) {
+    engine::Node& label = node_.AddChild("label");
+    auto& mark = node_.AddComponent<RootMark>();
+    mark.SetStartPoint({0, 0});
+    mark.SetEndPoint({3, 4});
+    mark.FlashPosition();
+    EXPECT_EQ(node_.SizeDelta(), (engine::Vec2{500, 12}));
+    EXPECT_NEAR(node_.LocalPosition().x, 1.5, 1e-4);
+    EXPECT_NEAR(node_.LocalPosition().y, 2, 1e-4);
+    EXPECT_NEAR(node_.Rotation(), 53.13, 0.01);
+    EXPECT_NEAR(label.Rotation(), -53.13, 0.01);
+}
+
+TEST_F(Effects, ABlinkingImageTurnsAtTheEnds) {
+    engine::Node& blinking = world_.Root().AddChild("blinking");
+    auto& image = blinking.AddComponent<engine::Image>();
+    blinking.AddComponent<Shrink>();
+    image.SetAlpha(0.5F);
+    FixedSteps(1);
+    EXPECT_NEAR(image.Alpha(), 0.51, 1e-4);
+    image.SetAlpha(1);
+    FixedSteps(1);
+    EXPECT_NEAR(image.Alpha(), 0.99, 1e-4);
+}
+
+TEST_F(Effects, RollingAndListening) {
+    auto& rolling = node_.AddComponent<Rolling>();
+    rolling.perAngle = 1;
+    rolling.z = true;
+    FixedSteps(5);
+    EXPECT_NEAR(node_.Rotation(), 10, 1e-3);
+
+    engine::Node& other = world_.Root().AddChild("other");
+    auto& listener = other.AddComponent<ActiveStateListener>();
+    listener.ListenEnableDisableEvent([this](bool on) { events_.push_back(on ? "on" : "off"); });
+    other.SetActive(false);
+    other.SetActive(true);
+    EXPECT_THAT(events_, ElementsAre("off", "on"));
+    // The world goes after this fixture's members, and disables the node as it goes.
+    listener.ListenEnableDisableEvent({});
+}
+
+TEST_F(Effects, FloatingTextsRiseAndComeBackToThePool) {
+    auto& flyer = node_.AddComponent<FlyText>();
+    flyer.TextFly("-100", {1, 0, 0, 1});
+    EXPECT_EQ(node_.ChildCount(), 0);
+
+    engine::Node text_template("hit");
+    text_template.AddComponent<engine::Text>();
+    engine::Node& layer = world_.Root().AddChild("layer");
+    flyer.Set(text_template, layer);
+    flyer.TextFly("-100", {1, 0, 0, 1});
+    ASSERT_EQ(layer.ChildCount(), 1);
+    EXPECT_EQ(layer.Child(0).Get<engine::Text>().GetText(), "-100");
+    EXPECT_EQ(layer.Child(0).LocalPosition(), (node_.LocalPosition() + engine::Vec2{0, 10}));
+    Play(0.9);
+    EXPECT_FALSE(layer.Child(0).ActiveSelf());
+    EXPECT_EQ(FlyText::PoolSize(), 1U);
+    flyer.TextFly("-5", {1, 1, 1, 1});
+    EXPECT_EQ(layer.ChildCount(), 1);
+    EXPECT_TRUE(layer.Child(0).ActiveSelf());
+}
+
+TEST_F(Effects, NumbersCountUpToTheirNewValue) {
+    auto& text = node_.AddComponent<engine::Text>();
+    text.SetText("1,000");
+    UtilsExtend::NumTo(text, int64_t{2000000}, 1);
+    Play(0.5);
+    EXPECT_THAT(text.GetText(), testing::MatchesRegex("[0-9,]+"));
+    Play(0.6);
+    EXPECT_EQ(text.GetText(), "2,000,000");
+
+    text.SetText("1.5");
+    UtilsExtend::NumTo(text, 1.5, 1);
+    EXPECT_EQ(engine::tween::Count(), 0);
+    UtilsExtend::NumTo(text, 3.25, 1);
+    Play(1.1);
+    EXPECT_EQ(text.GetText(), "3.25");
+    text.SetText("none");
+    EXPECT_THROW(UtilsExtend::NumTo(text, 2.0F, 1), std::invalid_argument);
+}
+
+TEST_F(Effects, ADelayEndsWithItsNode) {
+    UtilsExtend::WaitForSeconds(node_, 3).OnComplete([this] { events_.push_back("first"); });
+    Play(2.9);
+    EXPECT_THAT(events_, IsEmpty());
+    Play(0.2);
+    EXPECT_THAT(events_, ElementsAre("first"));
+
+    UtilsExtend::WaitForSeconds(node_, 3).OnComplete([this] { events_.push_back("second"); });
+    Play(1);
+    engine::tween::Kill(node_);
+    Play(3);
+    EXPECT_THAT(events_, ElementsAre("first"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "shell/ui/event_manager.h"
+#include "shell/ui/extend_collections.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(EventBus, NamesAndMembersAreOneEventAndEachListenerRunsOnce) {
+    EventManager& bus = EventManager::Singleton();
+    std::vector<std::string> heard;
+    bus.Add(EventManager::EType::LevelUp, 1, [&] { heard.emplace_back("first"); });
+    bus.Add("LevelUp", 1, [&] { heard.emplace_back("again"); });  // the same listener, not added twice
+    bus.Add("LevelUp", 2, [&] {
+        heard.emplace_back("second");
+        bus.Add("LevelUp", 3, [&] { heard.emplace_back("late"); });  // first heard by the next call
+    });
+    bus.Invoke("LevelUp");
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+
+    bus.Remove(EventManager::EType::LevelUp, 1);
+    bus.Invoke(EventManager::EType::LevelUp);
+    EXPECT_THAT(heard, ElementsAre("first", "second", "second", "late"));
+
+    bus.Clear("LevelUp");
+    bus.Invoke("nobody listens");
+    bus.Invoke(EventManager::EType::LevelUp);
+    EXPECT_EQ(heard.size(), 4U);
+}
+
+TEST(EventBus, AThrowingListenerEndsTheCall) {
+    EventManager& bus = EventManager::Singleton();
+    int after = 0;
+    bus.Add("boom", 1, [] { throw std::runtime_error("boom"); });
+    bus.Add("boom", 2, [&] { ++after; });
+    EXPECT_THROW(bus.Invoke("boom"), std::runtime_error);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(Collections, WalksStopAtTheFirstFalseAndIgnoreWhatIsAppended) {
+    std::vector<int> list{4, 5, 6};
+    std::vector<int> seen;
+    Extend::Each(list, [&](int value) {
+        seen.push_back(value);
+        return false;
+    });
+    EXPECT_THAT(seen, ElementsAre(4));
+
+    std::vector<std::pair<int, int>> indexed;
+    Extend::Each(list, [&](int index, int value) {
+        indexed.emplace_back(index, value);
+        if (index == 0) list.push_back(7);
+        return true;
+    });
+    EXPECT_THAT(indexed, ElementsAre(std::pair(0, 4), std::pair(1, 5), std::pair(2, 6)));
+
+    const std::map<int, float> map{{1, 0.5F}, {2, 1.5F}, {3, 2.5F}};
+    std::vector<int> keys;
+    Extend::Each(map, [&](int key, float value) {
+        keys.push_back(key);
+        return value < 1;
+    });
+    EXPECT_THAT(keys, ElementsAre(1, 2));
+}
+
+TEST(Collections, FindAllGivesNoneForAnEmptyListAndEmptyForNoMatch) {
+    const auto odd = [](int value) { return value % 2 != 0; };
+    EXPECT_FALSE(Extend::FindAllInList(std::vector<int>{}, odd).has_value());
+    EXPECT_THAT(*Extend::FindAllInList(std::vector<int>{2, 4}, odd), testing::IsEmpty());
+    EXPECT_THAT(*Extend::FindAllInList(std::vector<int>{1, 2, 3}, odd), ElementsAre(1, 3));
+}
+
+TEST(Collections, SplitAttributeReadsTwoWholeNumbers) {
+    struct Case {
+        const char* line;
+        std::pair<int32_t, int32_t> split;
+    };
+    for (const auto& [line, split] : {Case{"3000#500", {3000, 500}}, Case{"7#abc", {7, 0}}, Case{"1#2#3", {1, 2}},
+                                      Case{"x#9", {0, 9}}, Case{"12", {12, 0}}, Case{"-4#-5", {-4, -5}}}) {
+        EXPECT_EQ(Extend::SplitAttribute(line), split) << line;
+    }
+}
+
+}  // namespace

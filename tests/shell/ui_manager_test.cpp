@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "core/config/config_manager.h"
+#include "engine/platform/app.h"
+#include "net/http/service_provider.h"
+#include "shell/ui/tips_manager.h"
+#include "shell/ui/top_ui.h"
+#include "tests/shell/game_screen_fixture.h"
+
+namespace {
+
+class Manager : public support::GameScreen {
+protected:
+    /// The dialog nodes that show now.
+    std::vector<engine::Node*> Dialogs() {
+        std::vector<engine::Node*> shown;
+        for (const auto& child : world_.Root().At("game").Children()) {
+            if (child->Name() == "tipPage" && child->ActiveSelf()) shown.push_back(child.get());
+        }
+        return shown;
+    }
+    std::string Message(const engine::Node& dialog) const { return TextAt(dialog, "window/msgWin/port/Content/msg"); }
+    void TapAndWait(const engine::Node& dialog, std::string_view button) {
+        Tap(dialog, button);
+        Play(0.1);
+    }
+};
+
+TEST_F(Manager, WithoutACharacterTheLoginWaitsAndNothingRuns) {
+    UIManager& manager = Make(false);
+    Play(70);
+    EXPECT_FALSE(manager.GameStarted());
+    EXPECT_EQ(storage_.writes, 0) << "no repeating save runs before the game starts";
+    EXPECT_EQ(UIManager::GetUI(UIManager::UIType::TopUI), &world_.Root().At("game/root/topUI"));
+
+    // The bar's buttons open pages that do not exist yet: a tap does nothing, and logs nothing.
+    Tap(world_.Root().At("game/root/topUI"), "rank");
+    Play(0.1);
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+}
+
+TEST_F(Manager, HoldingBackAsksOnceAndAConfirmedExitQuitsWithoutALogin) {
+    UIManager& manager = Make(false);
+    manager.ConfirmExit();
+    manager.ConfirmExit();  // the key is still held in the next frame
+    ASSERT_EQ(Dialogs().size(), 1U);
+    EXPECT_EQ(Message(*Dialogs()[0]), UIManager::kExitText);
+
+    TapAndWait(*Dialogs()[0], "window/noBtn");
+    EXPECT_TRUE(Dialogs().empty());
+    manager.ConfirmExit();
+    ASSERT_EQ(Dialogs().size(), 1U) << "after no, the next press asks again";
+
+    TapAndWait(*Dialogs()[0], "window/yesBtn");
+    EXPECT_EQ(engine::app::ExitCode(), 0);
+}
+
+TEST_F(Manager, AConfirmedExitQuitsAfterAFailedUploadIsRead) {
+    ServiceProvider::SetLoginToken("token");
+    UIManager& manager = Make(false);
+    manager.ConfirmExit();
+    TapAndWait(*Dialogs().at(0), "window/yesBtn");
+    // Nothing listens at the service's address, so the upload fails.
+    ASSERT_TRUE(PlayUntil([&] {
+        const auto dialogs = Dialogs();
+        return !dialogs.empty() && Message(*dialogs[0]).starts_with(UIManager::kSyncFailedText);
+    }));
+    EXPECT_FALSE(engine::app::ExitCode());
+    TapAndWait(*Dialogs().at(0), "window/confirmBtn");
+    EXPECT_EQ(engine::app::ExitCode(), 0);
+}
+
+TEST_F(Manager, TheGameCountsOnlineTimeAndSavesEveryMinuteOnItsOwnClock) {
+    DataBase::GetRoleData().OnlineGapTime = 3590;
+    UIManager& manager = Make(true);
+    Step(2);
+    ASSERT_TRUE(manager.GameStarted());
+    EXPECT_FALSE(world_.Root().At("game/root/loadingPage").ActiveSelf());
+
+    const auto& role = DataBase::GetRoleData();
+    const std::string hours = PlanTable::ConfigManager::AchievementKey(5, "");
+    Play(5.05);
+    EXPECT_EQ(role.OnlineGapTime, 3595);
+    Play(5);
+    EXPECT_EQ(role.OnlineGapTime, 3600);
+    EXPECT_EQ(role.AchievementData.Find(hours) ? *role.AchievementData.Find(hours) : 0, 1);
+
+    // Ten minutes in the background count one step, not a hundred and twenty.
+    clock_.Advance(600);
+    Step();
+    EXPECT_EQ(role.OnlineGapTime, 3605);
+
+    const int before = storage_.writes;
+    Play(59);
+    EXPECT_EQ(storage_.writes, before) << "the minute's save came with the overdue pass and is next due a minute on";
+    Play(2);
+    EXPECT_EQ(storage_.writes, before + 1);
+    problems_.Take();
+}
+
+}  // namespace

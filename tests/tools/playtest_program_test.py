@@ -1,0 +1,52 @@
+"""The playtest program on the built game: what it exits with and what it says, for scripts read from standard input.
+
+The program comes from the environment: PLAYTEST.
+"""
+
+import os
+import pathlib
+import subprocess
+import tempfile
+import unittest
+
+PLAYTEST = os.environ["PLAYTEST"]
+
+
+def play(script, folder, *options):
+    return subprocess.run([PLAYTEST, "--seed", "7", *options, "-"], input=script, cwd=folder, capture_output=True,
+                          text=True, timeout=120)
+
+
+class PlaytestProgram(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_a_script_that_plays_through_passes_and_leaves_its_shot(self):
+        done = play("wait-for gameScene\nshot shots/game.png\n", self.folder)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertTrue((self.folder / "shots/game.png").read_bytes().startswith(b"\x89PNG"))
+        self.assertFalse((self.folder / "playtest.failed.png").exists())
+
+    def test_a_failed_step_names_its_line_and_shows_the_screen(self):
+        done = play("wait-for gameScene\n\n# then\ntap Nowhere\nwait 1\n", self.folder)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("<stdin>:4: tap Nowhere: no shown node ends in Nowhere", done.stderr)
+        self.assertIn("The screen is shown in playtest.failed.png", done.stderr)
+        self.assertIn("--seed 7", done.stderr)
+        self.assertTrue((self.folder / "playtest.failed.png").exists())
+
+    def test_a_mistake_in_the_script_runs_nothing(self):
+        done = play("shot first.png\nwait soon\n", self.folder)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("<stdin>:2: a number of seconds", done.stderr)
+        self.assertFalse((self.folder / "first.png").exists())
+
+    def test_a_profile_that_is_given_is_kept(self):
+        profile = self.folder / "profile"
+        done = play("wait-for gameScene\n", self.folder, "--profile", str(profile))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertTrue((profile / "preferences.db").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()

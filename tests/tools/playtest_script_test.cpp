@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "tools/playtest/script.h"
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+using Kind = Step::Kind;
+
+std::vector<Step> ParseText(const std::string& text) {
+    std::istringstream script(text);
+    return Parse(script);
+}
+
+TEST(PlaytestScript, ReadsEachStepWithWhatItTakes) {
+    const std::vector<Step> steps = ParseText(
+        "# a comment\n"
+        "\n"
+        "  tap Main/Start  \n"
+        "tap-text 开始 游戏\n"
+        "drag List/Content 0 -240.5\n"
+        "type Login/Name  \"  云中鹤 \"\n"
+        "type Login/Name\n"
+        "wait 1.5\n"
+        "wait-text \"\"\"\"\n"
+        "away 3600\n"
+        "shot shots/a.png\r\n"
+        "back\n");
+    ASSERT_EQ(steps.size(), 10);
+
+    EXPECT_EQ(steps[0].kind, Kind::Tap);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].target, "Main/Start");
+    EXPECT_EQ(steps[0].source, "tap Main/Start");
+    // A text runs to the end of the line.
+    EXPECT_EQ(steps[1].target, "开始 游戏");
+    EXPECT_EQ(steps[2].target, "List/Content");
+    EXPECT_EQ(steps[2].dx, 0);
+    EXPECT_EQ(steps[2].dy, -240.5);
+    // Quotes keep the outer spaces; without a text, type clears the field.
+    EXPECT_EQ(steps[3].text, "  云中鹤 ");
+    EXPECT_EQ(steps[4].kind, Kind::Type);
+    EXPECT_EQ(steps[4].text, "");
+    EXPECT_EQ(steps[5].seconds, 1.5);
+    // Only the outermost quotes go.
+    EXPECT_EQ(steps[6].target, "\"\"");
+    EXPECT_EQ(steps[7].kind, Kind::Away);
+    EXPECT_EQ(steps[7].seconds, 3600);
+    EXPECT_EQ(steps[8].target, "shots/a.png");
+    EXPECT_EQ(steps[9].kind, Kind::Back);
+    EXPECT_EQ(steps[9].line, 12);
+}
+
+TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"jump Main", "unknown step \"jump\""},
+        {"tap", "one word is expected; write tap PATH"},
+        {"tap Main Start", "one word is expected"},
+        {"back now", "nothing may follow"},
+        {"wait", "a number of seconds"},
+        {"wait -1", "a number of seconds, 0 or more"},
+        {"wait soon", "a number of seconds"},
+        {"wait 1s", "a number of seconds"},
+        {"away inf", "a number of seconds"},
+        {"drag List 10", "a path and two numbers"},
+        {"drag List 10 x", "a path and two numbers"},
+        {"expect-text", "a text is expected"},
+        {"expect-text \"\"", "the text is empty"},
+        {"type", "a path is expected"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseText("wait 1\n# fine so far\n" + c.line + "\ntap also-wrong extra\n");
+            ADD_FAILURE() << c.line << " was taken as a step";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(error.Line(), 3) << c.line;
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,122 @@
+// Plays the game from a script, without a window and as fast as it runs, and says where the script and the game part.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/start/shell_start.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/platform/app.h"
+#include "engine/platform/main_loop.h"
+#include "engine/storage/files.h"
+#include "service/server.h"
+#include "tools/playtest/log_watch.h"
+#include "tools/playtest/runner.h"
+#include "tools/playtest/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFailed = 1;
+constexpr int kUnusable = 2;
+
+struct Settings {
+    fs::path profile;
+    std::string server;
+    std::optional<uint64_t> seed;
+    std::string script;
+    bool verbose = false;
+};
+
+std::string ReadScript(const std::string& name) {
+    if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    std::ifstream file(name, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + name);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+int Play(const Settings& settings, const std::vector<playtest::Step>& steps, const std::string& name) {
+    playtest::LogWatch log;
+    if (!settings.verbose) engine::log::SetPrintedLevel(engine::log::Level::Warning);
+    const uint64_t seed = settings.seed.value_or(engine::random::Entropy());
+    engine::random::Seed(seed);
+
+    std::optional<playtest::Failure> failure;
+    {
+        // The clock comes first, so that the service and the game both keep its time.
+        engine::VirtualClock clock;
+        const engine::TemporaryFolder scratch;
+        std::optional<service::Server> server;
+        std::string address = settings.server;
+        if (address.empty()) {
+            server.emplace(service::Server::Options{.data = scratch.Path() / "service",
+                                                    .content = engine::app::ProgramFolder().parent_path() / "content"});
+            address = server->Address();
+        }
+        ShellStart game({.profile = settings.profile.empty() ? scratch.Path() / "profile" : settings.profile,
+                         .server = address,
+                         .headless = true});
+        engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
+        // Beside where it runs, in place of the last one, which may no longer fail.
+        const fs::path failure_shot =
+            fs::path(settings.script == "-" ? "playtest" : settings.script).stem().string() + ".failed.png";
+        fs::remove(failure_shot);
+        playtest::Runner runner(loop, clock, log);
+        runner.ShootFailuresTo(failure_shot);
+        failure = runner.Run(steps);
+    }
+    if (!failure) {
+        if (std::optional<std::string> line = log.TakeUnexpected()) {
+            failure = playtest::Failure{0, "as the game shut down, it logged an unexpected " + *line};
+        }
+    }
+    if (!failure) return EXIT_SUCCESS;
+
+    const std::string where = failure->line > 0 ? fmt::format("{}:{}: ", name, failure->line) : name + ": ";
+    fmt::print(stderr, "{}{}\n(to play it again the same way: --seed {})\n", where, failure->message, seed);
+    return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    CLI::App command("Plays Sorvane from a script, without a window, on a clock of its own.");
+    command.footer("Steps, one a line: " + playtest::StepSummary() +
+                   ". Lines starting with # are comments. PATH is the end of a shown node's path; a TEXT runs to the "
+                   "end of the line. DX and DY are design units, up being positive.");
+    command.add_option("--profile", settings.profile, "The player's folder; by default a fresh one");
+    command.add_option("--server", settings.server, "HOST:PORT; by default a local service of its own");
+    command.add_option("--seed", settings.seed, "Makes chance repeat; by default it differs from run to run");
+    command.add_flag("--verbose", settings.verbose, "Prints the game's log in full");
+    command.add_option("SCRIPT", settings.script, "The script, or - for standard input")->required();
+    CLI11_PARSE(command, argc, argv);
+
+    const std::string name = settings.script == "-" ? "<stdin>" : settings.script;
+    std::vector<playtest::Step> steps;
+    try {
+        std::istringstream text(ReadScript(settings.script));
+        steps = playtest::Parse(text);
+    } catch (const playtest::ScriptError& error) {
+        fmt::print(stderr, "{}:{}: {}\n", name, error.Line(), error.what());
+        return kUnusable;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return kUnusable;
+    }
+
+    try {
+        return Play(settings, steps, name);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: the game cannot start: {}\n", name, error.what());
+        return kUnusable;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "tools/playtest/log_watch.h"
+#include "tools/playtest/script.h"
+
+union SDL_Event;
+
+namespace engine {
+class MainLoop;
+class Node;
+class VirtualClock;
+}  // namespace engine
+
+namespace playtest {
+
+/// Why a script failed, with the line it failed at; 0 when it was before the first step or after the last.
+struct Failure {
+    int line = 0;
+    std::string message;
+};
+
+/// Plays the steps of a script on a game that runs in a headless main loop on a virtual clock, as fast as it can. Each
+/// frame waits for the transfers under way, so the clock stands still during them.
+class Runner {
+public:
+    /// How long `wait-for` and `wait-text` wait, until a `timeout` step says otherwise.
+    static constexpr double kDefaultLimitSeconds = 30;
+    /// The frames that a drag takes from its press to its release.
+    static constexpr int kDragFrames = 12;
+
+    Runner(engine::MainLoop& loop, engine::VirtualClock& clock, LogWatch& log);
+
+    /// When a step fails, a shot of the screen goes to `file`, and the message says so. None by default.
+    void ShootFailuresTo(std::filesystem::path file) { failure_shot_ = std::move(file); }
+
+    /// Runs the steps, then quits the game as closing its window would. Empty when every step passed and nothing
+    /// unexpected was logged.
+    std::optional<Failure> Run(const std::vector<Step>& steps);
+
+private:
+    void Do(const Step& step);
+
+    /// One frame of the game. Fails when the game has ended or logged what the script did not expect.
+    void Frame();
+    void CheckLog();
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    /// The one node at the end of `path` that the player could tap.
+    engine::Node& Reachable(const std::string& path) const;
+    engine::Node& ReachableText(const std::string& text) const;
+
+    void Send(const SDL_Event& event);
+    void Press(engine::Vec2 point);
+    void MoveTo(engine::Vec2 point);
+    void Release(engine::Vec2 point);
+    /// The left button going down or up where the pointer is.
+    void Button(uint32_t type);
+    void Key(int key, int modifiers = 0);
+    void Tap(const engine::Node& node);
+    void Type(const Step& step);
+    void Drag(const Step& step);
+
+    /// Plays until `done` holds; false once the limit has passed without.
+    template <typename Done>
+    bool PlayUntil(Done done);
+
+    engine::MainLoop& loop_;
+    engine::VirtualClock& clock_;
+    LogWatch& log_;
+    const Step* step_ = nullptr;
+    double limit_seconds_ = kDefaultLimitSeconds;
+    std::filesystem::path failure_shot_;
+    engine::Vec2 pointer_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,153 @@
+#include "tools/playtest/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace playtest {
+namespace {
+
+using Kind = Step::Kind;
+
+/// What follows the step's word.
+enum class Takes { Nothing, Path, Text, Seconds, File, PathText, PathMove };
+
+struct Verb {
+    Kind kind;
+    Takes takes;
+    std::string_view usage;
+};
+
+const std::map<std::string_view, Verb, std::less<>>& Verbs() {
+    static const std::map<std::string_view, Verb, std::less<>> verbs = {
+        {"tap", {Kind::Tap, Takes::Path, "tap PATH"}},
+        {"tap-text", {Kind::TapText, Takes::Text, "tap-text TEXT"}},
+        {"drag", {Kind::Drag, Takes::PathMove, "drag PATH DX DY"}},
+        {"type", {Kind::Type, Takes::PathText, "type PATH TEXT"}},
+        {"back", {Kind::Back, Takes::Nothing, "back"}},
+        {"wait", {Kind::Wait, Takes::Seconds, "wait SECONDS"}},
+        {"wait-for", {Kind::WaitFor, Takes::Path, "wait-for PATH"}},
+        {"wait-text", {Kind::WaitText, Takes::Text, "wait-text TEXT"}},
+        {"away", {Kind::Away, Takes::Seconds, "away SECONDS"}},
+        {"expect-text", {Kind::ExpectText, Takes::Text, "expect-text TEXT"}},
+        {"expect-no-text", {Kind::ExpectNoText, Takes::Text, "expect-no-text TEXT"}},
+        {"expect-log", {Kind::ExpectLog, Takes::Text, "expect-log TEXT"}},
+        {"timeout", {Kind::Timeout, Takes::Seconds, "timeout SECONDS"}},
+        {"shot", {Kind::Shot, Takes::File, "shot FILE"}},
+        {"tree", {Kind::Tree, Takes::Nothing, "tree"}},
+    };
+    return verbs;
+}
+
+constexpr std::string_view kSpaces = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+/// The first word, and what lies after it, trimmed.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    const size_t end = text.find_first_of(kSpaces);
+    if (end == std::string_view::npos) return {text, {}};
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+std::string Unquoted(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    return std::string(text);
+}
+
+std::optional<double> Number(std::string_view word) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+Step Read(int line, std::string_view source) {
+    const auto [word, rest] = SplitWord(source);
+    const auto found = Verbs().find(word);
+    if (found == Verbs().end()) {
+        std::string words;
+        for (const auto& entry : Verbs()) words += (words.empty() ? "" : ", ") + std::string(entry.first);
+        throw ScriptError(line, "unknown step \"" + std::string(word) + "\"; the steps are " + words);
+    }
+    const Verb& verb = found->second;
+    const auto wrong = [&](std::string_view why) {
+        return ScriptError(line, std::string(why) + "; write " + std::string(verb.usage));
+    };
+
+    Step step{.kind = verb.kind, .line = line, .source = std::string(source)};
+    switch (verb.takes) {
+        case Takes::Nothing:
+            if (!rest.empty()) throw wrong("nothing may follow");
+            break;
+        case Takes::Path:
+        case Takes::File: {
+            const auto [first, more] = SplitWord(rest);
+            if (first.empty() || !more.empty()) throw wrong("one word is expected");
+            step.target = std::string(first);
+            break;
+        }
+        case Takes::Text:
+            if (rest.empty()) throw wrong("a text is expected");
+            step.target = Unquoted(rest);
+            if (step.target.empty()) throw wrong("the text is empty");
+            break;
+        case Takes::Seconds: {
+            const std::optional<double> seconds = Number(rest);
+            if (!seconds || *seconds < 0) throw wrong("a number of seconds, 0 or more, is expected");
+            step.seconds = *seconds;
+            break;
+        }
+        case Takes::PathText: {
+            const auto [path, text] = SplitWord(rest);
+            if (path.empty()) throw wrong("a path is expected");
+            step.target = std::string(path);
+            // An empty text clears the field.
+            step.text = Unquoted(text);
+            break;
+        }
+        case Takes::PathMove: {
+            const auto [path, move] = SplitWord(rest);
+            const auto [dx_word, dy_rest] = SplitWord(move);
+            const auto [dy_word, more] = SplitWord(dy_rest);
+            const std::optional<double> dx = Number(dx_word);
+            const std::optional<double> dy = Number(dy_word);
+            if (path.empty() || !dx || !dy || !more.empty()) throw wrong("a path and two numbers are expected");
+            step.target = std::string(path);
+            step.dx = *dx;
+            step.dy = *dy;
+            break;
+        }
+    }
+    return step;
+}
+
+}  // namespace
+
+std::string StepSummary() {
+    std::string summary;
+    for (const auto& [word, verb] : Verbs()) {
+        if (!summary.empty()) summary += ", ";
+        summary += verb.usage;
+    }
+    return summary;
+}
+
+std::vector<Step> Parse(std::istream& script) {
+    std::vector<Step> steps;
+    std::string text;
+    for (int line = 1; std::getline(script, text); ++line) {
+        const std::string_view source = Trim(text);
+        if (source.empty() || source.front() == '#') continue;
+        steps.push_back(Read(line, source));
+    }
+    return steps;
+}
+
+}  // namespace playtest
