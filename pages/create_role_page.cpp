@@ -15,10 +15,9 @@
 #include "foundation/text/rich_text.h"
 #include "net/http/service_provider.h"
 #include "pages/create_role_rules.h"
-#include "pages/page_links.h"
-#include "pages/taps.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
 
 namespace {
 
@@ -59,22 +58,22 @@ void MenPai::Start() {
     shaolin_ = &pageThree_->At("bookSelect/shaolin");
     name_ = &namePage_->Get<engine::InputField>("page/Name");
 
-    Pages::BindTap(*pageOne_, [this] {
+    Extend::Btn(*pageOne_, [this] {
         pageTwo_->SetActive(true);
         pageOne_->SetActive(false);
     });
-    Pages::BindTap(pageTwo_->At("headImg/book"), [this] {
+    Extend::Btn(pageTwo_->At("headImg/book"), [this] {
         pageThree_->SetActive(true);
         pageTwo_->SetActive(false);
     });
-    Pages::BindTap(pageTwo_->At("headImg"), [] { Pages::Tips::Alert(kHitMaster); });
-    Pages::BindTap(pageOne_->At("headImg/jitui"), [this] {
+    Extend::Btn(pageTwo_->At("headImg"), [] { Pages::Tips::Alert(kHitMaster); });
+    Extend::Btn(pageOne_->At("headImg/jitui"), [this] {
         if (const auto* sect = Sect(kBeggarSect)) Offer(*sect, kJoinBeggars);
     });
     bookInfo_->SetText("");
     bookSelect_->GetNode().SetActive(false);
     selected_ = nullptr;
-    Pages::BindTap(*shaolin_, [this] {
+    Extend::Btn(*shaolin_, [this] {
         if (const auto* sect = Sect(kTempleSect)) Offer(*sect, kJoinTemple);
     });
 
@@ -89,12 +88,12 @@ void MenPai::Start() {
             row.Get<engine::Text>("Text").SetText(sect->Name);
             auto& picture = row.Get<engine::Image>();
             picture.SetColor(kGrey);
-            Pages::BindTap(row, [this, sect, handle = engine::Handle<engine::Image>(picture)] {
+            Extend::Btn(row, [this, sect, handle = engine::Handle<engine::Image>(picture)] {
                 if (handle) Select(*sect, *handle);
             });
         });
     }
-    Pages::BindTap(pageThree_->At("yes"), [this] {
+    Extend::Btn(pageThree_->At("yes"), [this] {
         if (!selected_) return Pages::Tips::Fly(kNoSect);
         NamePage(*selected_);
     });
@@ -129,10 +128,10 @@ void MenPai::PlayVoice(const PlanTable::MenPai& sect) {
 
 void MenPai::NamePage(const PlanTable::MenPai& sect) {
     engine::Node& page = *namePage_;
-    Pages::BindTap(page.At("page/Name/Random"), [this] { name_->SetText(UtilsExtend::RandomName()); });
+    Extend::Btn(page.At("page/Name/Random"), [this] { name_->SetText(UtilsExtend::RandomName()); });
     page.SetActive(true);
-    Pages::BindTap(page.At("page/No"), [this] { namePage_->SetActive(false); });
-    Pages::BindTap(page.At("page/Yes"), [this, &sect] { Create(sect); });
+    Extend::Btn(page.At("page/No"), [this] { namePage_->SetActive(false); });
+    Extend::Btn(page.At("page/Yes"), [this, &sect] { Create(sect); });
 }
 
 void MenPai::Create(const PlanTable::MenPai& sect) {
@@ -143,7 +142,7 @@ void MenPai::Create(const PlanTable::MenPai& sect) {
     DataBase::RoleData& role = DataBase::GetRoleData();
     Pages::CreateRole::CreateCharacter(role, sect, name);
     GetNode().SetActive(false);
-    if (Pages::PageLinks::startGame) Pages::PageLinks::startGame();
+    Pages::Tips::StartGame();
     ServiceProvider::UploadUserData(
         DataBase::GetRoleData(), [] { Pages::Tips::Fly(kCreated); },
         [](const std::string& error) { Pages::Tips::Alert(kSyncFailed + error + kSyncAdvice); }, false);

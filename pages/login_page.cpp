@@ -11,10 +11,9 @@
 #include "net/messages/account.h"
 #include "net/messages/queries.h"
 #include "pages/login_rules.h"
-#include "pages/page_links.h"
-#include "pages/taps.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
 
 namespace {
 
@@ -41,16 +40,16 @@ void LoginPage::Awake() {
     passwd_->SetPassword(true);
     newPasswd_->SetPassword(true);
 
-    Pages::BindTap(root.At("NoticeBtn"), [this] { AskNotice(); });
+    Extend::Btn(root.At("NoticeBtn"), [this] { AskNotice(); });
     auto closeNotice = [this] { Switch(NoticePage.Get(), nullptr); };
-    Pages::BindTap(NoticePage->At("bg"), closeNotice);
-    Pages::BindTap(NoticePage->At("page/Confirm"), closeNotice);
-    Pages::BindTap(EnterPage->At("Device"), [] {
+    Extend::Btn(NoticePage->At("bg"), closeNotice);
+    Extend::Btn(NoticePage->At("page/Confirm"), closeNotice);
+    Extend::Btn(EnterPage->At("Device"), [] {
         UtilsExtend::CopyToClibord(engine::app::DeviceId());
         Pages::Tips::Fly(kDeviceCopied);
     });
-    Pages::BindTap(EnterPage->At("RegisterBtn"), [this] { Switch(EnterPage.Get(), RegisterPage.Get()); });
-    Pages::BindTap(RegisterPage->At("BackBtn"), [this] { Switch(RegisterPage.Get(), EnterPage.Get()); });
+    Extend::Btn(EnterPage->At("RegisterBtn"), [this] { Switch(EnterPage.Get(), RegisterPage.Get()); });
+    Extend::Btn(RegisterPage->At("BackBtn"), [this] { Switch(RegisterPage.Get(), EnterPage.Get()); });
     LoginPageEvent();
     RegisterPageEvent();
 }
@@ -58,11 +57,11 @@ void LoginPage::Awake() {
 void LoginPage::LoginPageEvent() {
     account_->SetTextWithoutNotify(Pages::Login::RememberedAccount());
     passwd_->SetTextWithoutNotify(Pages::Login::RememberedPasswd());
-    Pages::BindTap(EnterPage->At("LoginBtn"), [this] { Login(); });
+    Extend::Btn(EnterPage->At("LoginBtn"), [this] { Login(); });
 }
 
 void LoginPage::RegisterPageEvent() {
-    Pages::BindTap(RegisterPage->At("ConfirmBtn"), [this] { Register(); });
+    Extend::Btn(RegisterPage->At("ConfirmBtn"), [this] { Register(); });
 }
 
 void LoginPage::Register() {
@@ -114,7 +113,7 @@ void LoginPage::Login() {
             const bool character = Pages::Login::TakeOver(*r);
             if (page) page->GetNode().SetActive(false);
             if (character) {
-                if (Pages::PageLinks::startGame) Pages::PageLinks::startGame();
+                Pages::Tips::StartGame();
             } else if (page) {
                 page->OpenCreateRole();
             }

@@ -4,9 +4,9 @@
 
 namespace Pages {
 
-/// What the first pages need of the UI manager, which app/ connects.
+/// What the first pages need of the UI manager, for running them without one.
 struct PageLinks {
-    /// Starts the game on the live record: the loading screen, the pages and the battle.
+    /// In place of the UI manager's start of the game.
     static inline std::function<void()> startGame;
 };
 

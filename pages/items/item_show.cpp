@@ -8,15 +8,13 @@
 #include "foundation/bytes/color_hex.h"
 #include "foundation/screen/child_lists.h"
 #include "pages/items/item_slot.h"
-#include "pages/taps.h"
 #include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
 
 namespace {
 
 const engine::ComponentType<ItemShowCell> kCellType("ItemShowCell");
 const engine::ComponentType<ItemShow> kShowType("ItemShow");
-
-constexpr std::string_view kStarHex[] = {"FBFFFE", "4EFF0D", "00BDFF", "BD12E0", "EF0C2D", "FFA300"};
 
 }  // namespace
 
@@ -70,9 +68,7 @@ void ItemShowCell::Fill() {
     }
     if (!row) return;
     itemName->SetText(row->Name);
-    if (equip->Star >= 0 && equip->Star < static_cast<int32_t>(std::size(kStarHex))) {
-        itemName->SetColor(UtilsExtend::HexToColor(kStarHex[equip->Star]));
-    }
+    if (equip->Star >= 0 && equip->Star <= ItemSlot::kTopStar) itemName->SetColor(Extend::StarColor(equip->Star));
     itemDesc->SetText(fmt::format(kPriceFormat, row->Price, row->Explain));
 }
 
@@ -91,7 +87,7 @@ void ItemShowCell::ShowButtons() {
                                                         [&, action = action](engine::Node& button) {
                                                             button.SetActive(true);
                                                             button.Get<engine::Text>("val").SetText(caption);
-                                                            Pages::BindTap(button, [action] {
+                                                            Extend::Btn(button, [action] {
                                                                 // Closing the dialog empties the card's buttons, this
                                                                 // one's action among them.
                                                                 if (ItemShow* dialog = ItemShow::GetInstance())
@@ -116,7 +112,7 @@ void ItemShowCell::setWearing(bool on) {
 
 void ItemShow::Awake() {
     instance = this;
-    Pages::BindTap(GetNode().At("bgMask"), [this] { GetNode().SetActive(false); });
+    Extend::Btn(GetNode().At("bgMask"), [this] { GetNode().SetActive(false); });
     content = &GetNode().At("view/Viewport/Content");
     UtilsExtend::CloseAllChild(*content, false);
     GetNode().SetActive(false);

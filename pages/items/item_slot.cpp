@@ -10,17 +10,13 @@
 #include "engine/ui/text.h"
 #include "foundation/bytes/color_hex.h"
 #include "foundation/text/number_text.h"
-#include "pages/taps.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
 
 namespace {
 
 const engine::ComponentType<ItemSlot> kType("ItemSlot");
-
-/// The colours of the star grades 0 to 5.
-constexpr std::string_view kStarHex[] = {"FBFFFE", "4EFF0D", "00BDFF", "BD12E0", "EF0C2D", "FFA300"};
-constexpr int32_t kTopStar = 5;
 
 int32_t CellPart(std::string_view part) {
     int32_t value = 0;
@@ -98,7 +94,7 @@ ItemSlot& ItemSlot::Show(std::shared_ptr<Data::GameItem> item) {
         levelText->GetNode().SetActive(levelled);
         if (levelled) levelText->SetText("+" + std::to_string(thisItem_->StrengthLevel));
     }
-    if (itemName && star >= 0 && star <= kTopStar) itemName->SetColor(UtilsExtend::HexToColor(kStarHex[star]));
+    if (itemName && star >= 0 && star <= kTopStar) itemName->SetColor(Extend::StarColor(star));
     flashBg(star);
     return *this;
 }
@@ -183,7 +179,7 @@ ItemSlot& ItemSlot::SetSize(engine::Vec2 size) {
 }
 
 ItemSlot& ItemSlot::ClickEventOpenDialog() {
-    Pages::BindTap(GetNode(), [slot = engine::Handle<ItemSlot>(this)] {
+    Extend::Btn(GetNode(), [slot = engine::Handle<ItemSlot>(this)] {
         if (!slot || !slot->thisItem_) return;
         const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(slot->thisItem_->ItemId);
         if (row) Pages::Tips::Alert("名称:" + row->Name + "\n" + row->Explain);

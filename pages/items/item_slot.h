@@ -27,6 +27,8 @@ public:
     static constexpr std::string_view bgImgRoot = "effect_p/";
     static constexpr std::string_view blackHex = "505050FF";
     static constexpr engine::Color yellow{1, 0.92156863F, 0.015686275F, 1};
+    /// Stars run from 0 to this.
+    static constexpr int32_t kTopStar = 5;
 
     /// Shows the caller's record itself, which the slot keeps. A record that is null or of count 0 hides the slot and
     /// logs "item is null"; one of an item that the catalogue lacks hides it silently.

@@ -86,7 +86,7 @@ TEST_F(ItemDetails, OneItemGivesOneFilledCardWithTheCallersButtons) {
     // Beside the cards, in the corner of the screen.
     engine::input::PointerDown(1, {20, 20});
     engine::input::PointerUp(1, {20, 20});
-    Step(2);
+    Step(6);
     EXPECT_FALSE(dialog_->ActiveSelf());
     EXPECT_THAT(ran, ElementsAre("sell"));
 }

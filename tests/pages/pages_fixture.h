@@ -68,7 +68,8 @@ protected:
     void TapOn(const engine::Node& node) {
         ASSERT_EQ(engine::input::CheckReach(node), engine::input::Reach::Reachable) << node.Path();
         engine::input::Tap(node);
-        Step(2);
+        // A tapped button punches for a moment before it acts.
+        Step(6);
     }
     /// Plays on until the page has shown something.
     std::vector<std::string> Shown(double limit = 10) {

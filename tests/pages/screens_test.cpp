@@ -35,7 +35,8 @@ protected:
     void Tap(const engine::Node& node) {
         ASSERT_EQ(engine::input::CheckReach(node), engine::input::Reach::Reachable) << node.Path();
         engine::input::Tap(node);
-        Step(2);
+        // A tapped button punches for a moment before it acts.
+        Step(6);
     }
 };
 
