@@ -74,7 +74,8 @@ inline void ButtonEvent(engine::Node& obj, std::function<void()> action) {
 /// Takes the node's button off, and with it its binding.
 void ButtonUnset(engine::Node& obj);
 
-/// Slides a panel in from the right (or, with `back`, out to the left) from where it stands, holding off input.
+/// Slides a panel in from the right (or, with `back`, out to the left) from where it stands, holding off input. Either
+/// way it is put back where it stood at the end, for `end` to hide it or leave it.
 void UIAnimation(engine::Node& panel, float timeLong = 1, bool back = false, std::function<void()> end = {});
 
 /// A short message that floats up over the screen and goes; there is only the one length, so `isLong` has no effect.
