@@ -1,15 +1,21 @@
 #include "shell/ui/screen_helpers.h"
 
 #include <array>
+#include <exception>
 #include <map>
+#include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/app.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/bytes/color_hex.h"
+#include "net/tcp/socket_tcp.h"
 #include "shell/ui/resources_loader.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/ui_manager.h"
@@ -138,6 +144,54 @@ void UIAnimation_Move(engine::Node& panel, float timeLong, bool fade, std::funct
         });
 }
 
+void UIAnimation_Rotate(engine::Node& panel, float timeLong, bool fade, std::function<void()> end) {
+    const float to = fade ? kFadeRotate : kInitRotate;
+    panel.SetRotation(fade ? kInitRotate : kFadeRotate);
+    const TipsNode::Showing mask = TipsManager::Mask(kAnimationMaskSeconds);
+    engine::Handle<engine::Node> node(panel);
+    engine::tween::Rotate(panel, to, timeLong)
+        .SetEase(engine::Ease::InOutExpo)
+        .OnComplete([node, to, mask, end = std::move(end)] {
+            if (node) node->SetRotation(to);
+            mask.EndMask();
+            if (end) end();
+        });
+}
+
+void RegisterErrorMsg(SocketTcp& net, std::function<void()> reconnectCall, bool needConfirm) {
+    SocketTcp* socket = &net;
+    if (!needConfirm) {
+        net.OnDisconnected([socket, reconnectCall] {
+            const TipsNode::Showing loading = TipsManager::Loading(kReconnecting, kReconnectSeconds);
+            UIManager::NewTask(kReconnectSeconds * 1000, [socket, loading, reconnectCall] {
+                loading.EndMask();
+                socket->Reconnect([reconnectCall] {
+                    if (reconnectCall) reconnectCall();
+                });
+            });
+        });
+        return;
+    }
+    // One question at a time, however often the connection fails while it is open.
+    auto show = std::make_shared<bool>(false);
+    net.OnDisconnected([socket, reconnectCall, show] {
+        if (*show) return;
+        *show = true;
+        TipsManager::Confirm(
+            kAskReconnect,
+            [socket, reconnectCall, show] {
+                *show = false;
+                try {
+                    socket->Reconnect(reconnectCall);
+                } catch (const std::exception& error) {
+                    TipsManager::Alert(
+                        fmt::format(kReconnectFailed, error.what()), [] { engine::app::Quit(); }, false);
+                }
+            },
+            [] { engine::app::Quit(); });
+    });
+}
+
 engine::Color StarColor(int star) {
     return UtilsExtend::HexToColor(kStarColors.at(star));
 }
@@ -154,6 +208,12 @@ std::string SkillTypeText(int type) {
 }  // namespace Extend
 
 namespace Utils {
+namespace {
+
+/// A toast is news, neither good nor bad: the plain paper white of the texts.
+constexpr engine::Color kToastColor = engine::Color::FromBytes(0xF2, 0xEA, 0xD8);
+
+}  // namespace
 
 void AddBtnEvent(engine::Node& btn, std::function<void()> action) {
     engine::Button* target = Extend::Bind(btn, static_cast<bool>(action));
@@ -172,6 +232,27 @@ void AddBtnEvent(engine::Node& btn, std::function<void()> action) {
             Extend::Punch(*node, *node->GetComponent<engine::Button>(), {1, 1}, action);
         },
         btn);
+}
+
+void UIAnimation(engine::Node& panel, float timeLong, bool back, std::function<void()> end) {
+    const TipsNode::Showing mask = TipsManager::Mask(Extend::kAnimationMaskSeconds);
+    const engine::Vec2 home = panel.LocalPosition();
+    const float width = engine::kDesignSize.x;
+    if (!back) panel.SetLocalPosition({home.x + width, home.y});
+    engine::Handle<engine::Node> node(panel);
+    const engine::Vec2 to = back ? engine::Vec2{home.x - width, home.y} : home;
+    // The ease gathers speed towards the end, so the panel leaves or arrives at full pace.
+    engine::tween::LocalMove(panel, to, timeLong)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([node, home, mask, end = std::move(end)] {
+            if (node) node->SetLocalPosition(home);
+            mask.EndMask();
+            if (end) end();
+        });
+}
+
+void ShowToast(const std::string& toastMsg, bool /*isLong*/) {
+    TipsManager::FloatMsg(toastMsg, kToastColor);
 }
 
 void ButtonUnset(engine::Node& obj) {

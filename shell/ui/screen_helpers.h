@@ -9,6 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 
+class SocketTcp;
+
 // The small behaviours every screen shares: buttons that click and punch before they act, red dots and locks, panel
 // moves that hold off input, the colours of the star grades and the names of the skill types, and child lookups.
 namespace Extend {
@@ -36,6 +38,23 @@ void SetLockOff(engine::Node& parent);
 
 /// Slides a panel in from above (or, with `fade`, out downwards) to its first home position, holding off input.
 void UIAnimation_Move(engine::Node& panel, float timeLong = 1, bool fade = false, std::function<void()> end = {});
+/// The panel's turn when it leaves by UIAnimation_Rotate, and its rest. Nodes turn in the screen plane only, so the
+/// panel turns a quarter about its pivot rather than edge-on.
+inline constexpr float kFadeRotate = 90;
+inline constexpr float kInitRotate = 0;
+/// Turns a panel from rest to a quarter turn (or, without `fade`, back to rest), holding off input.
+void UIAnimation_Rotate(engine::Node& panel, float timeLong = 1, bool fade = false, std::function<void()> end = {});
+
+/// What the player is told when the connection to the game server is lost.
+inline constexpr const char* kReconnecting = "正在重连...";
+inline constexpr float kReconnectSeconds = 5;
+inline constexpr const char* kAskReconnect = "链接断开，是否重新链接";
+inline constexpr const char* kReconnectFailed = "连接失败，请重新登录\n{}";
+/// From now on a lost connection of `net` is dealt with: with `needConfirm` the player is asked whether to reconnect
+/// (no quits the game, and so does a reconnect that fails outright), one question at a time; without it a loading
+/// mask shows for five seconds, after which it reconnects. `reconnectCall` runs once a reconnect has connected.
+/// Replaces what `net` did on a loss before; `net` must outlive a reconnect that is pending.
+void RegisterErrorMsg(SocketTcp& net, std::function<void()> reconnectCall = {}, bool needConfirm = true);
 
 /// Grades 0 to 5. Throws std::out_of_range for another.
 engine::Color StarColor(int star);
@@ -54,6 +73,13 @@ inline void ButtonEvent(engine::Node& obj, std::function<void()> action) {
 }
 /// Takes the node's button off, and with it its binding.
 void ButtonUnset(engine::Node& obj);
+
+/// Slides a panel in from the right (or, with `back`, out to the left) from where it stands, holding off input. Either
+/// way it is put back where it stood at the end, for `end` to hide it or leave it.
+void UIAnimation(engine::Node& panel, float timeLong = 1, bool back = false, std::function<void()> end = {});
+
+/// A short message that floats up over the screen and goes; there is only the one length, so `isLong` has no effect.
+void ShowToast(const std::string& toastMsg, bool isLong = false);
 
 /// The UI root; null before the UI manager has made it.
 engine::Node* GetCanvas();

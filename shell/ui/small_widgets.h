@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
 
 #include "engine/base/color.h"
 #include "engine/base/handle.h"
@@ -12,6 +15,7 @@ namespace engine {
 class Image;
 class Node;
 class Scrollbar;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -75,4 +79,74 @@ private:
 
     static inline FadeHelper* instance = nullptr;
     engine::Handle<engine::Image> img;
+};
+
+/// Holds the scrollbar of the experience bar below it, its child "Scrollbar", for the screen that fills it.
+/// `<ExpBarHelper/>`.
+class ExpBarHelper final : public engine::Component {
+public:
+    /// Null when there is no such bar.
+    engine::Scrollbar* Bar() const { return bar.Get(); }
+
+private:
+    void Awake() override;
+
+    engine::Handle<engine::Scrollbar> bar;
+};
+
+/// An action that a sprite animation sets off, once for each time it is set. On a node that plays a SrcAnimator
+/// with frames when the helper starts, the animator's last frame calls it. `<AnimationHelper/>`.
+class AnimationHelper final : public engine::Component {
+public:
+    /// A new helper on `obj` each time, holding `a` and the frames `clips`.
+    static AnimationHelper& GetInstance(engine::Node& obj, std::vector<engine::SpritePtr> clips,
+                                        std::function<void()> a);
+    void SetAction(std::function<void()> a) { action = std::move(a); }
+    /// Runs the action when there is one, and drops it.
+    void Call();
+
+private:
+    void Start() override;
+
+    std::function<void()> action;
+    std::vector<engine::SpritePtr> clips;
+};
+
+/// The slide-to-fit picture check: the player drags a piece of the picture along a slider onto the gap it was cut
+/// from. On a node with a child "bigImg" (the picture) holding "Empty" (the gap, with an image child "color"),
+/// "ShowNode" (the piece, with an image child "bigImg") and the slider "Slider". `<CodeMark/>`.
+class CodeMark final : public engine::Component {
+public:
+    /// How far from the gap, in units, a release still fits.
+    static constexpr float kFitUnits = 5;
+    /// The gap lies between these shares of the picture's free width from its middle.
+    static constexpr float kGapLeast = -0.3F;
+    static constexpr float kGapMost = 0.5F;
+    static constexpr float kReturnSeconds = 0.2F;
+
+    /// Cuts a new gap at a random place, in a random colour, and runs `rightAction` once the piece is released on it.
+    /// With `sp2` the picture becomes that sprite first.
+    void Check(std::function<void()> rightAction, engine::SpritePtr sp2 = nullptr);
+    /// Shows `sp2` in the picture and in the piece.
+    void ChangeImg(const engine::SpritePtr& sp2);
+
+    /// Where the gap stands from the picture's middle; where the piece stands.
+    float GapOffset() const;
+    float PieceOffset() const { return offset; }
+
+private:
+    void Awake() override;
+    void Slide(float value);
+    void Release();
+
+    engine::Handle<engine::Image> bigImg;
+    engine::Handle<engine::Image> bigImgShow;
+    engine::Handle<engine::Image> emptyColor;
+    engine::Handle<engine::Node> emptyMarkNode;
+    engine::Handle<engine::Node> showNode;
+    engine::Handle<engine::Slider> slider;
+    engine::Vec2 sizeRect;
+    float offset = 0;
+    std::function<void()> rightAction;
+    std::function<void(float)> valChangeAction;
 };

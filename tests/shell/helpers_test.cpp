@@ -5,6 +5,7 @@
 
 #include "shell/ui/event_manager.h"
 #include "shell/ui/extend_collections.h"
+#include "shell/ui/logger_helper.h"
 
 namespace {
 
@@ -39,6 +40,26 @@ TEST(EventBus, AThrowingListenerEndsTheCall) {
     bus.Add("boom", 2, [&] { ++after; });
     EXPECT_THROW(bus.Invoke("boom"), std::runtime_error);
     EXPECT_EQ(after, 0);
+}
+
+TEST(Logger, WritesItsArgumentsAsOneJsonArrayUntilSwitchedOff) {
+    std::vector<std::pair<engine::log::Level, std::string>> lines;
+    const engine::log::Listener listener(
+        [&](engine::log::Level level, std::string_view text) { lines.emplace_back(level, text); });
+    using Level = engine::log::Level;
+    LoggerHelper::Error("血量", 30, std::vector<int>{1, 2});
+    LoggerHelper::Debug(1.5);
+    LoggerHelper::Warning();
+    LoggerHelper::Except(std::runtime_error("断线"), "battle/round");
+    LoggerHelper::show = false;
+    LoggerHelper::Error("unseen");
+    LoggerHelper::Except(std::runtime_error("unseen"), "unseen");
+    LoggerHelper::show = true;
+    EXPECT_THAT(
+        lines,
+        ElementsAre(std::pair(Level::Error, std::string(R"(["\u8840\u91CF",30,[1,2]])")),
+                    std::pair(Level::Info, std::string("[1.5]")), std::pair(Level::Warning, std::string("[]")),
+                    std::pair(Level::Error, std::string("断线")), std::pair(Level::Info, std::string("battle/round"))));
 }
 
 TEST(Collections, WalksStopAtTheFirstFalseAndIgnoreWhatIsAppended) {

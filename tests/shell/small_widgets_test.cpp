@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "foundation/effects/src_animator.h"
+#include "foundation/screen/event_trigger.h"
 #include "shell/ui/small_widgets.h"
 #include "tests/shell/game_screen_fixture.h"
 
@@ -41,6 +47,93 @@ TEST_F(Widgets, AProgressBarEndsOnWholeSecondsOfItsMove) {
     Play(0.1);
     EXPECT_EQ(ends, 4);
     EXPECT_TRUE(second.Active()) << "the move itself takes the full 2.7 s";
+}
+
+TEST_F(Widgets, AnExperienceBarHelperHoldsItsChildBar) {
+    engine::Node& exp = world_.Root().AddChild("exp");
+    auto& bar = exp.AddChild("Scrollbar").AddComponent<engine::Scrollbar>();
+    EXPECT_EQ(exp.AddComponent<ExpBarHelper>().Bar(), &bar);
+
+    EXPECT_EQ(world_.Root().AddChild("bare").AddComponent<ExpBarHelper>().Bar(), nullptr);
+    EXPECT_THAT(problems_.Take(), testing::ElementsAre(testing::HasSubstr("Scrollbar of parent bare not found")));
+}
+
+TEST_F(Widgets, AnAnimationActionRunsOnceForEachSettingAndAtTheEndOfAPass) {
+    engine::Node& node = world_.Root().AddChild("effect");
+    int runs = 0;
+    AnimationHelper& first = AnimationHelper::GetInstance(node, {}, [&] { ++runs; });
+    EXPECT_NE(&AnimationHelper::GetInstance(node, {}, {}), &first) << "a new helper each call";
+    first.Call();
+    first.Call();
+    EXPECT_EQ(runs, 1);
+    first.SetAction([&] { runs += 10; });
+    first.Call();
+    EXPECT_EQ(runs, 11);
+
+    // On an animator with frames the last frame calls the helper.
+    engine::Node& animated = world_.Root().AddChild("animated");
+    std::vector<engine::SpritePtr> frames;
+    for (int i = 0; i < 3; ++i) frames.push_back(std::make_shared<engine::Sprite>());
+    animated.AddComponent<SrcAnimator>().SetClips(frames, 10, true);
+    AnimationHelper::GetInstance(animated, frames, [&] { ++runs; });
+    Step();
+    EXPECT_EQ(runs, 11) << "not before the last frame";
+    Play(0.5);
+    EXPECT_EQ(runs, 12);
+    Play(1);
+    EXPECT_EQ(runs, 12) << "later passes find no action";
+}
+
+/// The picture check: a 400 wide picture and a 100 wide piece leave the piece 300 units to slide.
+class PictureCheck : public Widgets {
+protected:
+    PictureCheck() {
+        engine::Node& picture = node_.AddChild("bigImg");
+        picture.SetSize({400, 200});
+        picture.AddComponent<engine::Image>();
+        engine::Node& gap = picture.AddChild("Empty");
+        gap.SetLocalPosition({0, 30});
+        gap.AddChild("color").AddComponent<engine::Image>();
+        engine::Node& piece = picture.AddChild("ShowNode");
+        piece.SetSize({100, 100});
+        piece.AddChild("bigImg").AddComponent<engine::Image>();
+        slider_ = &picture.AddChild("Slider").AddComponent<engine::Slider>();
+        mark_ = &node_.AddComponent<CodeMark>();
+    }
+
+    /// Drags the piece to `offset` from the picture's middle and lets go.
+    void ReleaseAt(float offset) {
+        slider_->SetValue(offset / 300 + 0.5F);
+        slider_->GetNode().Get<UtilsExtend::EventTrigger>().OnPointerUp({});
+    }
+
+    engine::Node& node_ = world_.Root().AddChild("codeMark");
+    engine::Slider* slider_ = nullptr;
+    CodeMark* mark_ = nullptr;
+};
+
+TEST_F(PictureCheck, OnlyAReleaseWithinFiveUnitsOfTheGapFits) {
+    EXPECT_FLOAT_EQ(mark_->PieceOffset(), -150) << "the piece starts at the left edge";
+    int fits = 0;
+    auto sprite = std::make_shared<engine::Sprite>();
+    mark_->Check([&] { ++fits; }, sprite);
+    const float gap = mark_->GapOffset();
+    EXPECT_GE(gap, -90);
+    EXPECT_LE(gap, 150);
+    const engine::Node& picture = node_.At("bigImg");
+    EXPECT_EQ(picture.At("ShowNode/bigImg").LocalPosition(), engine::Vec2(-gap, -30)) << "shows what the gap hides";
+    EXPECT_EQ(picture.At("ShowNode/bigImg").Get<engine::Image>().GetSprite(), sprite);
+    EXPECT_EQ(picture.Get<engine::Image>().GetSprite(), sprite);
+    EXPECT_FLOAT_EQ(picture.At("Empty/color").Get<engine::Image>().GetColor().a, 1);
+
+    ReleaseAt(gap + 5.1F);
+    Play(0.3);
+    EXPECT_EQ(fits, 0);
+    EXPECT_FLOAT_EQ(slider_->Value(), 0) << "the slider returns for another try";
+    EXPECT_FLOAT_EQ(mark_->PieceOffset(), -150);
+
+    ReleaseAt(gap - 4.9F);
+    EXPECT_EQ(fits, 1);
 }
 
 }  // namespace
