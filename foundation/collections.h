@@ -22,7 +22,9 @@ auto GetValue(Map& map, const typename Map::key_type& key) {
             return entry == map.end() ? nullptr : &entry->second;
         }
     }();
-    constexpr bool kPointerLike = std::is_copy_constructible_v<Value> && requires(Value value) { value.operator->(); };
+    constexpr bool kPointerLike = std::is_copy_constructible_v<Value> && requires(Value value) {
+        value.operator->();
+    };
     if constexpr (std::is_scalar_v<Value> || kPointerLike) {
         return found ? *found : Value{};
     } else {

@@ -1,7 +1,6 @@
 #include "core/player/service_links.h"
 
 #include "core/config/config_manager.h"
-#include "core/player/battle_rules.h"
 #include "core/player/data_base.h"
 #include "engine/storage/preferences.h"
 #include "foundation/cache/player_cache.h"
@@ -72,10 +71,8 @@ void ConnectServices(std::function<void()> quit) {
     static PreferenceStorage storage;
     static GameService service;
     static ResettingStore store;
-    static BattleMainFighter fighter;
     PlayerLinks::storage = &storage;
     PlayerLinks::service = &service;
-    PlayerLinks::mainFighter = &fighter;
     PlayerLinks::quit = std::move(quit);
     net::SetPlayerStore(&store);
 }

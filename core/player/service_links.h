@@ -23,9 +23,9 @@ public:
     void GetNowSec(std::function<void(int64_t nowSec)> then) override;
 };
 
-/// Connects the store to the preferences and the game service, the service's order to reset the save to the store,
-/// and the player's rules to the battle's main fighter. `quit` ends the application. Call it before the first use of
-/// the store, and connect the view too.
+/// Connects the store to the preferences and the game service, and the service's order to reset the save to the
+/// store; the battle connects its own main fighter while it has one. `quit` ends the application. Call it before the
+/// first use of the store, and connect the view too.
 void ConnectServices(std::function<void()> quit);
 
 }  // namespace Player

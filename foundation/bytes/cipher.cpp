@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    struct CBC_CTX(des_ctx, DES_BLOCK_SIZE) state_{};
+    struct CBC_CTX(des_ctx, DES_BLOCK_SIZE) state_ {};
 };
 
 }  // namespace

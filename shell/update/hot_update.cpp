@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/platform/app.h"
 #include "engine/scene/world.h"
 #include "engine/script/exports.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/text/number_text.h"
 
 namespace ScriptAdapter {

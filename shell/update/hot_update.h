@@ -25,7 +25,6 @@ public:
     void Start();
     void Update();
 
-
     /// "下载速率: (received/size )  speed unit".
     static std::string Convert(int64_t value);
 

@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "engine/base/clock.h"
-#include "engine/ui/button.h"
 #include "engine/platform/app.h"
 #include "engine/platform/session.h"
 #include "engine/scene/world.h"
 #include "engine/script/script_module.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/web/request.h"
 #include "module_public_key.h"
 #include "service/server.h"

@@ -1,4 +1,4 @@
-#include "core/player/battle_rules.h"
+#include "core/battle/store_player.h"
 #include "core/player/service_links.h"
 #include "foundation/cache/player_cache.h"
 #include "net/host.h"
@@ -56,7 +56,7 @@ TEST_F(PlayerLinks, ResetOnTheServicesOrderAndQuitWithoutALogin) {
 }
 
 TEST_F(PlayerLinks, CountABattlesKillsTowardsTheAtlasAndTheAchievements) {
-    Player::BattleRules rules;
+    battle::StorePlayer rules;
     rules.CountKill(121);
     rules.CountKill(1);
     const DataBase::RoleData& role = DataBase::GetRoleData();

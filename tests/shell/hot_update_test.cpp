@@ -147,7 +147,8 @@ TEST_F(HotUpdateFlow, TheVersionsDecideWhereTheBundlesComeFrom) {
         } else {
             EXPECT_EQ(StoredVersion(), before);
         }
-        EXPECT_EQ(Registered(), Listed());
+        // Every bundle once; one that others need may come before them.
+        EXPECT_THAT(Registered(), testing::UnorderedElementsAreArray(Listed()));
     }
     EXPECT_THAT(problems_.Take(), IsEmpty());
 }

@@ -39,7 +39,8 @@ protected:
         test::LoadShippedConfig();
         namespace fs = std::filesystem;
         fs::path folder = fs::canonical("/proc/self/exe").parent_path();
-        while (folder.has_relative_path() && !fs::exists(folder / "content/AssetBundles")) folder = folder.parent_path();
+        while (folder.has_relative_path() && !fs::exists(folder / "content/AssetBundles"))
+            folder = folder.parent_path();
         for (const char* name : {"skill_p", "voice_p", "etc_p"}) {
             const auto bundle = engine::Bundle::Open(folder / "content/AssetBundles" / name);
             for (const std::string& path : bundle->AssetNames()) paths_.insert(path);
@@ -76,14 +77,17 @@ TEST_F(BuiltContent, EverySkillShowsWhatTheBattlePlaysOfIt) {
 }
 
 TEST_F(BuiltContent, EveryClipThatIsNamedIsThere) {
-    std::vector<std::string> wanted = {"voice_p/被打", "voice_p/拳打", "voice_p/受伤超额", "etc_p/click", "etc_p/oneSlot"};
+    std::vector<std::string> wanted = {"voice_p/被打", "voice_p/拳打", "voice_p/受伤超额", "etc_p/click",
+                                       "etc_p/oneSlot"};
     for (const Skill* skill : ConfigManager::GetConfigList<Skill>()) {
         if (const std::string sound = Trimmed(skill->sound); !sound.empty()) wanted.push_back("voice_p/" + sound);
     }
-    for (const MenPai* sect : ConfigManager::GetConfigList<MenPai>()) wanted.push_back("voice_p/roleSelect/" + sect->Name);
+    for (const MenPai* sect : ConfigManager::GetConfigList<MenPai>())
+        wanted.push_back("voice_p/roleSelect/" + sect->Name);
     EXPECT_THAT(Missing(wanted), IsEmpty());
 
-    const auto tracks = std::ranges::count_if(paths_, [](const std::string& path) { return path.starts_with("voice_p/area/"); });
+    const auto tracks =
+        std::ranges::count_if(paths_, [](const std::string& path) { return path.starts_with("voice_p/area/"); });
     EXPECT_GE(static_cast<size_t>(tracks), kLeastMusicTracks);
 }
 

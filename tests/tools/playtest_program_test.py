@@ -12,9 +12,13 @@ import unittest
 PLAYTEST = os.environ["PLAYTEST"]
 
 
+#: What the game logs at error level on every start: the advert layer names its version.
+START_UP = "expect-log version ======================\n"
+
+
 def play(script, folder, *options):
-    return subprocess.run([PLAYTEST, "--seed", "7", *options, "-"], input=script, cwd=folder, capture_output=True,
-                          text=True, timeout=120)
+    return subprocess.run([PLAYTEST, "--seed", "7", *options, "-"], input=START_UP + script, cwd=folder,
+                          capture_output=True, text=True, timeout=120)
 
 
 class PlaytestProgram(unittest.TestCase):
@@ -30,7 +34,7 @@ class PlaytestProgram(unittest.TestCase):
     def test_a_failed_step_names_its_line_and_shows_the_screen(self):
         done = play("wait-for gameScene\n\n# then\ntap Nowhere\nwait 1\n", self.folder)
         self.assertEqual(done.returncode, 1)
-        self.assertIn("<stdin>:4: tap Nowhere: no node ends in Nowhere", done.stderr)
+        self.assertIn("<stdin>:5: tap Nowhere: no node ends in Nowhere", done.stderr)
         self.assertIn("The screen is shown in playtest.failed.png", done.stderr)
         self.assertIn("--seed 7", done.stderr)
         self.assertTrue((self.folder / "playtest.failed.png").exists())
@@ -38,7 +42,7 @@ class PlaytestProgram(unittest.TestCase):
     def test_a_mistake_in_the_script_runs_nothing(self):
         done = play("shot first.png\nwait soon\n", self.folder)
         self.assertEqual(done.returncode, 2)
-        self.assertIn("<stdin>:2: a number of seconds", done.stderr)
+        self.assertIn("<stdin>:3: a number of seconds", done.stderr)
         self.assertFalse((self.folder / "first.png").exists())
 
     def test_a_profile_that_is_given_is_kept(self):

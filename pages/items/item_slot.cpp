@@ -1,0 +1,200 @@
+#include "pages/items/item_slot.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/config/config_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/bytes/color_hex.h"
+#include "foundation/text/number_text.h"
+#include "pages/tips.h"
+#include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
+
+namespace {
+
+const engine::ComponentType<ItemSlot> kType("ItemSlot");
+
+int32_t CellPart(std::string_view part) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() ? value : 0;
+}
+
+template <typename T>
+engine::Handle<T> ComponentAt(const engine::Node& root, std::string_view path) {
+    engine::Node* child = root.Find(path);
+    if (!child) {
+        engine::log::Error("{} of parent {} not found in root,please check for child Path", path, root.Name());
+        return {};
+    }
+    return engine::Handle<T>(child->GetComponent<T>());
+}
+
+engine::Handle<engine::Node> NodeAt(const engine::Node& root, std::string_view path) {
+    engine::Node* child = root.Find(path);
+    if (!child) engine::log::Error("{} of parent {} not found in root,please check for child Path", path, root.Name());
+    return engine::Handle<engine::Node>(child);
+}
+
+}  // namespace
+
+void ItemSlot::get() {
+    if (bound_) return;
+    const engine::Node& root = GetNode();
+    bgImg = ComponentAt<engine::Image>(root, "bg");
+    itemImg = ComponentAt<engine::Image>(root, "item");
+    count = ComponentAt<engine::Text>(root, "count");
+    itemName = ComponentAt<engine::Text>(root, "name");
+    levelText = ComponentAt<engine::Text>(root, "level");
+    sellMark = NodeAt(root, "sellMark");
+    check = ComponentAt<engine::Image>(root, "check");
+    takeMark = NodeAt(root, "takeMark");
+    unknowMark = NodeAt(root, "Unknow");
+    effectAnimation = ComponentAt<engine::Image>(root, "effect");
+    if (check) {
+        const ResourcesLoader::Sprites& frames = ResourcesLoader::LoadAtlas("effect_p/select");
+        if (!frames.empty()) check->SetSprite(frames.front());
+    }
+    if (takeMark) takeMark->SetActive(false);
+    bound_ = true;
+}
+
+ItemSlot& ItemSlot::Show(std::shared_ptr<Data::GameItem> item) {
+    get();
+    SetWhite();
+    SetCheck(false);
+    if (sellMark) sellMark->SetActive(false);
+    if (itemName) itemName->SetText("");
+    if (!item || item->Count == 0) {
+        GetNode().SetActive(false);
+        engine::log::Error("item is null");
+        return *this;
+    }
+    thisItem_ = std::move(item);
+    const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(thisItem_->ItemId);
+    if (!row) {
+        GetNode().SetActive(false);
+        return *this;
+    }
+    GetNode().SetActive(true);
+    if (itemName) itemName->SetText(row->Name);
+    if (itemImg) {
+        itemImg->SetSprite(ResourcesLoader::LoadItemImg(row->Id));
+        itemImg->SetNativeSize();
+    }
+    if (count) count->SetText(thisItem_->Count >= 2 ? UtilsExtend::NumShowChinese(thisItem_->Count) : "");
+    int32_t star = row->Stars;
+    const bool levelled = Extend::IsEquip(thisItem_->ItemType) && thisItem_->StrengthLevel >= 1;
+    if (Extend::IsEquip(thisItem_->ItemType)) star = thisItem_->Star;
+    if (levelText) {
+        levelText->GetNode().SetActive(levelled);
+        if (levelled) levelText->SetText("+" + std::to_string(thisItem_->StrengthLevel));
+    }
+    if (itemName && star >= 0 && star <= kTopStar) itemName->SetColor(Extend::StarColor(star));
+    flashBg(star);
+    return *this;
+}
+
+ItemSlot& ItemSlot::Show(int32_t itemId, int64_t count) {
+    const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(itemId);
+    if (!row) {
+        engine::log::Error("error item id -> {}", itemId);
+        return *this;
+    }
+    auto item = std::make_shared<Data::GameItem>();
+    item->ItemId = itemId;
+    item->Count = count;
+    item->ItemType = static_cast<Data::ItemType>(row->ItemType);
+    return Show(std::move(item));
+}
+
+ItemSlot& ItemSlot::Show(std::string_view cell) {
+    const size_t hash = cell.find('#');
+    // A cell without "#" is one of the item.
+    if (hash == std::string_view::npos) return Show(CellPart(cell), 1);
+    return Show(CellPart(cell.substr(0, hash)), CellPart(cell.substr(hash + 1)));
+}
+
+ItemSlot& ItemSlot::SetCheck(bool on) {
+    if (check) check->GetNode().SetActive(on);
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetEquipMark(bool worn) {
+    if (takeMark) takeMark->SetActive(worn);
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetUnknow(bool unknown) {
+    if (unknowMark) unknowMark->SetActive(unknown);
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetItemImgShow(bool show) {
+    if (itemImg) itemImg->GetNode().SetActive(show);
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetNameText(bool show) {
+    if (itemName) itemName->GetNode().SetActive(show);
+    return *this;
+}
+
+ItemSlot& ItemSlot::ShowBg(bool show) {
+    if (bgImg) bgImg->SetEnabled(show);
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetWhite() {
+    if (itemImg) itemImg->SetColor({1, 1, 1, 1});
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetBlack() {
+    if (itemImg) itemImg->SetColor(UtilsExtend::HexToColor(blackHex));
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetYellow() {
+    if (itemImg) itemImg->SetColor(yellow);
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetSize() {
+    if (const engine::Node* parent = GetNode().Parent()) SetSize(parent->Size());
+    return *this;
+}
+
+ItemSlot& ItemSlot::SetSize(int32_t x, int32_t y) {
+    return SetSize(engine::Vec2{static_cast<float>(x), static_cast<float>(y)});
+}
+
+ItemSlot& ItemSlot::SetSize(engine::Vec2 size) {
+    GetNode().SetSize(size);
+    return *this;
+}
+
+ItemSlot& ItemSlot::ClickEventOpenDialog() {
+    Extend::Btn(GetNode(), [slot = engine::Handle<ItemSlot>(this)] {
+        if (!slot || !slot->thisItem_) return;
+        const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(slot->thisItem_->ItemId);
+        if (row) Pages::Tips::Alert("名称:" + row->Name + "\n" + row->Explain);
+    });
+    return *this;
+}
+
+void ItemSlot::flashBg(int32_t star) {
+    if (!effectAnimation) return;
+    if (star == 0) {
+        effectAnimation->GetNode().SetActive(false);
+        return;
+    }
+    if (star < 1 || star > kTopStar) return;
+    effectAnimation->GetNode().SetActive(true);
+    const ResourcesLoader::Sprites& frames = ResourcesLoader::LoadAtlas(std::string(bgImgRoot) + std::to_string(star));
+    if (!frames.empty()) effectAnimation->SetSprite(frames.front());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// The messages and dialogs of the pages: the shell's, while the UI manager runs, else the player's view. With neither
+// nothing is shown.
+namespace Pages::Tips {
+
+/// A red floating message.
+void Fly(std::string_view text);
+/// A dialog with one confirm button.
+void Alert(std::string_view text);
+/// A dialog with yes and no; either may be empty.
+void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no = {});
+
+/// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
+void StartGame();
+
+}  // namespace Pages::Tips

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/config/config_manager.h"
+#include "engine/assets/prefab.h"
+#include "engine/input/raycast.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "pages/items/attribute_text.h"
+#include "pages/items/item_show.h"
+#include "pages/items/item_slot.h"
+#include "shell/update/hu_resources.h"
+#include "tests/support/render_test.h"
+
+namespace {
+
+/// Draws the first screens as the player sees them. With SORVANE_SHOTS set to a folder, each is kept there as a PNG.
+class Screens : public support::RenderTest {
+protected:
+    Screens() {
+        for (const auto& bundle : OpenBundles()) ScriptAdapter::HUResources::AddAssetBundle(bundle);
+        PlanTable::ConfigManager::GetInstance();
+        problems_.Take();
+    }
+    ~Screens() override { ScriptAdapter::HUResources::RemoveAllAssetBundle(true); }
+
+    void Shot(const std::string& name) {
+        Frame();
+        Frame();
+        if (const char* folder = std::getenv("SORVANE_SHOTS")) Save(std::filesystem::path(folder) / (name + ".png"));
+        EXPECT_TRUE(problems_.Take().empty()) << name;
+    }
+    void Tap(const engine::Node& node) {
+        ASSERT_EQ(engine::input::CheckReach(node), engine::input::Reach::Reachable) << node.Path();
+        engine::input::Tap(node);
+        // A tapped button punches for a moment before it acts.
+        Step(6);
+    }
+};
+
+TEST_F(Screens, TheLoginPagesAreDrawnWithTheirWords) {
+    engine::Node& page = Show("LoginPage/LoginPage");
+    Step();
+    page.Get<engine::InputField>("EnterPage/account").SetText("wanderer");
+    page.Get<engine::InputField>("EnterPage/passwd").SetText("plum-blossom");
+    Shot("login");
+    // The password shows as dots, never as typed.
+    EXPECT_NE(page.Get<engine::Text>("EnterPage/passwd/Area/Text").GetText(), "plum-blossom");
+    // The lacquer panel lies over the picture.
+    EXPECT_TRUE(At({640, 400}).Near({0x22, 0x1c, 0x17, 255}, 40)) << At({640, 400});
+
+    Tap(page.At("EnterPage/RegisterBtn"));
+    Shot("register");
+    page.Get<engine::Text>("NoticePage/page/Content/Viewport/Content/Text")
+        .SetText("各位少侠：\n新区开放，登录即送新手礼包。\n祝诸位江湖路远，一路顺风。");
+    page.At("NoticePage").SetActive(true);
+    Shot("notice");
+    // The notice takes the taps meant for the pages behind it.
+    EXPECT_EQ(engine::input::CheckReach(page.At("RegisterPage/ConfirmBtn")), engine::input::Reach::Covered);
+}
+
+TEST_F(Screens, TheCreationWalksFromTheCourtyardToTheName) {
+    engine::Node& page = Show("createRole/createRole");
+    Step(2);
+    Shot("create_1_courtyard");
+    Tap(page.At("pageOne"));
+    Shot("create_2_master");
+    Tap(page.At("pageTwo/headImg/book"));
+    Tap(page.At("pageThree/listOfBook").Child(7));
+    Shot("create_3_books");
+    EXPECT_TRUE(page.At("pageThree/bookSelect/shaolin").ActiveInHierarchy());
+    Tap(page.At("pageThree/yes"));
+    page.Get<engine::InputField>("namePage/page/Name").SetText("李逍遥");
+    Shot("create_4_name");
+}
+
+TEST_F(Screens, ItemSlotsShowStarsCountsAndMarks) {
+    engine::Node& shelf = Place("shelf", {{0, 0}, {1280, 720}});
+    shelf.AddComponent<engine::Image>().SetColor({0.13F, 0.11F, 0.09F, 1});
+    const auto prefab = engine::FindAsset<engine::Prefab>("prefab_p/item/itemSlot");
+    ASSERT_TRUE(prefab);
+    const struct {
+        int32_t id;
+        int64_t count;
+        int32_t star, level;
+        bool worn, check;
+    } items[] = {{798, 1, 0, 0, false, false},      {799, 1, 1, 3, true, false},  {800, 1, 2, 12, false, true},
+                 {801, 1, 3, 0, false, false},      {802, 1, 4, 99, true, false}, {3009, 3, 0, 0, false, false},
+                 {1401, 12345, 0, 0, false, false}, {1200, 2, 0, 0, false, false}};
+    int index = 0;
+    for (const auto& entry : items) {
+        engine::Node& node = engine::Instantiate(*prefab->root, shelf);
+        node.SetAnchoredPosition({-480.0F + 136.0F * static_cast<float>(index++), 0});
+        auto item = std::make_shared<Data::GameItem>();
+        item->Uid = entry.id;
+        item->ItemId = entry.id;
+        item->Count = entry.count;
+        item->ItemType =
+            static_cast<Data::ItemType>(PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(entry.id)->ItemType);
+        item->Star = entry.star;
+        item->StrengthLevel = entry.level;
+        node.GetComponent<ItemSlot>()->Show(item).SetEquipMark(entry.worn).SetCheck(entry.check);
+    }
+    Shot("item_slots");
+}
+
+TEST_F(Screens, TheItemDetailsShowCardsWithAttributesAndButtons) {
+    Show("item/itemShow");
+    Step();
+    std::vector<std::shared_ptr<Data::GameItem>> items;
+    for (const int32_t id : {808, 901, 1001}) {
+        auto item = std::make_shared<Data::GameItem>();
+        item->Uid = id;
+        item->ItemId = id;
+        item->Count = 1;
+        item->Star = id == 808 ? 4 : 1;
+        item->ItemType =
+            static_cast<Data::ItemType>(PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id)->ItemType);
+        items.push_back(item);
+    }
+    ItemShowCell* card = ItemShow::GetInstance()->OpenDailog(items);
+    ASSERT_TRUE(card);
+    Step();
+    card->AddBtnEvent([] {}, "卸下");
+    card->AddBtnEvent([] {}, "强化");
+    extendItemShowCell::PutAttributeInContentView({.Hp = 1200, .Atk = 85, .CriticalRate = 5},
+                                                  card->GetNode().At("AName/attribute"));
+    extendItemShowCell::PutAttributeInContentView({.DmgTotalUp = 3}, card->GetNode().At("AName1/attribute"));
+    Shot("item_details");
+}
+
+}  // namespace
