@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/effects/src_animator.h"
 #include "foundation/geometry/paths.h"
 #include "foundation/random/random_values.h"
 #include "foundation/text/number_text.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr const char* kIconTemplate = "fly/fly";
+constexpr const char* kLevelUpAtlas = "effect_p/levelUp";
+constexpr int kLevelUpRate = 20;
 /// Idle icons wait here, far off the screen, rather than being hidden.
 constexpr engine::Vec2 kRangeStore{5'000'000, 5'000'000};
 
@@ -91,10 +94,11 @@ engine::Routine TopUI::MakeIcons() {
     }
 }
 
-engine::Node* TopUI::MakeIcon() {
-    const engine::Node* prefab = flyContent ? ResourcesLoader::LoadPrefab(kIconTemplate) : nullptr;
+engine::Node* TopUI::MakeIcon(engine::Node* parent) {
+    if (!parent) parent = flyContent.Get();
+    const engine::Node* prefab = parent ? ResourcesLoader::LoadPrefab(kIconTemplate) : nullptr;
     if (!prefab) return nullptr;
-    engine::Node& icon = engine::Instantiate(*prefab, *flyContent);
+    engine::Node& icon = engine::Instantiate(*prefab, *parent);
     icon.SetLocalPosition(kRangeStore);
     icon.SetRotation(0);
     return &icon;
@@ -130,20 +134,44 @@ int64_t TopUI::IconCount(int32_t itemId, int64_t cnt, int32_t curMap) {
     return std::clamp<int64_t>(number, 0, kMostInFlight - maxCnt);
 }
 
-engine::Node* TopUI::getFlyImage() {
-    while (!flyImgList.empty()) {
-        engine::Handle<engine::Node> icon = flyImgList.front();
-        flyImgList.pop_front();
+engine::Node* TopUI::getFlyImage(bool gold) {
+    auto& idle = gold ? flyImgList : flyBatleImgList;
+    while (!idle.empty()) {
+        engine::Handle<engine::Node> icon = idle.front();
+        idle.pop_front();
         if (!icon) continue;
         icon->SetRotation(0);
         return icon.Get();
     }
-    return MakeIcon();
+    if (gold) return MakeIcon();
+    // Effects play over the fighters, in the battle's layer of rising texts.
+    engine::Node* page = UIManager::GetUI(UIManager::UIType::BattlePage);
+    engine::Node* layer = page ? page->Find("hitTextPool") : nullptr;
+    return MakeIcon(layer ? layer : flyContent.Get());
 }
 
-void TopUI::releaseFlyImage(engine::Node& fly) {
+void TopUI::releaseFlyImage(engine::Node& fly, bool gold) {
+    if (auto* animator = fly.GetComponent<SrcAnimator>()) animator->SetEnabled(false);
     fly.SetLocalPosition(kRangeStore);
-    flyImgList.emplace_back(fly);
+    (gold ? flyImgList : flyBatleImgList).emplace_back(fly);
+}
+
+void TopUI::LevelUpEffect(engine::Vec2 position) {
+    ResourcesLoader::LoadAtlas(kLevelUpAtlas, [this, position](const ResourcesLoader::Sprites& sprites) {
+        engine::Node* effect = getFlyImage(false);
+        if (!effect) return;
+        auto& animator = effect->GetOrAddComponent<SrcAnimator>();
+        animator.SetEnabled(true);
+        effect->SetWorldPosition(position);
+        animator.SetClips(sprites, kLevelUpRate, true).setNativeSize(1);
+        engine::Handle<engine::Node> held(*effect);
+        engine::Handle<TopUI> self(*this);
+        animator.OnComplete(
+            [self, held] {
+                if (self && held) self->releaseFlyImage(*held, false);
+            },
+            true);
+    });
 }
 
 void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -51,10 +52,16 @@ public:
     /// How many icons a gain of `cnt` flies now, within the limits.
     static int64_t IconCount(int32_t itemId, int64_t cnt, int32_t curMap);
 
-    /// An idle icon, or a new one.
-    engine::Node* getFlyImage();
-    void releaseFlyImage(engine::Node& fly);
+    /// Plays the level-up frames once, looping until the last frame parks the object again, at `position` on the
+    /// screen, over the fighters.
+    void LevelUpEffect(engine::Vec2 position);
+
+    /// An idle item icon (`gold`), or an idle effect object over the battle, or a new one.
+    engine::Node* getFlyImage(bool gold = true);
+    /// Parks the object far off the screen, its frames stopped, and queues it again.
+    void releaseFlyImage(engine::Node& fly, bool gold = true);
     size_t IdleIcons() const { return flyImgList.size(); }
+    size_t IdleEffects() const { return flyBatleImgList.size(); }
 
 private:
     void Awake() override;
@@ -64,7 +71,8 @@ private:
     engine::Routine MakeIcons();
     void Bind(const char* child, std::function<void()> action);
     void PremiumAdvert();
-    engine::Node* MakeIcon();
+    /// Under `parent`, or under the icon layer.
+    engine::Node* MakeIcon(engine::Node* parent = nullptr);
 
     engine::Handle<engine::Text> goldVal, battleCnt, diamondCnt, roleNameText;
     engine::Handle<engine::Image> expBarVal;
@@ -72,5 +80,6 @@ private:
     int32_t oldLevel = 0;
     const PlanTable::LevelHP* oldCnf = nullptr;
     std::deque<engine::Handle<engine::Node>> flyImgList;
+    std::deque<engine::Handle<engine::Node>> flyBatleImgList;
     bool adInfoShown_ = false;
 };

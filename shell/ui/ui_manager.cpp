@@ -14,7 +14,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "foundation/effects/src_animator.h"
 #include "foundation/random/random_values.h"
+#include "foundation/screen/event_trigger.h"
 #include "net/http/service_provider.h"
 #include "shell/ads/reward_ad_bridge.h"
 #include "shell/ui/resources_loader.h"
@@ -74,6 +76,8 @@ constexpr const char* kRootTemplate = "root";
 constexpr const char* kLoginTemplate = "LoginPage/LoginPage";
 constexpr const char* kItemShowTemplate = "item/itemShow";
 constexpr const char* kOptionButton = "topUI/optionPageBtn";
+constexpr const char* kClickTemplate = "click";
+constexpr const char* kClickAtlas = "effect_p/clickEffect";
 constexpr float kLoadingBarSeconds = 0.2F;
 constexpr float kLoadingFadeSeconds = 1;
 /// The loading bar's share counts five loads more than were announced.
@@ -155,12 +159,58 @@ void UIManager::Awake() {
         root = node.AddChild(kRootTemplate, engine::Placement::Fill());
     }
 
+    MakeClickPool();
+
     if (DataBase::GetRoleData().RoleName.empty()) {
         if (!HasTemplate(kLoginTemplate)) return engine::log::Info("This release has no login page yet");
         if (const engine::Node* login = ResourcesLoader::LoadPrefab(kLoginTemplate)) engine::Instantiate(*login, *root);
         return;
     }
     StartGame();
+}
+
+void UIManager::MakeClickPool() {
+    clickPrefab = ResourcesLoader::LoadPrefab(kClickTemplate);
+    clickSprites_ = ResourcesLoader::LoadAtlas(kClickAtlas);
+    for (int i = 0; i < kClickPool; ++i) {
+        engine::Node* effect = MakeClickEffect();
+        if (!effect) break;
+        effect->SetActive(false);
+        clickQueue_.emplace_back(*effect);
+    }
+    UtilsExtend::OnEvent(GetNode(), UtilsExtend::EventTriggerType::PointerClick,
+                         [this](const engine::PointerEvent& event) { ShowClick(event); });
+}
+
+engine::Node* UIManager::MakeClickEffect() {
+    if (!clickPrefab) return nullptr;
+    engine::Node& effect = engine::Instantiate(*clickPrefab, GetNode());
+    auto& animator = effect.GetOrAddComponent<SrcAnimator>();
+    animator.SetClips(clickSprites_, kClickRate, true);
+    engine::Handle<engine::Node> held(effect);
+    animator.OnComplete(
+        [this, held] {
+            if (!held) return;
+            held->SetActive(false);
+            clickQueue_.push_back(held);
+        },
+        false);
+    return &effect;
+}
+
+void UIManager::ShowClick(const engine::PointerEvent& event) {
+    engine::Node* effect = nullptr;
+    while (!effect && !clickQueue_.empty()) {
+        effect = clickQueue_.front().Get();
+        clickQueue_.pop_front();
+    }
+    // Every effect is playing: the pool grows by one, for good.
+    if (!effect) effect = MakeClickEffect();
+    if (!effect) return;
+    effect->SetActive(true);
+    effect->SetAsLastSibling();
+    // A finger has left the screen by the time its click arrives, so the click's own point is where it landed.
+    effect->SetLocalPosition(GetNode().WorldToLocal(event.position));
 }
 
 void UIManager::OnDestroy() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/base/handle.h"
+#include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "foundation/tasks/task_helper.h"
@@ -54,6 +58,9 @@ public:
     static constexpr float kSaveMills = 60 * 1000;
     static constexpr float kOnlineMills = 5 * 1000;
     static constexpr int32_t kOnlineStepSeconds = 5;
+    /// Click effects made in advance; more only while that many play at once.
+    static constexpr int kClickPool = 5;
+    static constexpr int kClickRate = 20;
 
     /// Restores the player's settings; the settings page sets it. Runs once `bgAudio` exists.
     static inline std::function<void()> restoreSettings;
@@ -81,6 +88,8 @@ public:
 
     /// Starts the game: once a run, when the record holds a character.
     void StartGame();
+    /// Idle click effects, waiting in the order they finished.
+    size_t IdleClickEffects() const { return clickQueue_.size(); }
     /// Whether StartGame has finished.
     bool GameStarted() const { return started_; }
     /// A rewarded advert; `complete` runs on the main thread once the game service confirmed it was watched.
@@ -110,6 +119,11 @@ private:
     void MakePages();
     void StartTimers();
     void StartOnlineTimer();
+    void MakeClickPool();
+    /// A click effect under the manager's node, whose last frame hides it and queues it again; null without the
+    /// template.
+    engine::Node* MakeClickEffect();
+    void ShowClick(const engine::PointerEvent& event);
     static void QuitAfterUpload();
 
     static inline UIManager* instance = nullptr;
@@ -124,6 +138,9 @@ private:
     int32_t completeCnt = 0;
     /// An exit confirmation is open.
     bool firstClick = false;
+    const engine::Node* clickPrefab = nullptr;
+    std::vector<engine::SpritePtr> clickSprites_;
+    std::deque<engine::Handle<engine::Node>> clickQueue_;
     bool starting_ = false;
     bool started_ = false;
 };

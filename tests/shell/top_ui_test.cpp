@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/effects/src_animator.h"
 #include "shell/ui/top_ui.h"
 #include "tests/shell/game_screen_fixture.h"
 
@@ -47,6 +48,34 @@ TEST_F(TopBar, EachArrivingIconRunsTheEndOnceAndAnUndrawableItemCountsNothing) {
     Play(2.2);
     EXPECT_EQ(arrived, 3);
     EXPECT_EQ(TopUI::maxCnt, 0);
+}
+
+TEST_F(TopBar, TheLevelUpPlaysOverTheBattleAndIsParkedForTheNext) {
+    ASSERT_TRUE(bar_);
+    const engine::Vec2 at{400, 300};
+    engine::Node* layer = UIManager::GetUI(UIManager::UIType::BattlePage)->Find("hitTextPool");
+    ASSERT_TRUE(layer);
+    const size_t before = layer->Children().size();
+    bar_->LevelUpEffect(at);
+    ASSERT_EQ(layer->Children().size(), before + 1);
+    engine::Node& effect = *layer->Children().back();
+    EXPECT_NEAR(effect.WorldPosition().x, at.x, 0.5);
+    EXPECT_NEAR(effect.WorldPosition().y, at.y, 0.5);
+    const auto* animator = effect.GetComponent<SrcAnimator>();
+    ASSERT_TRUE(animator);
+    EXPECT_GT(animator->ClipsCount(), 1);
+    EXPECT_EQ(bar_->IdleEffects(), 0U);
+
+    // Past its last frame it waits far off the screen, its frames stopped, and the next level-up takes it again.
+    Play(3);
+    EXPECT_EQ(bar_->IdleEffects(), 1U);
+    EXPECT_GT(effect.WorldPosition().x, 1e6);
+    EXPECT_FALSE(animator->Enabled());
+    bar_->LevelUpEffect(at);
+    EXPECT_EQ(layer->Children().size(), before + 1);
+    EXPECT_EQ(bar_->IdleEffects(), 0U);
+    EXPECT_TRUE(animator->Enabled());
+    problems_.Take();
 }
 
 TEST_F(TopBar, ShowsTheRecordsCountersNameAndLevel) {

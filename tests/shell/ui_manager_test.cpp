@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/config/config_manager.h"
+#include "engine/input/raycast.h"
 #include "engine/platform/app.h"
 #include "net/http/service_provider.h"
 #include "shell/ui/tips_manager.h"
@@ -70,6 +71,41 @@ TEST_F(Manager, AConfirmedExitQuitsAfterAFailedUploadIsRead) {
     EXPECT_FALSE(engine::app::ExitCode());
     TapAndWait(*Dialogs().at(0), "window/confirmBtn");
     EXPECT_EQ(engine::app::ExitCode(), 0);
+}
+
+TEST_F(Manager, TapsPlayPooledRipplesThatComeBackAfterTheirLastFrame) {
+    UIManager& manager = Make(false);
+    EXPECT_EQ(manager.IdleClickEffects(), size_t{UIManager::kClickPool});
+    const auto shown = [&] {
+        std::vector<engine::Node*> ripples;
+        for (const auto& child : world_.Root().At("game").Children()) {
+            if (child->Name() == "click" && child->ActiveSelf()) ripples.push_back(child.get());
+        }
+        return ripples;
+    };
+    EXPECT_TRUE(shown().empty());
+
+    // A tap on a picture that does nothing itself ripples where it landed.
+    const engine::Node& bar = world_.Root().At("game/root/topUI/expBar");
+    engine::input::Tap(bar);
+    Step();
+    ASSERT_EQ(shown().size(), 1U);
+    const engine::Vec2 at = shown()[0]->WorldPosition();
+    const engine::Vec2 tapped = engine::input::CenterOf(bar);
+    EXPECT_NEAR(at.x, tapped.x, 1);
+    EXPECT_NEAR(at.y, tapped.y, 1);
+
+    // Six at once: the pool grows by one, and all six come back when they have played.
+    for (int tap = 1; tap < UIManager::kClickPool + 1; ++tap) {
+        engine::input::Tap(bar);
+        Step();
+    }
+    EXPECT_EQ(shown().size(), size_t{UIManager::kClickPool + 1});
+    EXPECT_EQ(manager.IdleClickEffects(), 0U);
+    Play(3);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(manager.IdleClickEffects(), size_t{UIManager::kClickPool + 1});
+    problems_.Take();
 }
 
 TEST_F(Manager, TheGameCountsOnlineTimeAndSavesEveryMinuteOnItsOwnClock) {

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "core/battle/battle_manager.h"
+#include "core/battle/role.h"
+#include "core/config/config_manager.h"
+#include "tests/shell/game_screen_fixture.h"
+
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::StartsWith;
+using UIType = UIManager::UIType;
+
+class BattleStart : public support::GameScreen {
+protected:
+    static int32_t Kills() {
+        int32_t kills = 0;
+        for (const auto& [monster, count] : DataBase::GetRoleData().MapBossKill) kills += count;
+        return kills;
+    }
+};
+
+TEST_F(BattleStart, TheGameShowsTheRunningBattleUnderTheTopBar) {
+    // A character as its creation leaves it: the sect's skills slotted and its starting goods.
+    const auto* sect = PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(1);
+    ASSERT_NE(sect, nullptr);
+    DataBase::ClearData(*sect, "令狐冲", {});
+    UIManager& manager = Make(true);
+    Step(2);
+    ASSERT_TRUE(manager.GameStarted());
+
+    // The page is made among the main pages and stays shown; the bars of the root are drawn over it.
+    engine::Node* page = UIManager::GetUI(UIType::BattlePage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Parent(), manager.uiGroup.Get());
+    EXPECT_TRUE(page->ActiveInHierarchy());
+    const engine::Node& bar = world_.Root().At("game/root/topUI");
+    EXPECT_GT(bar.SiblingIndex(), manager.uiGroup->SiblingIndex());
+    EXPECT_THAT(TextAt(bar, "NameLevel"), StartsWith("令狐冲  Lv."));
+
+    auto* battle = battle::BattleManager::GetInstance();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(battle->MainRole(), nullptr) << "the battle started";
+    EXPECT_FALSE(battle->GetEnemyList().empty()) << "the first wave is on the field";
+    EXPECT_TRUE(battle->MainRole()->View().Shown());
+    for (const battle::Role* enemy : battle->GetEnemyList()) EXPECT_TRUE(enemy->View().Shown());
+
+    // A minute of play kills monsters, and the record counts them.
+    const int32_t before = Kills();
+    Play(60);
+    EXPECT_GT(Kills(), before);
+    // Past the advert layer's version line, only the minute's ping to the absent service may complain.
+    EXPECT_THAT(problems_.Take(), Each(AnyOf(StartsWith("version ======"), HasSubstr("Couldn't connect"))));
+}
+
+}  // namespace
