@@ -21,6 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 template <typename T>
 std::string Reply(const T& record) {
@@ -94,7 +95,9 @@ TEST_F(Service, SendsTheFieldsInTheirOrder) {
     ServiceProvider::SendDataToServer<Data::ReqRankList, Data::ResRankList>(
         Url::RankList, [](Data::ReqRankList&) {}, {}, false);
     Settle();
-    EXPECT_THAT(TakeForms(), ElementsAre(std::pair{3, Common()}, std::pair{7, "data=AQEAAAA%3D&" + Common()}));
+    // The two requests travel side by side, so either may reach the service first.
+    EXPECT_THAT(TakeForms(),
+                UnorderedElementsAre(std::pair{3, Common()}, std::pair{7, "data=AQEAAAA%3D&" + Common()}));
 
     ServiceProvider::SetLoginToken("t0k+n");
     ServiceProvider::PlayerOnline();
