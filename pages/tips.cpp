@@ -32,6 +32,14 @@ void Confirm(std::string_view text, std::function<void()> yes, std::function<voi
     if (auto* view = Player::PlayerLinks::view) view->Confirm(text, std::move(yes), std::move(no));
 }
 
+void ShowItems(const ItemList& items, std::string_view title) {
+    if (UIManager::GetInstance()) {
+        TipsManager::ItemShowWindows(items, std::string(title));
+        return;
+    }
+    if (auto* view = Player::PlayerLinks::view) view->ShowItems(items, title);
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/player/data_base.h"
+
 // The messages and dialogs of the pages: the shell's, while the UI manager runs, else the player's view. With neither
 // nothing is shown.
 namespace Pages::Tips {
@@ -13,6 +15,9 @@ void Fly(std::string_view text);
 void Alert(std::string_view text);
 /// A dialog with yes and no; either may be empty.
 void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no = {});
+
+/// The item window with the gained items and a title.
+void ShowItems(const ItemList& items, std::string_view title);
 
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();

@@ -1,0 +1,45 @@
+#include "pages/option_rules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/config/config_manager.h"
+#include "core/player/data_base.h"
+#include "shell/ui/word_filter.h"
+
+namespace Pages::Option {
+
+TrackStep StepTrack(int32_t index, int32_t delta, int32_t count) {
+    if (count <= 0) return {-1, nullptr};
+    const int32_t wanted = std::clamp(index, 0, count - 1) + delta;
+    if (wanted < 0) return {0, kFirstTrack};
+    if (wanted >= count) return {count - 1, kLastTrack};
+    return {wanted, nullptr};
+}
+
+std::variant<Reset, std::string> CheckReset(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 2) return std::string(kNoComma);
+    if (parts[1].empty()) return std::string(kNoName);
+    if (Extend::MsgIllegal(parts[1])) return std::string(kIllegalName);
+    const PlanTable::MenPai* sect = PlanTable::ConfigManager::GetMenPaiByName(parts[0]);
+    if (!sect) return std::string(kNoSect);
+    return Reset{sect, std::string(parts[1])};
+}
+
+std::optional<std::string> Redeem(DataBase::RoleData& role, const Data::ResGiftCodeReward& reply, ItemList& gained) {
+    if (reply.Uid == 0) return kBadCode;
+    if (std::ranges::find(role.UsedCode, reply.Uid) != role.UsedCode.end()) return kUsedCode;
+    gained = Extend::GetItemList(reply.Reward);
+    role.UsedCode.push_back(reply.Uid);
+    role.AddItemToPackage(gained, true);
+    return std::nullopt;
+}
+
+}  // namespace Pages::Option
