@@ -118,8 +118,10 @@ public:
         screen_.SideText(name, Head(), leftward);
     }
     void PlaySound(std::string_view clip, float volume) override { screen_.PlaySound(clip, volume); }
+    /// The top bar plays it, over every page, where the fighter stands.
     void LevelUpEffect() override {
-        screen_.PlayEffect("effect_p/levelUp", node_ ? node_->AnchoredPosition() : engine::Vec2{}, {}, 0, nullptr);
+        if (!node_ || !Player::PlayerLinks::view) return;
+        Player::PlayerLinks::view->LevelUpEffect(node_->WorldPosition());
     }
 
 private:

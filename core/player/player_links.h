@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "net/records/game_item.h"
 #include "net/records/role_data.h"
 
@@ -39,6 +40,8 @@ public:
     virtual void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) = 0;
     /// Opens the address that the level-35 gift offers, when the build has one.
     virtual void OpenGiftAddress() = 0;
+    /// The top bar's level-up effect, played once at a point of the screen in design units.
+    virtual void LevelUpEffect(engine::Vec2 position) = 0;
 };
 
 /// What the player store needs of the game service.

@@ -34,6 +34,10 @@ void ShellView::ShowBattleCount(int64_t /*battleCnt*/) {
     if (TopUI::instance) TopUI::instance->FlashBattleCount();
 }
 
+void ShellView::LevelUpEffect(engine::Vec2 position) {
+    if (TopUI::instance) TopUI::instance->LevelUpEffect(position);
+}
+
 void ShellView::FlyItems(int32_t itemId, int64_t count) {
     if (TopUI::instance) TopUI::instance->GoodsAnimation(itemId, count);
 }

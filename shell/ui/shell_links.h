@@ -29,4 +29,5 @@ public:
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) override;
     /// This build offers no address.
     void OpenGiftAddress() override {}
+    void LevelUpEffect(engine::Vec2 position) override;
 };

@@ -32,6 +32,7 @@ public:
         window = items;
     }
     void OpenGiftAddress() override { shown.push_back("address"); }
+    void LevelUpEffect(engine::Vec2 /*position*/) override {}
 
     /// Lines that start with `prefix`.
     std::vector<std::string> Starting(std::string_view prefix) const {

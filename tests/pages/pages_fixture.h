@@ -33,6 +33,7 @@ public:
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& /*items*/, std::string_view /*title*/) override {
     }
     void OpenGiftAddress() override {}
+    void LevelUpEffect(engine::Vec2 /*position*/) override {}
 
     std::vector<std::string> Take() { return std::exchange(shown, {}); }
 

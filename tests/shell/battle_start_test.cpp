@@ -3,6 +3,7 @@
 #include "core/battle/battle_manager.h"
 #include "core/battle/role.h"
 #include "core/config/config_manager.h"
+#include "shell/ui/top_ui.h"
 #include "tests/shell/game_screen_fixture.h"
 
 namespace {
@@ -47,10 +48,13 @@ TEST_F(BattleStart, TheGameShowsTheRunningBattleUnderTheTopBar) {
     EXPECT_TRUE(battle->MainRole()->View().Shown());
     for (const battle::Role* enemy : battle->GetEnemyList()) EXPECT_TRUE(enemy->View().Shown());
 
-    // A minute of play kills monsters, and the record counts them.
+    // A minute of play kills monsters, the record counts them, and the levels they bring play on the top bar.
     const int32_t before = Kills();
+    const int32_t level = DataBase::GetRoleData().Level;
     Play(60);
     EXPECT_GT(Kills(), before);
+    ASSERT_GT(DataBase::GetRoleData().Level, level);
+    EXPECT_GT(TopUI::instance->IdleEffects(), 0U) << "the top bar played a level-up and took it back";
     // Past the advert layer's version line, only the minute's ping to the absent service may complain.
     EXPECT_THAT(problems_.Take(), Each(AnyOf(StartsWith("version ======"), HasSubstr("Couldn't connect"))));
 }
