@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+#include "net/records/game_item.h"
 
 // The messages and dialogs of the pages: the shell's, while the UI manager runs, else the player's view. With neither
 // nothing is shown.
@@ -13,6 +17,11 @@ void Fly(std::string_view text);
 void Alert(std::string_view text);
 /// A dialog with yes and no; either may be empty.
 void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no = {});
+
+/// The item list window with one confirm button; `after` runs once it is closed. Without the shell's dialogs the
+/// player's view is told and `after` runs at once.
+void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title,
+               std::function<void()> after = {});
 
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();
