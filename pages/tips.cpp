@@ -32,12 +32,13 @@ void Confirm(std::string_view text, std::function<void()> yes, std::function<voi
     if (auto* view = Player::PlayerLinks::view) view->Confirm(text, std::move(yes), std::move(no));
 }
 
-void ShowItems(const ItemList& items, std::string_view title) {
+void ShowItems(const ItemList& items, std::string_view title, std::function<void()> after) {
     if (UIManager::GetInstance()) {
-        TipsManager::ItemShowWindows(items, std::string(title));
+        TipsManager::ItemShowWindows(items, std::string(title), std::move(after));
         return;
     }
     if (auto* view = Player::PlayerLinks::view) view->ShowItems(items, title);
+    if (after) after();
 }
 
 void StartGame() {

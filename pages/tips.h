@@ -16,8 +16,9 @@ void Alert(std::string_view text);
 /// A dialog with yes and no; either may be empty.
 void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no = {});
 
-/// The item window with the gained items and a title.
-void ShowItems(const ItemList& items, std::string_view title);
+/// The item list window with one confirm button; `after` runs once it is closed. Without the shell's dialogs the
+/// player's view is told and `after` runs at once.
+void ShowItems(const ItemList& items, std::string_view title, std::function<void()> after = {});
 
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/config/config_manager.h"
+#include "core/player/data_base.h"
+#include "core/player/role_data.h"
 #include "engine/assets/prefab.h"
 #include "engine/input/raycast.h"
 #include "engine/ui/image.h"
@@ -129,6 +131,52 @@ TEST_F(Screens, TheItemDetailsShowCardsWithAttributesAndButtons) {
                                                   card->GetNode().At("AName/attribute"));
     extendItemShowCell::PutAttributeInContentView({.DmgTotalUp = 3}, card->GetNode().At("AName1/attribute"));
     Shot("item_details");
+}
+
+TEST_F(Screens, TheBagEmptyAndFullWithDetails) {
+    DataBase::RoleData& role = DataBase::GetRoleData();
+    role.Package.clear();
+    engine::Node& hub = Show("rolePage/rolePage");
+    Step(2);
+    Shot("bag_empty");
+    EXPECT_TRUE(hub.At("packageList/bagList/Empty").ActiveInHierarchy());
+
+    // Every kind of entry, equipment of all stars, stacks large and small: more rows than the screen holds.
+    hub.SetActive(false);
+    for (const int32_t id : {796, 801, 808, 901, 905, 1001, 1004, 3018}) {
+        for (int32_t star = 0; star <= ItemSlot::kTopStar; ++star) {
+            for (const auto& piece : DataBase::NewGameItem(id, 1)) {
+                piece->Star = star;
+                piece->StrengthLevel = star * 7;
+                piece->Locked = star == 3;
+                role.Package.try_emplace(piece->Uid, piece);
+            }
+        }
+    }
+    for (const int32_t id : {5, 220, 1200, 1204, 1331, 1339, 1401, 1402, 3006, 3009}) {
+        role.AddItemToPackage(id, id == 1331 ? 123456 : 3, false);
+    }
+    role.OnPosWeapon[1] = role.GetItemByItemId(808).front()->Uid;
+    hub.SetActive(true);
+    Step(2);
+    Tap(hub.At("packageList/bagList/view/content/item_0/slot0"));
+    Shot("bag_full");
+    // The details' two buttons lie side by side, both on the page.
+    const engine::Rect lock = hub.At("packageList/itemInfo/ItemAttribute/CommonAttribute/btn").WorldBounds();
+    const engine::Rect action = hub.At("packageList/itemInfo/ItemInfo/btn").WorldBounds();
+    EXPECT_LE(lock.max.x, action.min.x);
+    EXPECT_NEAR(lock.min.y, action.min.y, 1);
+    EXPECT_EQ(engine::input::CheckReach(hub.At("packageList/itemInfo/ItemAttribute/CommonAttribute/btn")),
+              engine::input::Reach::Reachable);
+}
+
+TEST_F(Screens, TheAttributesCoverTheScreenBehindThem) {
+    engine::Node& behind = Show("rolePage/rolePage");
+    engine::Node& page = Show("secondPage/attribute/roleAttributePage");
+    Step(2);
+    Shot("attributes");
+    EXPECT_EQ(engine::input::CheckReach(behind.At("btnGroup/btn2")), engine::input::Reach::Covered);
+    EXPECT_EQ(engine::input::CheckReach(page.At("close")), engine::input::Reach::Reachable);
 }
 
 }  // namespace

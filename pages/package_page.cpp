@@ -1,0 +1,261 @@
+#include "pages/package_page.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/config/config_manager.h"
+#include "core/player/attribute_extend.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "foundation/lists/infinity_scroll_view.h"
+#include "foundation/screen/child_lists.h"
+#include "foundation/time/calendar.h"
+#include "pages/items/attribute_text.h"
+#include "pages/items/item_slot.h"
+#include "pages/package_rules.h"
+#include "pages/tips.h"
+#include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
+
+namespace {
+
+const engine::ComponentType<PackagePage> kType("PackagePage");
+
+namespace Bag = Pages::Package;
+
+/// The slot's size in the grid: nine a row leave room for the details beside them.
+constexpr int32_t kSlotSize = 84;
+
+const PlanTable::Item* ItemRow(int32_t id) {
+    return PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id);
+}
+
+void SetCaption(engine::Node& button, const char* caption) {
+    if (auto* text = button.Find("Text") ? button.At("Text").GetComponent<engine::Text>() : nullptr) {
+        text->SetText(caption);
+    }
+}
+
+}  // namespace
+
+void PackagePage::Awake() {
+    engine::Node& page = GetNode();
+    engine::Node& info = page.At("itemInfo/ItemInfo");
+    itemNameText = info.Get<engine::Text>("Name");
+    itemDescInfo = info.Get<engine::Text>("Info");
+    itemSkillInfo = info.Get<engine::Text>("SkillInfo");
+    noSelection = page.Get<engine::Text>("itemInfo/Empty");
+    itemInfoBtnNode = info.At("btn");
+    itemAttributeNode = page.At("itemInfo/ItemAttribute");
+    commonAttributeContent = itemAttributeNode->At("CommonAttribute/Attribute/Viewport/Content");
+    spAttributeContent = itemAttributeNode->At("SpAttribute/Attribute/Viewport/Content");
+    noSpAttribute = itemAttributeNode->At("SpAttribute/Empty");
+    lockEquipBtnNode = itemAttributeNode->At("CommonAttribute/btn");
+    scroll = page.Get<InfinityScrollView>("bagList");
+    gridContent = page.At("bagList/view/content");
+    emptyBag = page.At("bagList/Empty");
+}
+
+void PackagePage::OnEnable() {
+    lastOn = nullptr;
+    selectItem = nullptr;
+    SetEquipSelectOff();
+    FlashPackageList();
+}
+
+void PackagePage::FlashPackageList() {
+    UtilsExtend::CloseAllChild(*gridContent, false);
+    sorted_ = Bag::SortedBag(DataBase::GetRoleData());
+    slotMap.clear();
+    emptyBag->SetActive(sorted_.empty());
+    const int rows = static_cast<int>((sorted_.size() + Bag::kSlotsPerRow - 1) / Bag::kSlotsPerRow);
+    scroll->OnFill = [this](engine::Node& row, int index) { FillRow(row, index); };
+    scroll->itemGap = Bag::kRowGap;
+    scroll->Setup(rows);
+    if (rows == 0) {
+        UtilsExtend::CloseAllChild(*gridContent, false);
+        return;
+    }
+    scroll->InternalReload();
+}
+
+void PackagePage::FillRow(engine::Node& row, int index) {
+    const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
+    if (!slotTemplate) return;
+    const DataBase::RoleData& role = DataBase::GetRoleData();
+    int child = 0;
+    for (size_t at = static_cast<size_t>(index) * Bag::kSlotsPerRow;
+         at < sorted_.size() && at < static_cast<size_t>(index + 1) * Bag::kSlotsPerRow; ++at) {
+        const std::shared_ptr<Data::GameItem>& item = sorted_[at];
+        if (!ItemRow(item->ItemId)) continue;
+        child = UtilsExtend::ReloadViewListWithOldChild(row, child, *slotTemplate, [&](engine::Node& view) {
+            view.SetName("slot" + std::to_string(at % Bag::kSlotsPerRow));
+            auto& slot = view.Get<ItemSlot>();
+            slot.SetSize(kSlotSize, kSlotSize);
+            slot.Show(item).SetEquipMark(Bag::IsWorn(role, item->Uid));
+            slot.SetCheck(selectItem && selectItem == item);
+            if (item->Locked) {
+                Extend::SetOnLock(view);
+            } else {
+                Extend::SetLockOff(view);
+            }
+            slotMap[item->Uid] = slot;
+            Extend::Btn(view, [this, held = engine::Handle<ItemSlot>(slot)] {
+                if (held) Select(*held);
+            });
+        });
+    }
+    if (child == 0) UtilsExtend::CloseAllChild(row, false);
+}
+
+void PackagePage::Select(ItemSlot& slot) {
+    if (lastOn) lastOn->SetCheck(false);
+    const std::shared_ptr<Data::GameItem>& item = slot.thisItem();
+    if (lastOn.Get() == &slot && selectItem == item) {
+        lastOn = nullptr;
+        selectItem = nullptr;
+        SetEquipSelectOff();
+        return;
+    }
+    const PlanTable::Item* cnf = item ? ItemRow(item->ItemId) : nullptr;
+    if (!cnf) return;
+    selectItem = item;
+    lastOn = slot;
+    slot.SetCheck(true);
+    SetEquipSelect(*cnf, item, slot.GetNode());
+}
+
+void PackagePage::Bind(engine::Node& button, const char* caption, std::function<void()> action) {
+    SetCaption(button, caption);
+    button.SetActive(true);
+    Extend::Btn(button, std::move(action));
+}
+
+void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item,
+                                 engine::Node& slot) {
+    noSelection->GetNode().SetActive(false);
+    itemNameText->SetText(cnf.Name);
+    itemDescInfo->SetText(cnf.Explain);
+    const auto* skill =
+        cnf.SkillEffect != 0 ? PlanTable::ConfigManager::GetConfigById<PlanTable::Skill>(cnf.SkillEffect) : nullptr;
+    itemSkillInfo->SetText(skill ? Bag::kSkillPrefix + skill->Name : std::string());
+
+    const DataBase::RoleData& role = DataBase::GetRoleData();
+    const int64_t uid = item->Uid;
+    const int32_t itemId = item->ItemId;
+    if (Extend::IsEquip(item->ItemType)) {
+        TakePart(*item);
+        ShowEquipment(cnf, *item, slot);
+        return;
+    }
+    itemAttributeNode->SetActive(false);
+    const engine::Handle<PackagePage> page(this);
+    switch (Bag::ActionOf(role, *item, cnf)) {
+        case Bag::Action::TakePart: return TakePart(*item);
+        case Bag::Action::Learn:
+            return Bind(*itemInfoBtnNode, Bag::kLearnCaption, [page, uid, itemId] {
+                if (!page || !Bag::StillHeld(uid, itemId)) return;
+                Pages::Tips::Confirm(Bag::kAskLearn, [page, uid, itemId] {
+                    if (Bag::Learn(DataBase::GetRoleData(), uid, itemId) && page) page->AfterAction();
+                });
+            });
+        case Bag::Action::Pill:
+            return Bind(*itemInfoBtnNode, Bag::kUseCaption, [page, uid, itemId] {
+                if (!page || !Bag::StillHeld(uid, itemId)) return;
+                Pages::Tips::Confirm(Bag::kAskPill, [page, uid, itemId] {
+                    if (Bag::TakePill(DataBase::GetRoleData(), uid, itemId, UtilsExtend::CurTimeOfMills()) && page) {
+                        page->AfterAction();
+                    }
+                });
+            });
+        case Bag::Action::None: return Bind(*itemInfoBtnNode, Bag::kUseCaption, [] {});
+    }
+}
+
+void PackagePage::ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item, engine::Node& slot) {
+    const int64_t uid = item.Uid;
+    const int32_t itemId = item.ItemId;
+    const engine::Handle<engine::Node> slotNode(slot);
+    const engine::Handle<PackagePage> page(this);
+    Bind(*lockEquipBtnNode, item.Locked ? Bag::kUnlockCaption : Bag::kLockCaption, [page, uid, itemId, slotNode] {
+        const auto held = Bag::StillHeld(uid, itemId);
+        if (!page || !held) return;
+        const bool locked = Bag::ToggleLock(*held);
+        if (slotNode) {
+            if (locked) {
+                Extend::SetOnLock(*slotNode);
+            } else {
+                Extend::SetLockOff(*slotNode);
+            }
+        }
+        SetCaption(*page->lockEquipBtnNode, locked ? Bag::kUnlockCaption : Bag::kLockCaption);
+    });
+    if (!itemAttributeNode->ActiveSelf()) itemAttributeNode->SetActive(true);
+
+    Data::Attribute common;
+    Extend::Add(common, &cnf.Attribute, 1);
+    Extend::Add(common, &cnf.AttributeUp, static_cast<float>(item.StrengthLevel));
+    extendItemShowCell::PutAttributeInContentView(common, *commonAttributeContent);
+
+    noSpAttribute->SetActive(item.AttributeId.empty());
+    if (item.AttributeId.empty()) {
+        UtilsExtend::CloseAllChild(*spAttributeContent, false);
+        return;
+    }
+    int index = 0;
+    for (const int32_t id : item.AttributeId) {
+        const auto* entry = PlanTable::ConfigManager::GetConfigById<PlanTable::EquipSuper>(id);
+        index = UtilsExtend::ReloadViewListWithOldChild(*spAttributeContent, index, [entry](engine::Node& row) {
+            row.Get<engine::Text>().SetText(entry ? entry->Explain : std::string());
+        });
+    }
+}
+
+void PackagePage::TakePart(const Data::GameItem& item) {
+    const int64_t uid = item.Uid;
+    const int32_t itemId = item.ItemId;
+    const engine::Handle<PackagePage> page(this);
+    Bind(*itemInfoBtnNode, Bag::kTakePartCaption, [page, uid, itemId] {
+        if (!page) return;
+        if (auto refusal = Bag::CheckTakePart(DataBase::GetRoleData(), uid, itemId)) {
+            if (!refusal->empty()) Pages::Tips::Fly(*refusal);
+            return;
+        }
+        Pages::Tips::Confirm(Bag::kAskTakePart, [page, uid, itemId] {
+            // The dialog may have stood open while the same entry was dismantled or locked elsewhere.
+            const auto yield = Bag::TakePart(DataBase::GetRoleData(), uid, itemId);
+            if (!yield) return;
+            if (yield->empty()) {
+                Pages::Tips::Fly(Bag::kNothingText);
+                if (page) page->AfterAction();
+                return;
+            }
+            Pages::Tips::ShowItems(*yield, Bag::kTakePartTitle, [page] {
+                if (page) page->AfterAction();
+            });
+        });
+    });
+}
+
+void PackagePage::SetEquipSelectOff() {
+    itemNameText->SetText("");
+    itemDescInfo->SetText("");
+    itemSkillInfo->SetText("");
+    noSelection->GetNode().SetActive(true);
+    UtilsExtend::CloseAllChild(*commonAttributeContent, false);
+    UtilsExtend::CloseAllChild(*spAttributeContent, false);
+    itemAttributeNode->SetActive(false);
+    // Nothing is left to tap: a button of the entry shown last could act on it again after it has gone.
+    for (engine::Node* button : {itemInfoBtnNode.Get(), lockEquipBtnNode.Get()}) {
+        Extend::Btn(*button, {});
+        button->SetActive(false);
+    }
+}
+
+void PackagePage::AfterAction() {
+    if (lastOn) lastOn->SetCheck(false);
+    lastOn = nullptr;
+    selectItem = nullptr;
+    SetEquipSelectOff();
+    FlashPackageList();
+}

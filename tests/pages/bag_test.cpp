@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include "core/config/config_manager.h"
+#include "core/player/attribute_extend.h"
+#include "core/player/data_base.h"
+#include "core/player/role_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "foundation/lists/infinity_scroll_view.h"
+#include "foundation/time/calendar.h"
+#include "pages/items/attribute_text.h"
+#include "pages/items/item_slot.h"
+#include "pages/package_page.h"
+#include "pages/package_rules.h"
+#include "tests/pages/pages_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace Bag = Pages::Package;
+
+const PlanTable::Item& Row(int32_t id) {
+    return *PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id);
+}
+
+/// The first catalogue row of the type with or without a skill of its own.
+int32_t Find(int32_t type, bool withSkill) {
+    for (const auto& row : PlanTable::ConfigManager::GetConfigList<PlanTable::Item>()) {
+        if (row->ItemType == type && (row->SkillEffect != 0) == withSkill) return row->Id;
+    }
+    return 0;
+}
+
+/// The hub with its bag panel on screen, over a bag that each test fills.
+class BagPage : public support::PagesTest {
+protected:
+    BagPage() { Role().Package.clear(); }
+
+    DataBase::RoleData& Role() { return DataBase::GetRoleData(); }
+    /// One piece, or one stack, put straight into the bag.
+    std::shared_ptr<Data::GameItem> Add(int32_t id, int64_t count = 1, int32_t star = 0, int32_t level = 0) {
+        auto item = DataBase::NewGameItem(id, Extend::IsEquip(Type(id)) ? 1 : count).front();
+        item->Star = star;
+        item->StrengthLevel = level;
+        item->AttributeId.clear();
+        const auto [at, added] = Role().Package.try_emplace(item->Uid, item);
+        if (!added) at->second->Count += count;
+        return at->second;
+    }
+    static Data::ItemType Type(int32_t id) { return static_cast<Data::ItemType>(Row(id).ItemType); }
+
+    void Open() {
+        hub_ = &Show("rolePage/rolePage");
+        Step(2);
+        page_ = &hub_->At("packageList");
+    }
+    /// The entries shown in the grid's row, in slot order.
+    std::vector<int32_t> RowItems(int row) {
+        std::vector<int32_t> ids;
+        const auto& bound = page_->Get<InfinityScrollView>("bagList").Bound();
+        if (row >= static_cast<int>(bound.size()) || !bound[row]) return ids;
+        for (int i = 0; i < bound[row]->ChildCount(); ++i) {
+            const engine::Node& slot = bound[row]->Child(i);
+            if (slot.ActiveSelf()) ids.push_back(slot.GetComponent<ItemSlot>()->thisItem()->ItemId);
+        }
+        return ids;
+    }
+    ItemSlot& SlotOf(const std::shared_ptr<Data::GameItem>& item) {
+        return *page_->Get<PackagePage>().Slots().at(item->Uid);
+    }
+    void TapSlot(const std::shared_ptr<Data::GameItem>& item) { TapOn(SlotOf(item).GetNode()); }
+    engine::Node& ActionButton() { return page_->At("itemInfo/ItemInfo/btn"); }
+    engine::Node& LockButton() { return page_->At("itemInfo/ItemAttribute/CommonAttribute/btn"); }
+    std::string Caption(engine::Node& button) { return button.Get<engine::Text>("Text").GetText(); }
+    std::string Detail(const char* text) {
+        return page_->Get<engine::Text>(std::string("itemInfo/ItemInfo/") + text).GetText();
+    }
+    /// Taps the action button and keeps the confirmation's yes, to be given later.
+    std::function<void()> AskAction() {
+        TapOn(ActionButton());
+        EXPECT_EQ(view_.shown.size(), 1U);
+        view_.Take();
+        return std::exchange(view_.yes, {});
+    }
+
+    engine::Node* hub_ = nullptr;
+    engine::Node* page_ = nullptr;
+};
+
+TEST_F(BagPage, AnEmptyBagSaysSoAndOffersNothingToTap) {
+    Open();
+    EXPECT_TRUE(page_->At("bagList/Empty").ActiveInHierarchy());
+    EXPECT_TRUE(page_->At("itemInfo/Empty").ActiveInHierarchy());
+    EXPECT_FALSE(ActionButton().ActiveInHierarchy());
+    EXPECT_FALSE(page_->At("itemInfo/ItemAttribute").ActiveInHierarchy());
+    EXPECT_THAT(RowItems(0), IsEmpty());
+}
+
+TEST_F(BagPage, TheGridListsHighestItemsFirstNineARow) {
+    Add(796, 1, 5);
+    Add(1001, 1, 0);
+    Add(1001, 1, 2);
+    for (const int32_t id : {1200, 1201, 1202, 1331, 1332, 1333, 1401}) Add(id, 3);
+    Open();
+    EXPECT_FALSE(page_->At("bagList/Empty").ActiveInHierarchy());
+    EXPECT_THAT(RowItems(0), ElementsAre(1401, 1333, 1332, 1331, 1202, 1201, 1200, 1001, 1001));
+    EXPECT_THAT(RowItems(1), ElementsAre(796));
+    // Star 2 comes before star 0 of the same item.
+    const auto& row = *page_->Get<InfinityScrollView>("bagList").Bound()[0];
+    EXPECT_EQ(row.Child(7).GetComponent<ItemSlot>()->thisItem()->Star, 2);
+}
+
+TEST_F(BagPage, ATapSelectsASecondTapClearsAndEmptyDetailsLeaveNoButton) {
+    const auto weapon = Add(Find(0, true));
+    const auto cloth = Add(Find(1, false));
+    Open();
+    TapSlot(weapon);
+    EXPECT_TRUE(SlotOf(weapon).check->GetNode().ActiveSelf());
+    EXPECT_EQ(Detail("Name"), Row(weapon->ItemId).Name);
+    EXPECT_THAT(Detail("SkillInfo"), testing::StartsWith(Bag::kSkillPrefix));
+    EXPECT_EQ(Caption(ActionButton()), "分解");
+    EXPECT_EQ(Caption(LockButton()), "上锁");
+
+    TapSlot(cloth);
+    EXPECT_FALSE(SlotOf(weapon).check->GetNode().ActiveSelf());
+    EXPECT_EQ(Detail("SkillInfo"), "");
+    TapSlot(cloth);
+    EXPECT_FALSE(SlotOf(cloth).check->GetNode().ActiveSelf());
+    EXPECT_EQ(Detail("Name"), "");
+    EXPECT_TRUE(page_->At("itemInfo/Empty").ActiveInHierarchy());
+    EXPECT_FALSE(ActionButton().ActiveInHierarchy());
+    EXPECT_FALSE(LockButton().ActiveInHierarchy());
+}
+
+TEST_F(BagPage, LockedAndWornPiecesAreNotDismantled) {
+    const auto weapon = Add(796);
+    const auto worn = Add(797);
+    Role().OnPosWeapon[1] = worn->Uid;
+    Open();
+    EXPECT_TRUE(SlotOf(worn).takeMark->ActiveSelf());
+
+    TapSlot(weapon);
+    TapOn(LockButton());
+    EXPECT_TRUE(weapon->Locked);
+    EXPECT_EQ(Caption(LockButton()), "解锁");
+    TapOn(ActionButton());
+    EXPECT_THAT(view_.Take(), ElementsAre("fly 锁定装备请先解锁"));
+    TapOn(LockButton());
+    EXPECT_FALSE(weapon->Locked);
+
+    TapSlot(worn);
+    TapOn(ActionButton());
+    EXPECT_THAT(view_.Take(), ElementsAre("fly 装备处于穿戴中，无法分解"));
+    EXPECT_TRUE(DataBase::GetItemByUID(worn->Uid));
+}
+
+TEST_F(BagPage, DismantlingYieldsTheCellsAndTheRefundOnce) {
+    const auto weapon = Add(796, 1, 0, 3);
+    Open();
+    TapSlot(weapon);
+    auto yes = AskAction();
+    // The button of the same piece, tapped again while the first question stands.
+    auto again = AskAction();
+    yes();
+    Step(2);
+    EXPECT_FALSE(DataBase::GetItemByUID(weapon->Uid));
+    // 796 yields one 1325; level 3 refunds (10 + 20 + 50) / 10 of 1335.
+    EXPECT_EQ(Role().GetItemCountByItemId(1325), 1);
+    EXPECT_EQ(Role().GetItemCountByItemId(1335), 8);
+    EXPECT_FALSE(ActionButton().ActiveInHierarchy());
+    again();
+    EXPECT_EQ(Role().GetItemCountByItemId(1325), 1);
+    EXPECT_EQ(Role().GetItemCountByItemId(1335), 8);
+}
+
+TEST_F(BagPage, TheYieldOfAPieceAtLevelZeroIsItsCellsAlone) {
+    Data::GameItem piece{.Uid = 1, .ItemId = 796, .ItemType = Data::ItemType::Weapon, .Count = 1};
+    std::vector<std::string> cells;
+    for (const auto& item : Bag::TakePartYield(piece, Row(796))) {
+        cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
+    }
+    EXPECT_THAT(cells, ElementsAre("1325#1"));
+}
+
+TEST_F(BagPage, APillGivesItsBuffAndAStaleConfirmationGivesNoMore) {
+    const auto pill = Add(1401, 1);
+    Role().DrugBuff = std::make_shared<Data::Buff>(Data::Buff{.Id = 99, .EndMills = 1});
+    Open();
+    TapSlot(pill);
+    EXPECT_EQ(Caption(ActionButton()), "使用");
+    auto yes = AskAction();
+    auto again = AskAction();
+    const int64_t before = UtilsExtend::CurTimeOfMills();
+    yes();
+    ASSERT_TRUE(Role().DrugBuff);
+    EXPECT_EQ(Role().DrugBuff->Id, 17);
+    EXPECT_GE(Role().DrugBuff->EndMills, before + 600000);
+    EXPECT_EQ(Role().DrugBuff->IncreaseMonsterCnt, 2);
+    EXPECT_FALSE(DataBase::GetItemByUID(1401));
+    Role().DrugBuff = nullptr;
+    again();
+    EXPECT_FALSE(Role().DrugBuff);
+}
+
+TEST_F(BagPage, AnUnknownBookIsLearnedOnceAndAKnownOneDismantled) {
+    const int32_t book = 5;
+    const int32_t skill = *Bag::BookSkill(Row(book), Data::GameItem{.ItemType = Data::ItemType::CostItem});
+    Role().RoleSkills.erase(skill);
+    const auto books = Add(book, 2);
+    Open();
+    TapSlot(books);
+    EXPECT_EQ(Caption(ActionButton()), "学习");
+    auto yes = AskAction();
+    auto again = AskAction();
+    yes();
+    EXPECT_TRUE(Role().CheckHaveSkill(skill));
+    EXPECT_EQ(Role().GetItemCountByItemId(book), 1);
+    again();
+    EXPECT_EQ(Role().GetItemCountByItemId(book), 1);
+
+    TapSlot(books);
+    EXPECT_EQ(Caption(ActionButton()), "分解");
+}
+
+TEST_F(BagPage, AMaterialOffersUseThatDoesNothing) {
+    const auto weapon = Add(796);
+    const auto metal = Add(1331, 4);
+    Open();
+    TapSlot(weapon);
+    TapSlot(metal);
+    EXPECT_EQ(Caption(ActionButton()), "使用");
+    EXPECT_FALSE(page_->At("itemInfo/ItemAttribute").ActiveInHierarchy());
+    TapOn(ActionButton());
+    Step(2);
+    EXPECT_THAT(view_.Take(), IsEmpty());
+    EXPECT_EQ(Role().GetItemCountByItemId(1331), 4);
+    EXPECT_TRUE(DataBase::GetItemByUID(weapon->Uid));
+}
+
+TEST_F(BagPage, TheTabsSwitchThePanels) {
+    Open();
+    TapOn(hub_->At("btnGroup/btn2"));
+    EXPECT_FALSE(page_->ActiveSelf());
+    EXPECT_TRUE(hub_->At("equipList").ActiveSelf());
+    TapOn(hub_->At("btnGroup/btn1"));
+    EXPECT_TRUE(page_->ActiveSelf());
+    EXPECT_FALSE(hub_->At("equipList").ActiveSelf());
+}
+
+class AttributePage : public support::PagesTest {};
+
+TEST_F(AttributePage, ShowsTheRecordAndOneRowPerAttribute) {
+    DataBase::RoleData& role = DataBase::GetRoleData();
+    role.MenPaiId = 0;
+    role.Level = 1;
+    role.CurExp = 120;
+    engine::Node& page = Show("secondPage/attribute/roleAttributePage");
+    Step();
+    const auto text = [&](const char* path) { return page.Get<engine::Text>(std::string("bg/top/") + path).GetText(); };
+    EXPECT_EQ(text("menpai/val_text"), "无");
+    EXPECT_EQ(text("level/val_text"), "1");
+    const auto* level = PlanTable::ConfigManager::GetConfigById<PlanTable::LevelHP>(1);
+    EXPECT_EQ(text("levelExp/val_text"), "120/" + std::to_string(level->upNeed));
+    const auto total = role.GetRoleAttribute();
+    EXPECT_EQ(text("battleCnt/val_text"), std::to_string(Extend::BattleCnt(total.get())));
+    const auto rows = [&] {
+        int shown = 0;
+        engine::Node& content = page.At("bg/attributeAll/AttributeContent/Viewport/Content");
+        for (int i = 0; i < content.ChildCount(); ++i) shown += content.Child(i).ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    const std::string lines = extendItemShowCell::GetAttributeText(*total);
+    EXPECT_EQ(rows(), std::count(lines.begin(), lines.end(), '\n') + 1);
+
+    // A second showing with a new sect reads the record afresh; the close button hides it.
+    role.MenPaiId = 1;
+    page.SetActive(false);
+    page.SetActive(true);
+    EXPECT_EQ(text("menpai/val_text"), "武修派");
+    TapOn(page.At("close"));
+    EXPECT_FALSE(page.ActiveSelf());
+}
+
+}  // namespace
