@@ -106,7 +106,7 @@ TEST_F(Settings, TracksStepWithinTheListAndAnEmptyListPlaysNothing) {
          }) {
         const auto step = Pages::Option::StepTrack(c.index, c.delta, c.count);
         EXPECT_EQ(step.index, c.expected) << c.index << " " << c.delta << " " << c.count;
-        EXPECT_EQ(step.refusal, c.refusal) << c.index << " " << c.delta << " " << c.count;
+        EXPECT_STREQ(step.refusal, c.refusal) << c.index << " " << c.delta << " " << c.count;
     }
 
     Start();
