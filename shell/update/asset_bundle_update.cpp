@@ -240,30 +240,33 @@ engine::Routine AssetBundleUpdate::LoadDependencies(UpdateItem item, BundleCallb
 
 engine::Routine AssetBundleUpdate::Download(UpdateItem item, BundleCallback callback, ExceptionAction onException) {
     HUResources::RemoveAssetBundle(item.Name, false);
-    bool pending = true;
-    while (pending) {
+    while (true) {
         curDataSize = item.Size;
         std::string error;
-        engine::BundlePtr loaded;
-        engine::Routine load = AssetBundleLoader::LoadAssetBundle(
-            RemoteAssetBundle, item.Name, item.GetHash(), 0,
-            [&](const std::string& fault, engine::BundlePtr bundle) {
-                error = fault;
-                loaded = std::move(bundle);
-            },
-            ChecksFor(item), &figures);
+        engine::Routine load = LoadOnce(RemoteAssetBundle, item, 0, callback, error);
         co_await load;
-        if (error.empty()) {
-            pending = false;
-            HUResources::AddAssetBundle(loaded);
-            if (callback) callback(std::move(loaded));
-            continue;
-        }
+        if (error.empty()) co_return;
         engine::log::Error("{}", error);
         if (onException) onException(error);
         engine::Routine wait = Retry();
         co_await wait;
     }
+}
+
+engine::Routine AssetBundleUpdate::LoadOnce(std::string folder, const UpdateItem& item, uint32_t crc,
+                                            const BundleCallback& callback, std::string& error) {
+    engine::BundlePtr loaded;
+    engine::Routine load = AssetBundleLoader::LoadAssetBundle(
+        folder, item.Name, item.GetHash(), crc,
+        [&](const std::string& fault, engine::BundlePtr bundle) {
+            error = fault;
+            loaded = std::move(bundle);
+        },
+        ChecksFor(item), &figures);
+    co_await load;
+    if (!error.empty()) co_return;
+    HUResources::AddAssetBundle(loaded);
+    if (callback) callback(std::move(loaded));
 }
 
 engine::Routine AssetBundleUpdate::LoadAssetBundle(std::string folder, std::string name, Items items,
@@ -274,24 +277,11 @@ engine::Routine AssetBundleUpdate::LoadAssetBundle(std::string folder, std::stri
     }
     const UpdateItem& item = *Listed(items, name);
     std::string current = std::move(folder);
-    bool pending = true;
-    while (pending) {
+    while (true) {
         std::string error;
-        engine::BundlePtr loaded;
-        engine::Routine load = AssetBundleLoader::LoadAssetBundle(
-            current, name, item.GetHash(), item.CRC,
-            [&](const std::string& fault, engine::BundlePtr bundle) {
-                error = fault;
-                loaded = std::move(bundle);
-            },
-            ChecksFor(item), &figures);
+        engine::Routine load = LoadOnce(current, item, item.CRC, callback, error);
         co_await load;
-        if (error.empty()) {
-            pending = false;
-            HUResources::AddAssetBundle(loaded);
-            if (callback) callback(std::move(loaded));
-            continue;
-        }
+        if (error.empty()) co_return;
         engine::log::Error("{}", error);
         if (current != RemoteAssetBundle) {
             current = RemoteAssetBundle;

@@ -78,6 +78,10 @@ public:
 private:
     /// Waits until the owner lets the failed step go on.
     engine::Routine Retry();
+    /// One try at a bundle from `folder`: a bundle that loads is registered and handed to `callback`, and `error` stays
+    /// empty; otherwise `error` says why. Both must outlive the routine.
+    engine::Routine LoadOnce(std::string folder, const UpdateItem& item, uint32_t crc, const BundleCallback& callback,
+                             std::string& error);
 };
 
 /// What a bundle of this name must also satisfy: a scripts bundle must hold a module that may run.
