@@ -30,6 +30,21 @@ def mix(first, second, share):
     return "#" + bytes(round(a + (b - a) * share) for a, b in channels).hex()
 
 
+SHADOW_TINT = "#2a1838"
+LIGHT_TINT = "#fff6dc"
+
+
+def shaded(color, share):
+    """The colour in shadow. Warm colours turn red there, which keeps skin and gold from looking dirty."""
+    red, _, blue = bytes.fromhex(color[1:])
+    return mix(color, "#7c2a26" if red > 190 and red > blue + 35 else SHADOW_TINT, share)
+
+
+def lit(color, share):
+    """The colour in warm light."""
+    return mix(color, LIGHT_TINT, share)
+
+
 def lighter(color, share):
     return mix(color, "#ffffff", share)
 

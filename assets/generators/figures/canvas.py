@@ -9,18 +9,12 @@ from .geometry import oval, path, points, ribbon
 SIZE = 200
 GROUND = 188
 
-_SHADOW_TINT = "#2a1838"
-_LIGHT_TINT = "#fff6dc"
-
-
 def shaded(color, share=0.3):
-    """The colour in shadow. Warm colours turn red there, which keeps skin and gold from looking dirty."""
-    red, _, blue = bytes.fromhex(color[1:])
-    return svg.mix(color, "#7c2a26" if red > 190 and red > blue + 35 else _SHADOW_TINT, share)
+    return svg.shaded(color, share)
 
 
 def lit(color, share=0.25):
-    return svg.mix(color, _LIGHT_TINT, share)
+    return svg.lit(color, share)
 
 
 class Canvas:
@@ -90,7 +84,7 @@ class Canvas:
         self.line(curve, svg.mix(color, svg.INK, 0.8), width + 1.2 * self._weight)
         self.line(curve, color, width)
 
-    def strokes(self, curves, color=_SHADOW_TINT, width=1.6, opacity=0.45):
+    def strokes(self, curves, color=svg.SHADOW_TINT, width=1.6, opacity=0.45):
         """Brush strokes, pointed at both ends. Each is three points; in a text, semicolons part them."""
         curves = [points(curve) for curve in curves.split(";")] if isinstance(curves, str) else curves
         self.fill("".join(ribbon(curve, 0, width, 0) for curve in curves), color, opacity)

@@ -110,17 +110,12 @@ MATERIALS = {
 }
 
 _INK = svg.INK
-_SHADOW_TINT = "#2a1838"
-_LIGHT_TINT = "#fff6dc"
-
-
 def _shaded(color, share=0.32):
-    red, _, blue = bytes.fromhex(color[1:])
-    return svg.mix(color, "#7c2a26" if red > 190 and red > blue + 35 else _SHADOW_TINT, share)
+    return svg.shaded(color, share)
 
 
 def _lit(color, share=0.3):
-    return svg.mix(color, _LIGHT_TINT, share)
+    return svg.lit(color, share)
 
 
 @dataclass
