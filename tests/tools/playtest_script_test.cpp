@@ -74,6 +74,8 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"expect-text", "a text is expected"},
         {"expect-text \"\"", "the text is empty"},
         {"type", "a path is expected"},
+        // The save of a running game cannot be swapped under it.
+        {"save saves/late.save", "only be put in place at the start or right after a restart"},
     };
     for (const Case& c : cases) {
         try {
@@ -84,6 +86,21 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
             EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.line;
         }
     }
+}
+
+TEST(PlaytestScript, PutsSavesInPlaceBeforeTheGameStartsOrRestarts) {
+    const std::vector<Step> steps = ParseText(
+        "save saves/new.save\n"
+        "wait 1\n"
+        "restart\n"
+        "save saves/late.save\n"
+        "save saves/other.save\n"
+        "wait 1\n");
+    ASSERT_EQ(steps.size(), 6);
+    EXPECT_EQ(steps[0].kind, Kind::Save);
+    EXPECT_EQ(steps[0].target, "saves/new.save");
+    EXPECT_EQ(steps[2].kind, Kind::Restart);
+    EXPECT_EQ(steps[4].kind, Kind::Save);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/main_loop.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "service/server.h"
 #include "tools/playtest/log_watch.h"
 #include "tools/playtest/runner.h"
@@ -27,6 +28,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFailed = 1;
 constexpr int kUnusable = 2;
+/// Where the game keeps its player record in the profile's preferences.
+constexpr const char* kSaveKey = "playerGameData";
 
 struct Settings {
     fs::path profile;
@@ -43,7 +46,37 @@ std::string ReadScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-int Play(const Settings& settings, const std::vector<playtest::Step>& steps, const std::string& name) {
+/// The steps between two restarts, and the saves to put in place before that run starts.
+struct Run {
+    std::vector<fs::path> saves;
+    std::vector<playtest::Step> steps;
+};
+
+std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps) {
+    std::vector<Run> runs(1);
+    for (const playtest::Step& step : steps) {
+        if (step.kind == playtest::Step::Kind::Restart) {
+            runs.emplace_back();
+        } else if (step.kind == playtest::Step::Kind::Save) {
+            runs.back().saves.push_back(step.target);
+        } else {
+            runs.back().steps.push_back(step);
+        }
+    }
+    return runs;
+}
+
+/// Puts a prepared player record in the open profile, in place of the one it holds.
+void PutSave(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the save " + file.string());
+    const std::string record{std::istreambuf_iterator<char>(in), {}};
+    if (!engine::ThePreferences().Set(kSaveKey, record)) {
+        throw std::runtime_error("cannot put the save " + file.string() + " in the profile");
+    }
+}
+
+int Play(const Settings& settings, const std::vector<Run>& runs, const std::string& name) {
     playtest::LogWatch log;
     if (!settings.verbose) engine::log::SetPrintedLevel(engine::log::Level::Warning);
     const uint64_t seed = settings.seed.value_or(engine::random::Entropy());
@@ -61,17 +94,20 @@ int Play(const Settings& settings, const std::vector<playtest::Step>& steps, con
                                                     .content = engine::app::ProgramFolder().parent_path() / "content"});
             address = server->Address();
         }
-        ShellStart game({.profile = settings.profile.empty() ? scratch.Path() / "profile" : settings.profile,
-                         .server = address,
-                         .headless = true});
-        engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
+        const fs::path profile = settings.profile.empty() ? scratch.Path() / "profile" : settings.profile;
         // Beside where it runs, in place of the last one, which may no longer fail.
         const fs::path failure_shot =
             fs::path(settings.script == "-" ? "playtest" : settings.script).stem().string() + ".failed.png";
         fs::remove(failure_shot);
-        playtest::Runner runner(loop, clock, log);
-        runner.ShootFailuresTo(failure_shot);
-        failure = runner.Run(steps);
+        // Each restart plays on the same profile, service and clock.
+        for (size_t i = 0; i < runs.size() && !failure; ++i) {
+            ShellStart game({.profile = profile, .server = address, .headless = true});
+            for (const fs::path& save : runs[i].saves) PutSave(save);
+            engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
+            playtest::Runner runner(loop, clock, log);
+            runner.ShootFailuresTo(failure_shot);
+            failure = runner.Run(runs[i].steps);
+        }
     }
     if (!failure) {
         if (std::optional<std::string> line = log.TakeUnexpected()) {
@@ -101,10 +137,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     const std::string name = settings.script == "-" ? "<stdin>" : settings.script;
-    std::vector<playtest::Step> steps;
+    std::vector<Run> runs;
     try {
         std::istringstream text(ReadScript(settings.script));
-        steps = playtest::Parse(text);
+        runs = SplitRuns(playtest::Parse(text));
     } catch (const playtest::ScriptError& error) {
         fmt::print(stderr, "{}:{}: {}\n", name, error.Line(), error.what());
         return kUnusable;
@@ -114,7 +150,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        return Play(settings, steps, name);
+        return Play(settings, runs, name);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: the game cannot start: {}\n", name, error.what());
         return kUnusable;

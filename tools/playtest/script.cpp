@@ -37,6 +37,8 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"timeout", {Kind::Timeout, Takes::Seconds, "timeout SECONDS"}},
         {"shot", {Kind::Shot, Takes::File, "shot FILE"}},
         {"tree", {Kind::Tree, Takes::Nothing, "tree"}},
+        {"save", {Kind::Save, Takes::File, "save FILE"}},
+        {"restart", {Kind::Restart, Takes::Nothing, "restart"}},
     };
     return verbs;
 }
@@ -145,7 +147,13 @@ std::vector<Step> Parse(std::istream& script) {
     for (int line = 1; std::getline(script, text); ++line) {
         const std::string_view source = Trim(text);
         if (source.empty() || source.front() == '#') continue;
-        steps.push_back(Read(line, source));
+        Step step = Read(line, source);
+        // A save is put in place while the game is not running: before it starts or while it restarts.
+        const bool starting = steps.empty() || steps.back().kind == Kind::Save || steps.back().kind == Kind::Restart;
+        if (step.kind == Kind::Save && !starting) {
+            throw ScriptError(line, "a save can only be put in place at the start or right after a restart");
+        }
+        steps.push_back(std::move(step));
     }
     return steps;
 }

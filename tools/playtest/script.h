@@ -25,6 +25,9 @@ struct Step {
         Timeout,
         Shot,
         Tree,
+        /// Handled between runs of the game: they never reach the runner.
+        Save,
+        Restart,
     };
 
     Kind kind = Kind::Tree;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/player/role_data.h"
+
+/// Prepared saves for the journeys: each is a character made as the creation page makes one, then dressed by the
+/// dressers registered under its name, in the order of their ranks.
+namespace saves {
+
+using Dress = std::function<void(DataBase::RoleData&)>;
+
+/// Registers itself: define one at namespace scope, in the source of the pages whose state it prepares.
+///
+///     const saves::Dresser kManor("late", 50, [](DataBase::RoleData& role) { role.BuildingLevel[1] = 20; });
+struct Dresser {
+    Dresser(std::string save, int rank, Dress dress);
+};
+
+/// Runs the dressers of `save` on `role`; false when none is registered under that name.
+bool DressUp(const std::string& save, DataBase::RoleData& role);
+
+/// The names of the saves, in order.
+std::vector<std::string> Names();
+
+}  // namespace saves
