@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+
+#include "core/player/data_base.h"
 
 namespace Pages {
 
@@ -8,6 +11,9 @@ namespace Pages {
 struct PageLinks {
     /// In place of the UI manager's start of the game.
     static inline std::function<void()> startGame;
+    /// In place of the shell's pick window: the items, the title, and what to do with the record picked.
+    static inline std::function<void(const ItemList&, std::string_view, std::function<void(const Data::GameItem&)>)>
+        pickItem;
 };
 
 }  // namespace Pages

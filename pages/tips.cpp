@@ -41,6 +41,14 @@ void ShowItems(const ItemList& items, std::string_view title, std::function<void
     if (after) after();
 }
 
+void PickItem(const ItemList& items, std::string_view title, std::function<void(const Data::GameItem&)> picked) {
+    if (UIManager::GetInstance()) {
+        TipsManager::ItemShowFunctionWin(items, std::string(title), std::move(picked));
+        return;
+    }
+    if (PageLinks::pickItem) PageLinks::pickItem(items, title, std::move(picked));
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();
