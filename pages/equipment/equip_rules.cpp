@@ -92,8 +92,13 @@ bool Strengthen(DataBase::RoleData& role, int64_t pieceUid, int32_t pieceItemId,
     const int64_t count = metal->Count;
     role.AddWeaponExp(pieceUid, MetalGain(*metal));
     DataBase::TakeItemFromPackage(metalUid, count);
-    if (Package::IsWorn(role, pieceUid) && Player::PlayerLinks::mainFighter) {
-        Player::PlayerLinks::mainFighter->FlashMainRoleAttribute(false);
+    if (Package::IsWorn(role, pieceUid)) {
+        if (auto* fighter = Player::PlayerLinks::mainFighter) {
+            fighter->FlashMainRoleAttribute(false);
+        } else {
+            // No fighter on the field: the totals and the combat power shown follow all the same.
+            role.GetRoleAttribute();
+        }
     }
     return true;
 }
