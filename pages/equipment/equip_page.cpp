@@ -218,7 +218,9 @@ void EquipPage::loadPosWeapon() {
 void EquipPage::ShowInPosition(engine::Node& view, const std::shared_ptr<Data::GameItem>& item) {
     engine::Node* child = view.Find("slot");
     // The empty position's words would show through the slot.
-    if (engine::Node* words = view.Find("name")) words->SetActive(!item);
+    for (const char* words : {"name", "hint"}) {
+        if (engine::Node* shown = view.Find(words)) shown->SetActive(!item);
+    }
     if (!item) {
         if (child) child->SetActive(false);
         return;

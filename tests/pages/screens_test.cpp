@@ -220,7 +220,9 @@ TEST_F(Screens, TheEquipmentEmptyFullWithDetailsAndStrengthened) {
     // Strengthened half way to its next level.
     piece.StrengthLevel = 37;
     piece.CurExp = 240000;
-    Tap(slot());
+    hub.SetActive(false);
+    hub.SetActive(true);
+    Step(2);
     Tap(slot());
     Shot("equip_strengthened");
     EXPECT_EQ(hub.Get<engine::Text>("equipList/itemInfo/ItemAttribute/CommonAttribute/bar/Text").GetText(),
