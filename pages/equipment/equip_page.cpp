@@ -183,16 +183,19 @@ void EquipPage::AskStrengthen(int64_t uid, int32_t itemId) {
                               if (!Equip::Strengthen(DataBase::GetRoleData(), uid, itemId, metal.Uid, metal.ItemId)) {
                                   return;
                               }
-                              if (!page) return;
-                              const auto piece = Bag::StillHeld(uid, itemId);
-                              const auto* cnf = ItemRow(itemId);
-                              if (piece && cnf && page->selectItem == piece) page->SetEquipSelect(*cnf, piece);
-                              page->FlashWeaponPackage();
-                              // The selection stays; its mark moves to the slot that shows it now.
-                              const auto shown = page->slotMap.find(uid);
-                              page->lastOn = shown != page->slotMap.end() ? shown->second : nullptr;
-                              page->loadPosWeapon();
+                              if (page) page->AfterStrengthen(uid, itemId);
                           });
+}
+
+void EquipPage::AfterStrengthen(int64_t uid, int32_t itemId) {
+    const auto piece = Bag::StillHeld(uid, itemId);
+    const auto* cnf = ItemRow(itemId);
+    if (piece && cnf && selectItem == piece) SetEquipSelect(*cnf, piece);
+    FlashWeaponPackage();
+    // The selection stays; its mark moves to the slot that shows it now.
+    const auto shown = slotMap.find(uid);
+    lastOn = shown != slotMap.end() ? shown->second : nullptr;
+    loadPosWeapon();
 }
 
 void EquipPage::loadPosWeapon() {

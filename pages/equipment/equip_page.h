@@ -50,6 +50,8 @@ private:
     void ShowInPosition(engine::Node& view, const std::shared_ptr<Data::GameItem>& item);
     void TapPosition(int32_t pos);
     void AskStrengthen(int64_t uid, int32_t itemId);
+    /// After a strengthening: the details and the grid afresh, the selection kept, the positions redrawn.
+    void AfterStrengthen(int64_t uid, int32_t itemId);
     void SetWornMark(int64_t uid, bool worn);
     /// After a dismantle: no selection, empty details, the grid afresh.
     void AfterTakePart();
