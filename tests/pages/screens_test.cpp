@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "pages/equipment/equip_page.h"
+#include "pages/equipment/equipment_page.h"
 #include "pages/items/attribute_text.h"
 #include "pages/items/item_show.h"
 #include "pages/items/item_slot.h"

@@ -1,4 +1,4 @@
-#include "pages/equipment/equip_rules.h"
+#include "pages/equipment/equipment_rules.h"
 
 #include <fmt/core.h>
 #include <algorithm>

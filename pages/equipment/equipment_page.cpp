@@ -1,4 +1,4 @@
-#include "pages/equipment/equip_page.h"
+#include "pages/equipment/equipment_page.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
-#include "pages/equipment/equip_rules.h"
+#include "pages/equipment/equipment_rules.h"
 #include "pages/items/item_slot.h"
 #include "pages/package_details.h"
 #include "pages/package_grid.h"
