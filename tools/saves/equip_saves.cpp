@@ -4,8 +4,9 @@
 #include "core/player/data_base.h"
 #include "tools/saves/saves.h"
 
-// "equip": the late character with a bag to try the bag and the equipment on: three pieces to wear, two kinds of
-// strengthening metal, a book it has not learned and two pills. Nothing is worn.
+// "equip": a new character with a bag to try the bag and the equipment on: three pieces to wear, two kinds of
+// strengthening metal, a book it has not learned and two pills. Nothing is worn. It is dressed by nothing else, so
+// that what the journey reads on the attribute page comes from these pieces alone.
 namespace {
 
 struct Piece {
@@ -23,8 +24,6 @@ constexpr int32_t kBook = 5;
 /// 辟谷丹.
 constexpr int32_t kPill = 1401;
 constexpr int32_t kPills = 2;
-
-const saves::Dresser kBase("equip", 0, [](DataBase::RoleData& role) { saves::DressUp("late", role); });
 
 const saves::Dresser kBag("equip", 1, [](DataBase::RoleData& role) {
     role.Package.clear();
