@@ -58,3 +58,14 @@ const saves::Dresser kKungfu("kungfu", 0, [](DataBase::RoleData& role) {
 });
 
 }  // namespace
+
+namespace {
+
+// "blank": a character with nothing learned and nothing in the bag, for the panels' empty states.
+const saves::Dresser kBlank("blank", 0, [](DataBase::RoleData& role) {
+    role.PosSkillList.clear();
+    role.RoleSkills.clear();
+    role.Package.clear();
+});
+
+}  // namespace
