@@ -136,10 +136,11 @@ void TakePart::OnTakePart() {
     Pages::Tips::Confirm(Rules::kAskTakeParts, [self] {
         if (!self) return;
         std::vector<Rules::Ticked> ticked;
-        for (const auto& [uid, node] : self->selectEquip) {
+        for (const auto& entry : self->selectEquip) {
             // The piece is known by the Uid and the item it was ticked as.
-            const auto found = std::find_if(self->candidates_.begin(), self->candidates_.end(),
-                                            [uid](const auto& item) { return item->Uid == uid; });
+            const int64_t uid = entry.first;
+            const auto found =
+                std::ranges::find_if(self->candidates_, [uid](const auto& item) { return item->Uid == uid; });
             if (found != self->candidates_.end()) ticked.emplace_back(uid, (*found)->ItemId);
         }
         const Rules::Outcome outcome = Rules::TakeParts(DataBase::GetRoleData(), ticked);
