@@ -68,6 +68,10 @@ void SkillPage::Awake() {
 void SkillPage::OnEnable() {
     flashSkillPage();
     loadOnPosSkill();
+    // The choice stays, with what it deals against the attributes as they are now.
+    if (selectSkill) {
+        if (const PlanTable::Skill* cnf = SkillRow(selectSkill->SkillId)) setSkillSelect(*cnf, selectSkill);
+    }
 }
 
 void SkillPage::flashSkillPage() {

@@ -174,11 +174,12 @@ TEST_F(SkillPanel, TheChoiceOutlivesHidingAndTheMarkFollowsItsSkill) {
     TapOn(Row(6));
     // A book learned in the bag puts a new skill at the top: the rows shift under the mark.
     Learn(220);
+    Role().RoleSkills.at(6)->Level = 3;
     TapOn(hub_->At("btnGroup/btn1"));
     TapOn(hub_->At("btnGroup/btn3"));
     EXPECT_THAT(Listed(), ElementsAre(220, 8, 6));
     EXPECT_TRUE(DetailsShown());
-    EXPECT_EQ(Detail("SkillName"), "通臂拳  Lv.1");
+    EXPECT_EQ(Detail("SkillName"), "通臂拳  Lv.3");
     EXPECT_TRUE(Row(6).At("on").ActiveSelf());
     EXPECT_FALSE(Row(220).At("on").ActiveSelf());
     EXPECT_FALSE(Row(8).At("on").ActiveSelf());
