@@ -22,6 +22,8 @@ namespace Rules = Pages::Skills;
 
 /// The numerals on the five places.
 constexpr std::array<const char*, Rules::kPositions> kPlaceNumerals = {"一", "二", "三", "四", "五"};
+/// What a tab shows as: an ideographic space.
+constexpr const char* kTabShown = "\u3000";
 
 const PlanTable::Skill* SkillRow(int32_t id) {
     return PlanTable::ConfigManager::GetConfigById<PlanTable::Skill>(id);
@@ -31,6 +33,15 @@ void SetText(engine::Node& parent, std::string_view path, std::string text) {
     if (engine::Node* child = parent.Find(path)) {
         if (auto* label = child->GetComponent<engine::Text>()) label->SetText(std::move(text));
     }
+}
+
+/// The typeface has no tab: the passive attributes' tabs show as wide spaces, where lines may break too.
+std::string Shown(std::string text) {
+    for (size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at)) {
+        text.replace(at, 1, kTabShown);
+        at += std::string_view(kTabShown).size();
+    }
+    return text;
 }
 
 void SetFill(engine::Node& parent, std::string_view path, float fill) {
@@ -138,7 +149,7 @@ void SkillPage::setSkillSelect(const PlanTable::Skill& cnf, const std::shared_pt
     skillExpText->SetText(Rules::ProgressText(*roleSkill));
     skillNameText->SetText(Rules::NameText(cnf, *roleSkill));
     const auto total = DataBase::GetRoleData().GetRoleAttribute();
-    skillAttributeText->SetText(Rules::AttributeText(cnf, *roleSkill, total ? *total : Data::Attribute{}));
+    skillAttributeText->SetText(Shown(Rules::AttributeText(cnf, *roleSkill, total ? *total : Data::Attribute{})));
 }
 
 void SkillPage::loadOnPosSkill() {

@@ -147,6 +147,7 @@ TEST_F(SkillPanel, ListsLearnedSkillsHighestFirstWithoutNormalAttacks) {
 
 TEST_F(SkillPanel, ATapShowsTheDetailsAndASecondClearsThem) {
     Learn(6);
+    Learn(608);
     Learn(220, 2, 3);
     Open();
     TapOn(Row(220));
@@ -165,6 +166,12 @@ TEST_F(SkillPanel, ATapShowsTheDetailsAndASecondClearsThem) {
     EXPECT_FALSE(DetailsShown());
     EXPECT_TRUE(page_->At("itemInfo/Empty").ActiveInHierarchy());
     EXPECT_EQ(Page().Selected(), nullptr);
+
+    // The typeface has no tab: a secret manual's attributes show wide spaces between them.
+    TapOn(Row(608));
+    EXPECT_THAT(Detail("Attribute"), HasSubstr("技能被动属性:"));
+    EXPECT_THAT(Detail("Attribute"), HasSubstr("\u3000"));
+    EXPECT_THAT(Detail("Attribute"), Not(HasSubstr("\t")));
 }
 
 TEST_F(SkillPanel, TheChoiceOutlivesHidingAndTheMarkFollowsItsSkill) {
