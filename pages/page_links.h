@@ -11,7 +11,8 @@ namespace Pages {
 struct PageLinks {
     /// In place of the UI manager's start of the game.
     static inline std::function<void()> startGame;
-    /// In place of the shell's pick window: the items, the title, and what to do with the record picked.
+    /// In place of the shell's item pick window: gets the records and the title, and may call the third argument
+    /// with the record picked.
     static inline std::function<void(const ItemList&, std::string_view, std::function<void(const Data::GameItem&)>)>
         pickItem;
 };

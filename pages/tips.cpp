@@ -41,12 +41,13 @@ void ShowItems(const ItemList& items, std::string_view title, std::function<void
     if (after) after();
 }
 
-void PickItem(const ItemList& items, std::string_view title, std::function<void(const Data::GameItem&)> picked) {
+void PickItem(const ItemList& items, std::string_view title, std::function<void(const Data::GameItem&)> pick,
+              std::function<void()> cancel) {
     if (UIManager::GetInstance()) {
-        TipsManager::ItemShowFunctionWin(items, std::string(title), std::move(picked));
+        TipsManager::ItemShowFunctionWin(items, std::string(title), std::move(pick), std::move(cancel));
         return;
     }
-    if (PageLinks::pickItem) PageLinks::pickItem(items, title, std::move(picked));
+    if (PageLinks::pickItem) PageLinks::pickItem(items, title, std::move(pick));
 }
 
 void StartGame() {

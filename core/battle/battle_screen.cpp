@@ -23,6 +23,8 @@ constexpr float kTextGrowSeconds = 0.5F;
 constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
 constexpr engine::Vec2 kSideTextMove{20, 70};
+/// A skill's name starts above the fighter's own name label, so the two never cover each other.
+constexpr float kSideTextLift = 40;
 constexpr engine::Vec2 kParked{5000, 5000};
 constexpr float kPunch = 0.1F;
 constexpr float kPunchSeconds = 0.5F;
@@ -336,6 +338,7 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     auto& label = node.Get<engine::Text>();
     label.SetText(name);
     label.SetColor(ToneColour(TextTone::SkillName));
+    at.y += kSideTextLift;
     node.SetWorldPosition(at);
     const engine::Vec2 move{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
     engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node] { Park(name_pool_, node); });
