@@ -22,11 +22,13 @@ struct Step {
         ExpectText,
         ExpectNoText,
         ExpectLog,
+        ExpectLogLine,
         Timeout,
         Shot,
         Tree,
         /// Handled between runs of the game: they never reach the runner.
         Save,
+        Server,
         Restart,
     };
 
@@ -35,7 +37,7 @@ struct Step {
     int line = 0;
     /// The line as written, without its indentation.
     std::string source;
-    /// A node's path, or a text or file, as the step takes it.
+    /// A node's path, or a text, file or address, as the step takes it.
     std::string target;
     /// What `type` types.
     std::string text;
