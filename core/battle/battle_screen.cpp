@@ -27,9 +27,10 @@ constexpr float kTextGrowSeconds = 0.5F;
 constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
 constexpr engine::Vec2 kSideTextMove{20, 70};
-/// Where the texts rising from one fighter start, in turn, from its head: side by side and a little apart in height,
+/// Where the texts rising from one fighter may start, from its head: over it, or a text's width to its left or right,
 /// so that those afloat together do not cover one another.
-constexpr engine::Vec2 kTextLanes[] = {{0, 0}, {-70, 22}, {70, 11}};
+constexpr float kTextLanes[] = {0, -1, 1};
+constexpr float kLaneGap = 6;
 /// Room kept free between the field's texts and the health bars above them.
 constexpr float kBarsGap = 8;
 /// Wide enough for any single line that floats.
@@ -338,21 +339,24 @@ void BattleScreen::ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>&
     if (Player::PlayerLinks::view) Player::PlayerLinks::view->ShowItems(items, title);
 }
 
-engine::Vec2 BattleScreen::KeepOnField(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const {
+void BattleScreen::KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec2 size) const {
     const engine::Rect screen = page_->WorldBounds();
     float top = screen.max.y;
+    // The strip of buffs under a shown bar counts even while empty, since buffs come and go under a rising text.
     for (const HpBar* bar : {&main_bar_, &monster_bar_}) {
-        if (bar->node->ActiveInHierarchy()) top = std::min(top, bar->node->WorldBounds().min.y - kBarsGap);
-        if (bar->buffs->ActiveInHierarchy() && bar->buffs->ChildCount() > 0 && bar->buffs->Child(0).ActiveSelf()) {
-            top = std::min(top, bar->buffs->WorldBounds().min.y - kBarsGap);
+        if (bar->node->ActiveInHierarchy()) {
+            top =
+                std::min({top, bar->node->WorldBounds().min.y - kBarsGap, bar->buffs->WorldBounds().min.y - kBarsGap});
         }
     }
     const engine::Vec2 half = size / 2;
     const float left = screen.min.x + half.x - std::min(move.x, 0.0F);
     const float right = screen.max.x - half.x - std::max(move.x, 0.0F);
     if (left <= right) at.x = std::clamp(at.x, left, right);
-    at.y = std::min(at.y, top - half.y - std::max(move.y, 0.0F));
-    return at;
+    // Near the bars the rise is cut short first, so that the start stays clear of what lies below it.
+    const float highest = top - half.y;
+    at.y = std::min(at.y, highest);
+    move.y = std::min(move.y, highest - at.y);
 }
 
 bool BattleScreen::Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const {
@@ -394,13 +398,23 @@ void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2
     label.SetText(text);
     const float grown = critical ? kCriticalScale : kNormalScale;
     const engine::Vec2 size = label.PreferredSize(kTextWidth) * grown;
-    const engine::Vec2 move{0, kTextRise};
-    // Its lower edge starts at `at`, as a skill's name does.
+    // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
+    // the last taken, and without room in any the text does not come.
     at.y += size.y / 2;
-    if (lanes) at += kTextLanes[lanes->next % std::size(kTextLanes)];
-    at = KeepOnField(at, size, move);
-    if (Covers(at, size, move)) return Park(hit_pool_, node);
-    if (lanes) ++lanes->next;
+    engine::Vec2 move;
+    const size_t tries = lanes ? std::size(kTextLanes) : 1;
+    size_t tried = 0;
+    for (; tried < tries; ++tried) {
+        const size_t lane = lanes ? (lanes->next + tried) % std::size(kTextLanes) : 0;
+        engine::Vec2 start = at + engine::Vec2{kTextLanes[lane] * (size.x + kLaneGap), 0};
+        move = {0, kTextRise};
+        KeepOnField(start, move, size);
+        if (Covers(start, size, move)) continue;
+        at = start;
+        if (lanes) lanes->next = lane + 1;
+        break;
+    }
+    if (tried == tries) return Park(hit_pool_, node);
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
     rising_.push_back({&node, size});
@@ -422,8 +436,9 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     label.SetColor(ToneColour(TextTone::SkillName));
     // Its lower edge starts at `at`, so that the whole name stays above what lies below.
     const engine::Vec2 size{label.PreferredSize(kTextWidth).x, node.WorldBounds().Size().y};
-    const engine::Vec2 move{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
-    const engine::Vec2 start = KeepOnField(at + engine::Vec2{0, size.y / 2}, size, move);
+    engine::Vec2 move{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
+    engine::Vec2 start = at + engine::Vec2{0, size.y / 2};
+    KeepOnField(start, move, size);
     node.SetWorldPosition(start);
     // Names always show; the numbers keep clear of them.
     rising_.push_back({&node, size});

@@ -93,8 +93,9 @@ private:
     /// Whether a text of `size` at `at` would cover one afloat, or cross a name label on its way by `move`.
     bool Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
     void Land(engine::Node& node);
-    /// Where a text of `size` (in screen units) that moves by `move` may start so that it stays on the field.
-    engine::Vec2 KeepOnField(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
+    /// Moves the start `at` and shortens the rise of `move` so that a text of `size` (in screen units) stays on the
+    /// field all the way. Near the bars the rise is cut short before the start is lowered.
+    void KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec2 size) const;
     void Park(std::deque<engine::Node*>& pool, engine::Node& node);
 
     engine::Node* page_;
