@@ -99,7 +99,7 @@ public:
     }
     engine::Vec2 Size() const override { return node_ ? node_->Size() * node_->Scale() : engine::Vec2{}; }
     void SetPosition(engine::Vec2 position) override {
-        if (node_) node_->SetAnchoredPosition(position);
+        if (node_) node_->SetAnchoredPosition(Foot(position));
     }
     void BringToFront() override {
         if (node_) node_->SetAsLastSibling();
@@ -110,9 +110,9 @@ public:
     void Dash(engine::Vec2 to, engine::Vec2 back, float out_seconds, float back_seconds) override {
         if (!node_) return;
         engine::Node& node = *node_;
-        engine::tween::AnchoredMove(node, to, out_seconds)
+        engine::tween::AnchoredMove(node, Foot(to), out_seconds)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([&node, back, back_seconds] {
+            .OnComplete([&node, back = Foot(back), back_seconds] {
                 engine::tween::AnchoredMove(node, back, back_seconds).SetEase(engine::Ease::Linear);
             });
     }
@@ -138,6 +138,9 @@ public:
     }
 
 private:
+    /// The battle places a fighter by the middle of its figure, which the node stands on its foot: so a fighter at
+    /// the field's edge stays within the field.
+    engine::Vec2 Foot(engine::Vec2 middle) const { return middle - engine::Vec2{0, Size().y / 2}; }
     engine::Vec2 Head() const {
         if (!node_) return {};
         const engine::Rect bounds = node_->WorldBounds();
