@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "core/player/player_links.h"
 #include "engine/assets/asset.h"
@@ -31,6 +33,8 @@ constexpr engine::Vec2 kSideTextMove{20, 70};
 /// so that those afloat together do not cover one another.
 constexpr float kTextLanes[] = {0, -1, 1};
 constexpr float kLaneGap = 6;
+/// The heights, a name's height apart, at which a skill's name may start.
+constexpr int kNameLevels = 3;
 /// Room kept free between the field's texts and the health bars above them.
 constexpr float kBarsGap = 8;
 /// Wide enough for any single line that floats.
@@ -439,9 +443,25 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     label.SetColor(ToneColour(TextTone::SkillName));
     // Its lower edge starts at `at`, so that the whole name stays above what lies below.
     const engine::Vec2 size{label.PreferredSize(kTextWidth).x, node.WorldBounds().Size().y};
-    engine::Vec2 move{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
-    engine::Vec2 start = at + engine::Vec2{0, size.y / 2};
-    KeepOnField(start, move, size);
+    const engine::Vec2 way{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
+    // A name cast while another still rises there goes above it where there is room, or else where it would.
+    engine::Vec2 start;
+    engine::Vec2 move;
+    bool room = false;
+    for (int level = 0; level < kNameLevels && !room; ++level) {
+        engine::Vec2 higher = at + engine::Vec2{0, size.y / 2 + static_cast<float>(level) * size.y};
+        engine::Vec2 higher_move = way;
+        KeepOnField(higher, higher_move, size);
+        room = !Covers(higher, size, higher_move);
+        if (level == 0 || room) std::tie(start, move) = std::pair{higher, higher_move};
+    }
+    // The same name cast again while it still rises there says nothing new.
+    const bool repeated = std::ranges::any_of(rising_, [&](const Afloat& text) {
+        const engine::Vec2 apart = text.node->WorldPosition() - start;
+        return text.node->Get<engine::Text>().GetText() == name && std::abs(apart.x) < size.x &&
+               std::abs(apart.y) < size.y;
+    });
+    if (!room && repeated) return Park(name_pool_, node);
     node.SetWorldPosition(start);
     // Names always show; the numbers keep clear of them.
     rising_.push_back({&node, size});
