@@ -46,6 +46,16 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
     EXPECT_EQ(page.At("battleField/rolePool").ChildCount(), 7);
     EXPECT_NE(page.Get<engine::Text>("battleField/MainRoleHpBar/Text").GetText().find("试剑客"), std::string::npos);
 
+    // Fighters are placed by the middle of their figures, so that whole figures stand within the field.
+    Play(5);
+    const engine::Rect field = page.At("battleField/rolePool").WorldBounds();
+    for (const auto& fighter : page.At("battleField/rolePool").Children()) {
+        if (!fighter->ActiveSelf()) continue;
+        const engine::Rect figure = fighter->WorldBounds();
+        EXPECT_GE(figure.min.y, field.min.y - 1) << fighter->Path();
+        EXPECT_LE(figure.max.y, field.max.y + 1) << fighter->Path();
+    }
+
     ASSERT_TRUE(PlayUntil([&] { return !DataBase::GetRoleData().MapBossKill.empty(); }, 120));
     Play(120);
     const int nodes = CountNodes(page);
