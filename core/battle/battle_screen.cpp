@@ -1,5 +1,11 @@
 #include "core/battle/battle_screen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
 #include "core/player/player_links.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/audio_clip.h"
@@ -23,8 +29,16 @@ constexpr float kTextGrowSeconds = 0.5F;
 constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
 constexpr engine::Vec2 kSideTextMove{20, 70};
-/// A skill's name starts above the fighter's own name label, so the two never cover each other.
-constexpr float kSideTextLift = 40;
+/// Where the texts rising from one fighter may start, from its head: over it, or a text's width to its left or right,
+/// so that those afloat together do not cover one another.
+constexpr float kTextLanes[] = {0, -1, 1};
+constexpr float kLaneGap = 6;
+/// The heights, a name's height apart, at which a skill's name may start.
+constexpr int kNameLevels = 3;
+/// Room kept free between the field's texts and the health bars above them.
+constexpr float kBarsGap = 8;
+/// Wide enough for any single line that floats.
+constexpr float kTextWidth = 2000;
 constexpr engine::Vec2 kParked{5000, 5000};
 constexpr float kPunch = 0.1F;
 constexpr float kPunchSeconds = 0.5F;
@@ -85,10 +99,11 @@ public:
     void SetNameLabel(std::string_view name, bool shown) override {
         name_->SetText(std::string(name));
         name_->GetNode().SetActive(shown);
+        if (shown) screen_.KeepClear(name_->GetNode());
     }
     engine::Vec2 Size() const override { return node_ ? node_->Size() * node_->Scale() : engine::Vec2{}; }
     void SetPosition(engine::Vec2 position) override {
-        if (node_) node_->SetAnchoredPosition(position);
+        if (node_) node_->SetAnchoredPosition(Foot(position));
     }
     void BringToFront() override {
         if (node_) node_->SetAsLastSibling();
@@ -99,9 +114,9 @@ public:
     void Dash(engine::Vec2 to, engine::Vec2 back, float out_seconds, float back_seconds) override {
         if (!node_) return;
         engine::Node& node = *node_;
-        engine::tween::AnchoredMove(node, to, out_seconds)
+        engine::tween::AnchoredMove(node, Foot(to), out_seconds)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([&node, back, back_seconds] {
+            .OnComplete([&node, back = Foot(back), back_seconds] {
                 engine::tween::AnchoredMove(node, back, back_seconds).SetEase(engine::Ease::Linear);
             });
     }
@@ -114,10 +129,10 @@ public:
         engine::tween::PunchScale(picture_->GetNode(), {kPunch, kPunch}, kPunchSeconds, 10, 1);
     }
     void HitText(TextTone tone, const std::string& text, bool critical) override {
-        screen_.RiseText(text, tone, Head(), critical);
+        screen_.RiseText(text, tone, AboveName(), critical, lanes_);
     }
     void SkillText(TextTone, const std::string& name, bool leftward) override {
-        screen_.SideText(name, Head(), leftward);
+        screen_.SideText(name, AboveName(), leftward);
     }
     void PlaySound(std::string_view clip, float volume) override { screen_.PlaySound(clip, volume); }
     /// The top bar plays it, over every page, where the fighter stands.
@@ -127,10 +142,22 @@ public:
     }
 
 private:
+    /// The battle places a fighter by the middle of its figure, which the node stands on its foot: so a fighter at
+    /// the field's edge stays within the field.
+    engine::Vec2 Foot(engine::Vec2 middle) const { return middle - engine::Vec2{0, Size().y / 2}; }
     engine::Vec2 Head() const {
         if (!node_) return {};
         const engine::Rect bounds = node_->WorldBounds();
         return {bounds.Center().x, bounds.max.y};
+    }
+    /// The top of the name label where it shows, else the head: the fighter's texts rise from there, clear of the
+    /// label.
+    engine::Vec2 AboveName() const {
+        engine::Vec2 top = Head();
+        if (node_ && name_->GetNode().ActiveInHierarchy()) {
+            top.y = std::max(top.y, name_->GetNode().WorldBounds().max.y);
+        }
+        return top;
     }
 
     engine::Handle<engine::Node> node_;
@@ -138,6 +165,8 @@ private:
     engine::Image* picture_;
     engine::Text* name_;
     engine::Image* bars_[3];
+    /// Shared with the texts afloat, which may end after this view.
+    std::shared_ptr<BattleScreen::TextLanes> lanes_ = std::make_shared<BattleScreen::TextLanes>();
 };
 
 }  // namespace
@@ -317,18 +346,92 @@ void BattleScreen::ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>&
     if (Player::PlayerLinks::view) Player::PlayerLinks::view->ShowItems(items, title);
 }
 
-void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical) {
+void BattleScreen::KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec2 size) const {
+    const engine::Rect screen = page_->WorldBounds();
+    float top = screen.max.y;
+    // The strip of buffs under a shown bar counts even while empty, since buffs come and go under a rising text.
+    for (const HpBar* bar : {&main_bar_, &monster_bar_}) {
+        if (bar->node->ActiveInHierarchy()) {
+            top =
+                std::min({top, bar->node->WorldBounds().min.y - kBarsGap, bar->buffs->WorldBounds().min.y - kBarsGap});
+        }
+    }
+    const engine::Vec2 half = size / 2;
+    const float left = screen.min.x + half.x - std::min(move.x, 0.0F);
+    const float right = screen.max.x - half.x - std::max(move.x, 0.0F);
+    if (left <= right) at.x = std::clamp(at.x, left, right);
+    // Near the bars the rise is cut short first, so that the start stays clear of what lies below it.
+    const float highest = top - half.y;
+    at.y = std::min(at.y, highest);
+    move.y = std::min(move.y, highest - at.y);
+}
+
+bool BattleScreen::Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const {
+    // Texts afloat rise as this one will, so only where they are now counts.
+    const bool on_text = std::ranges::any_of(rising_, [&](const Afloat& text) {
+        const engine::Vec2 apart = text.node->WorldPosition() - at;
+        const engine::Vec2 room = (text.size + size) / 2;
+        return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+    });
+    if (on_text) return true;
+    // A label stands still, so the whole way counts.
+    const engine::Vec2 half = size / 2;
+    const engine::Rect way{{std::min(at.x, at.x + move.x) - half.x, std::min(at.y, at.y + move.y) - half.y},
+                           {std::max(at.x, at.x + move.x) + half.x, std::max(at.y, at.y + move.y) + half.y}};
+    return std::ranges::any_of(labels_, [&](const engine::Handle<engine::Node>& label) {
+        if (!label || !label->ActiveInHierarchy()) return false;
+        const engine::Rect bounds = label->WorldBounds();
+        return bounds.min.x < way.max.x && way.min.x < bounds.max.x && bounds.min.y < way.max.y &&
+               way.min.y < bounds.max.y;
+    });
+}
+
+void BattleScreen::KeepClear(engine::Node& label) {
+    std::erase_if(labels_, [](const engine::Handle<engine::Node>& kept) { return !kept; });
+    if (std::ranges::find(labels_, &label) == labels_.end()) labels_.emplace_back(label);
+}
+
+void BattleScreen::Land(engine::Node& node) {
+    std::erase_if(rising_, [&node](const Afloat& text) { return text.node == &node; });
+}
+
+void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
+                            const std::shared_ptr<TextLanes>& lanes) {
     if (afloat_ > kTextsAfloat) return;
+    if (lanes && lanes->afloat >= kTextsPerFighter) return;
+    // Measured on a text of the pool, which is put back unused when there is no room for it.
     engine::Node& node = Take(hit_pool_, "fly/bloodHit");
     auto& label = node.Get<engine::Text>();
     label.SetText(text);
+    const float grown = critical ? kCriticalScale : kNormalScale;
+    const engine::Vec2 size = label.PreferredSize(kTextWidth) * grown;
+    // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
+    // the last taken, and without room in any the text does not come.
+    at.y += size.y / 2;
+    engine::Vec2 move;
+    const size_t tries = lanes ? std::size(kTextLanes) : 1;
+    size_t tried = 0;
+    for (; tried < tries; ++tried) {
+        const size_t lane = lanes ? (lanes->next + tried) % std::size(kTextLanes) : 0;
+        engine::Vec2 start = at + engine::Vec2{kTextLanes[lane] * (size.x + kLaneGap), 0};
+        move = {0, kTextRise};
+        KeepOnField(start, move, size);
+        if (Covers(start, size, move)) continue;
+        at = start;
+        if (lanes) lanes->next = lane + 1;
+        break;
+    }
+    if (tried == tries) return Park(hit_pool_, node);
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
+    rising_.push_back({&node, size});
     ++afloat_;
-    const float grown = critical ? kCriticalScale : kNormalScale;
+    if (lanes) ++lanes->afloat;
     engine::tween::Scale(node, {grown, grown}, kTextGrowSeconds);
-    engine::tween::Move(node, at + engine::Vec2{0, kTextRise}, kTextSeconds).OnComplete([this, &node] {
+    engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node, lanes] {
         --afloat_;
+        if (lanes) --lanes->afloat;
+        Land(node);
         Park(hit_pool_, node);
     });
 }
@@ -338,10 +441,34 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     auto& label = node.Get<engine::Text>();
     label.SetText(name);
     label.SetColor(ToneColour(TextTone::SkillName));
-    at.y += kSideTextLift;
-    node.SetWorldPosition(at);
-    const engine::Vec2 move{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
-    engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node] { Park(name_pool_, node); });
+    // Its lower edge starts at `at`, so that the whole name stays above what lies below.
+    const engine::Vec2 size{label.PreferredSize(kTextWidth).x, node.WorldBounds().Size().y};
+    const engine::Vec2 way{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
+    // A name cast while another still rises there goes above it where there is room, or else where it would.
+    engine::Vec2 start;
+    engine::Vec2 move;
+    bool room = false;
+    for (int level = 0; level < kNameLevels && !room; ++level) {
+        engine::Vec2 higher = at + engine::Vec2{0, size.y / 2 + static_cast<float>(level) * size.y};
+        engine::Vec2 higher_move = way;
+        KeepOnField(higher, higher_move, size);
+        room = !Covers(higher, size, higher_move);
+        if (level == 0 || room) std::tie(start, move) = std::pair{higher, higher_move};
+    }
+    // The same name cast again while it still rises there says nothing new.
+    const bool repeated = std::ranges::any_of(rising_, [&](const Afloat& text) {
+        const engine::Vec2 apart = text.node->WorldPosition() - start;
+        return text.node->Get<engine::Text>().GetText() == name && std::abs(apart.x) < size.x &&
+               std::abs(apart.y) < size.y;
+    });
+    if (!room && repeated) return Park(name_pool_, node);
+    node.SetWorldPosition(start);
+    // Names always show; the numbers keep clear of them.
+    rising_.push_back({&node, size});
+    engine::tween::Move(node, start + move, kTextSeconds).OnComplete([this, &node] {
+        Land(node);
+        Park(name_pool_, node);
+    });
 }
 
 void BattleScreen::PlaySound(std::string_view clip, float volume) {

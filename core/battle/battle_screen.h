@@ -49,14 +49,28 @@ public:
 
     /// A point of the field on the screen.
     engine::Vec2 ToScreen(engine::Vec2 field_point) const;
-    /// A rising text at a point of the screen; none while too many are afloat.
-    void RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical);
+    /// The rising texts of one fighter: how many are afloat, and where the next one goes.
+    struct TextLanes {
+        int afloat = 0;
+        size_t next = 0;
+    };
+
+    /// A rising text whose lower edge starts at a point of the screen, beside those still rising from the same fighter;
+    /// none while too many are afloat, in all or from that fighter, nor where it would cover a text afloat. The whole
+    /// rise stays on the field: within the screen's sides and below the health bars.
+    void RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
+                  const std::shared_ptr<TextLanes>& lanes);
+    /// A skill's name that rises sideways with its lower edge starting at `at`, kept on the field in the same way.
     void SideText(const std::string& name, engine::Vec2 at, bool leftward);
+    /// A fighter's name label, which the rising numbers keep clear of while it shows.
+    void KeepClear(engine::Node& label);
     void PlaySound(std::string_view clip, float volume);
     engine::Node& Field() const { return *field_; }
 
     /// At most this many hit texts float at once.
     static constexpr int kTextsAfloat = 200;
+    /// And at most this many from one fighter, so that each can be read.
+    static constexpr int kTextsPerFighter = 3;
 
 private:
     struct HpBar {
@@ -69,7 +83,19 @@ private:
     };
 
     HpBar& BarOf(Bar bar) { return bar == Bar::MainRole ? main_bar_ : monster_bar_; }
+    /// A text afloat, with the size it grows to.
+    struct Afloat {
+        engine::Node* node = nullptr;
+        engine::Vec2 size;
+    };
+
     engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab);
+    /// Whether a text of `size` at `at` would cover one afloat, or cross a name label on its way by `move`.
+    bool Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
+    void Land(engine::Node& node);
+    /// Moves the start `at` and shortens the rise of `move` so that a text of `size` (in screen units) stays on the
+    /// field all the way. Near the bars the rise is cut short before the start is lowered.
+    void KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec2 size) const;
     void Park(std::deque<engine::Node*>& pool, engine::Node& node);
 
     engine::Node* page_;
@@ -86,6 +112,8 @@ private:
     std::deque<engine::Node*> hit_pool_;
     std::deque<engine::Node*> name_pool_;
     std::map<int, engine::Node*> looping_;
+    std::vector<Afloat> rising_;
+    std::vector<engine::Handle<engine::Node>> labels_;
     std::vector<engine::AudioSource*> sources_;
     int afloat_ = 0;
     int next_effect_ = 0;

@@ -46,6 +46,16 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
     EXPECT_EQ(page.At("battleField/rolePool").ChildCount(), 7);
     EXPECT_NE(page.Get<engine::Text>("battleField/MainRoleHpBar/Text").GetText().find("试剑客"), std::string::npos);
 
+    // Fighters are placed by the middle of their figures, so that whole figures stand within the field.
+    Play(5);
+    const engine::Rect field = page.At("battleField/rolePool").WorldBounds();
+    for (const auto& fighter : page.At("battleField/rolePool").Children()) {
+        if (!fighter->ActiveSelf()) continue;
+        const engine::Rect figure = fighter->WorldBounds();
+        EXPECT_GE(figure.min.y, field.min.y - 1) << fighter->Path();
+        EXPECT_LE(figure.max.y, field.max.y + 1) << fighter->Path();
+    }
+
     ASSERT_TRUE(PlayUntil([&] { return !DataBase::GetRoleData().MapBossKill.empty(); }, 120));
     Play(120);
     const int nodes = CountNodes(page);
@@ -59,3 +69,68 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
 }
 
 }  // namespace
+
+// Rising texts in a crowd: each stays readable, clear of the others, of the name labels and of the bars, and on the
+// screen.
+TEST_F(BattleScreenTest, RisingTextsKeepClearOfOneAnotherOfLabelsAndOfTheBars) {
+    engine::Node& page = Show("battle/battlePage");
+    battle::BattleScreen screen(page);
+    engine::Node& pool = page.At("hitTextPool");
+    // Where the letters of the texts afloat are, which is narrower than their nodes.
+    const auto afloat = [&pool] {
+        std::vector<engine::Rect> shown;
+        for (int i = 0; i < pool.ChildCount(); ++i) {
+            const engine::Node& text = pool.Child(i);
+            if (!text.ActiveSelf()) continue;
+            const engine::Vec2 half = text.Get<engine::Text>().PreferredSize(2000) * text.Scale() / 2;
+            shown.push_back({text.WorldPosition() - half, text.WorldPosition() + half});
+        }
+        return shown;
+    };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    const engine::Vec2 middle = page.WorldBounds().Center();
+
+    // One fighter's blows go side by side, up to its limit; another's at the same place wait for room.
+    const auto lanes = std::make_shared<battle::BattleScreen::TextLanes>();
+    for (int blow = 0; blow < battle::BattleScreen::kTextsPerFighter + 2; ++blow) {
+        screen.RiseText("-123456", battle::TextTone::Damage, middle, false, lanes);
+    }
+    screen.RiseText("-654321", battle::TextTone::Damage, middle, false,
+                    std::make_shared<battle::BattleScreen::TextLanes>());
+    Play(0.5);
+    std::vector<engine::Rect> shown = afloat();
+    ASSERT_EQ(shown.size(), battle::BattleScreen::kTextsPerFighter);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_TRUE(apart(shown[i], shown[j])) << i << " and " << j;
+    }
+    Play(1);
+    EXPECT_TRUE(afloat().empty());
+
+    // A text that would rise through a shown name label does not come; one that starts above it does.
+    engine::Node& label = page.At("battleField").AddChild("label");
+    label.SetSize({120, 34});
+    label.SetWorldPosition(middle + engine::Vec2{0, 60});
+    screen.KeepClear(label);
+    screen.RiseText("-1", battle::TextTone::Damage, middle, false, nullptr);
+    EXPECT_TRUE(afloat().empty());
+    screen.RiseText("-1", battle::TextTone::Damage, middle + engine::Vec2{0, 80}, false, nullptr);
+    EXPECT_EQ(afloat().size(), 1);
+    Play(1.5);
+
+    // At the screen's edge and under the bars with their strip of buffs, the whole rise stays on the field.
+    const float bars = page.At("battleField/MainRoleHpBar/buffList").WorldBounds().min.y;
+    const engine::Rect whole = page.WorldBounds();
+    screen.RiseText("-987654321", battle::TextTone::Damage, {whole.min.x, bars - 10}, true, nullptr);
+    screen.SideText("独孤九剑", {whole.max.x, bars - 10}, false);
+    ASSERT_EQ(afloat().size(), 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (const engine::Rect& text : afloat()) {
+            EXPECT_GE(text.min.x, whole.min.x) << frame;
+            EXPECT_LE(text.max.x, whole.max.x) << frame;
+            EXPECT_LE(text.max.y, bars) << frame;
+        }
+    }
+}

@@ -98,7 +98,9 @@ protected:
         // Each script ends by quitting, as closing the window would; the next gets a window of its own.
         loop_.reset();
         loop_.emplace(world_, engine::MainLoop::Options{.headless = true, .clock = &clock_});
-        Runner runner(*loop_, clock_, log_);
+        // Each script expects lines of its own.
+        log_.emplace();
+        Runner runner(*loop_, clock_, *log_);
         runner.ShootFailuresTo(failure_shot_);
         return runner.Run(steps);
     }
@@ -109,7 +111,7 @@ protected:
         return failure ? failure->message : "";
     }
 
-    LogWatch log_;
+    std::optional<LogWatch> log_;
     std::filesystem::path failure_shot_;
     std::optional<engine::MainLoop> loop_;
 };
@@ -303,6 +305,23 @@ TEST_F(PlaytestRunner, TakesTheWarningsThatTheScriptExpects) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->line, 2);
     EXPECT_THAT(failure->message, HasSubstr("nothing logged held \"the river floods\""));
+}
+
+TEST_F(PlaytestRunner, ExpectsAWholeLineOnlyWhenItIsExactlyThatLine) {
+    auto& well = Place("Well", {{0, 0}, {10, 10}}).AddComponent<Complainer>();
+    EXPECT_EQ(Passes("expect-log-line the well has run dry\nwait 1\n"), "");
+
+    // A part of it is not the line: the warning is unexpected, and the expectation unmet.
+    well.done = false;
+    std::optional<Failure> failure = Play("expect-log-line run dry\nwait 1\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 2);
+    EXPECT_THAT(failure->message, HasSubstr("unexpected warning: the well has run dry"));
+    well.done = false;
+    failure = Play("expect-log run dry\nexpect-log-line dry\nwait 1\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 2);
+    EXPECT_THAT(failure->message, HasSubstr("expect-log-line dry: nothing logged was \"dry\""));
 }
 
 TEST_F(PlaytestRunner, TakesShotsAndFailsAtTheLineOfOneThatCannotBeWritten) {

@@ -81,6 +81,8 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"monkey 2.5", "a whole number, 1 or more"},
         // The save of a running game cannot be swapped under it.
         {"save saves/late.save", "only be put in place at the start or right after a restart"},
+        {"server 127.0.0.1:9", "only be named at the start or right after a restart"},
+        {"server", "one word is expected; write server HOST:PORT"},
     };
     for (const Case& c : cases) {
         try {
@@ -93,19 +95,22 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
     }
 }
 
-TEST(PlaytestScript, PutsSavesInPlaceBeforeTheGameStartsOrRestarts) {
+TEST(PlaytestScript, PutsSavesInPlaceAndNamesServersBeforeTheGameStartsOrRestarts) {
     const std::vector<Step> steps = ParseText(
         "save saves/new.save\n"
         "wait 1\n"
         "restart\n"
+        "server 127.0.0.1:9\n"
         "save saves/late.save\n"
         "save saves/other.save\n"
         "wait 1\n");
-    ASSERT_EQ(steps.size(), 6);
+    ASSERT_EQ(steps.size(), 7);
     EXPECT_EQ(steps[0].kind, Kind::Save);
     EXPECT_EQ(steps[0].target, "saves/new.save");
     EXPECT_EQ(steps[2].kind, Kind::Restart);
-    EXPECT_EQ(steps[4].kind, Kind::Save);
+    EXPECT_EQ(steps[3].kind, Kind::Server);
+    EXPECT_EQ(steps[3].target, "127.0.0.1:9");
+    EXPECT_EQ(steps[5].kind, Kind::Save);
 }
 
 }  // namespace

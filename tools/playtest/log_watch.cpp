@@ -9,9 +9,9 @@ LogWatch::LogWatch()
           lines_.emplace_back(level, text);
       }) {}
 
-void LogWatch::Expect(std::string part, int line) {
+void LogWatch::Expect(std::string part, int line, bool whole) {
     const std::lock_guard lock(mutex_);
-    expectations_.push_back({.part = std::move(part), .line = line});
+    expectations_.push_back({.part = std::move(part), .line = line, .whole = whole});
 }
 
 std::optional<std::string> LogWatch::TakeUnexpected() {
@@ -20,7 +20,7 @@ std::optional<std::string> LogWatch::TakeUnexpected() {
     for (const auto& [level, text] : lines_) {
         bool expected = false;
         for (Expectation& expectation : expectations_) {
-            if (text.find(expectation.part) == std::string::npos) continue;
+            if (!expectation.Covers(text)) continue;
             expectation.met = true;
             expected = true;
         }

@@ -15,8 +15,9 @@ class LogWatch {
 public:
     LogWatch();
 
-    /// From now on lines holding `part` are expected; `line` is the script's line that said so.
-    void Expect(std::string part, int line);
+    /// From now on lines holding `part` are expected, or with `whole` only lines that are exactly `part`; `line` is
+    /// the script's line that said so.
+    void Expect(std::string part, int line, bool whole = false);
 
     /// The first line logged since the last call that no expectation covers, prefixed with its level. The lines
     /// after it are dropped, since they usually follow from it.
@@ -25,7 +26,12 @@ public:
     struct Expectation {
         std::string part;
         int line = 0;
+        bool whole = false;
         bool met = false;
+
+        bool Covers(const std::string& text) const {
+            return whole ? text == part : text.find(part) != std::string::npos;
+        }
     };
 
     /// The first expectation that no logged line has met.

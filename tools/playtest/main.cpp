@@ -46,9 +46,11 @@ std::string ReadScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// The steps between two restarts, and the saves to put in place before that run starts.
+/// The steps between two restarts, the saves to put in place before that run starts, and the server it talks to
+/// when not the usual one.
 struct Run {
     std::vector<fs::path> saves;
+    std::string server;
     std::vector<playtest::Step> steps;
 };
 
@@ -59,6 +61,8 @@ std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps) {
             runs.emplace_back();
         } else if (step.kind == playtest::Step::Kind::Save) {
             runs.back().saves.push_back(step.target);
+        } else if (step.kind == playtest::Step::Kind::Server) {
+            runs.back().server = step.target;
         } else {
             runs.back().steps.push_back(step);
         }
@@ -101,7 +105,8 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
         fs::remove(failure_shot);
         // Each restart plays on the same profile, service and clock.
         for (size_t i = 0; i < runs.size() && !failure; ++i) {
-            ShellStart game({.profile = profile, .server = address, .headless = true});
+            const std::string& server_of_run = runs[i].server.empty() ? address : runs[i].server;
+            ShellStart game({.profile = profile, .server = server_of_run, .headless = true});
             for (const fs::path& save : runs[i].saves) PutSave(save);
             engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
             playtest::Runner runner(loop, clock, log);

@@ -96,7 +96,9 @@ std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
     }
     if (const auto unmet = log_.Unmet()) {
         return Failure{unmet->line,
-                       fmt::format("expect-log {}: nothing logged held {}", unmet->part, Quoted(unmet->part))};
+                       unmet->whole
+                           ? fmt::format("expect-log-line {}: nothing logged was {}", unmet->part, Quoted(unmet->part))
+                           : fmt::format("expect-log {}: nothing logged held {}", unmet->part, Quoted(unmet->part))};
     }
     return std::nullopt;
 }
@@ -150,6 +152,7 @@ void Runner::Do(const Step& step) {
             }
             break;
         case Kind::ExpectLog: log_.Expect(step.target, step.line); break;
+        case Kind::ExpectLogLine: log_.Expect(step.target, step.line, true); break;
         case Kind::Timeout: limit_seconds_ = step.seconds; break;
         case Kind::Shot: {
             const std::filesystem::path file = step.target;
@@ -160,6 +163,7 @@ void Runner::Do(const Step& step) {
         case Kind::Tree: std::cout << fmt::format("line {}: tree\n{}", step.line, screen::Tree()) << std::flush; break;
         case Kind::Monkey: Monkey(step); break;
         case Kind::Save:
+        case Kind::Server:
         case Kind::Restart: Fail("this step is only taken between runs of the game"); break;
     }
 }

@@ -34,11 +34,13 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"expect-text", {Kind::ExpectText, Takes::Text, "expect-text TEXT"}},
         {"expect-no-text", {Kind::ExpectNoText, Takes::Text, "expect-no-text TEXT"}},
         {"expect-log", {Kind::ExpectLog, Takes::Text, "expect-log TEXT"}},
+        {"expect-log-line", {Kind::ExpectLogLine, Takes::Text, "expect-log-line TEXT"}},
         {"timeout", {Kind::Timeout, Takes::Seconds, "timeout SECONDS"}},
         {"shot", {Kind::Shot, Takes::File, "shot FILE"}},
         {"tree", {Kind::Tree, Takes::Nothing, "tree"}},
         {"monkey", {Kind::Monkey, Takes::Count, "monkey MOVES"}},
         {"save", {Kind::Save, Takes::File, "save FILE"}},
+        {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
         {"restart", {Kind::Restart, Takes::Nothing, "restart"}},
     };
     return verbs;
@@ -158,10 +160,15 @@ std::vector<Step> Parse(std::istream& script) {
         const std::string_view source = Trim(text);
         if (source.empty() || source.front() == '#') continue;
         Step step = Read(line, source);
-        // A save is put in place while the game is not running: before it starts or while it restarts.
-        const bool starting = steps.empty() || steps.back().kind == Kind::Save || steps.back().kind == Kind::Restart;
+        // A save is put in place, and a server named, while the game is not running: before it starts or while it
+        // restarts.
+        const bool starting = steps.empty() || steps.back().kind == Kind::Save || steps.back().kind == Kind::Server ||
+                              steps.back().kind == Kind::Restart;
         if (step.kind == Kind::Save && !starting) {
             throw ScriptError(line, "a save can only be put in place at the start or right after a restart");
+        }
+        if (step.kind == Kind::Server && !starting) {
+            throw ScriptError(line, "a server can only be named at the start or right after a restart");
         }
         steps.push_back(std::move(step));
     }

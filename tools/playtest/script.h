@@ -22,12 +22,14 @@ struct Step {
         ExpectText,
         ExpectNoText,
         ExpectLog,
+        ExpectLogLine,
         Timeout,
         Shot,
         Tree,
         Monkey,
         /// Handled between runs of the game: they never reach the runner.
         Save,
+        Server,
         Restart,
     };
 
@@ -36,7 +38,7 @@ struct Step {
     int line = 0;
     /// The line as written, without its indentation.
     std::string source;
-    /// A node's path, or a text or file, as the step takes it.
+    /// A node's path, or a text, file or address, as the step takes it.
     std::string target;
     /// What `type` types.
     std::string text;
