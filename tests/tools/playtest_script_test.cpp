@@ -74,6 +74,7 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"expect-text", "a text is expected"},
         {"expect-text \"\"", "the text is empty"},
         {"type", "a path is expected"},
+        {"restart soon", "a number of seconds"},
         // The save of a running game cannot be swapped under it.
         {"save saves/late.save", "only be put in place at the start or right after a restart"},
     };
@@ -95,12 +96,19 @@ TEST(PlaytestScript, PutsSavesInPlaceBeforeTheGameStartsOrRestarts) {
         "restart\n"
         "save saves/late.save\n"
         "save saves/other.save\n"
-        "wait 1\n");
-    ASSERT_EQ(steps.size(), 6);
+        "wait 1\n"
+        "restart 600\n"
+        "save saves/late.save\n");
+    ASSERT_EQ(steps.size(), 8);
     EXPECT_EQ(steps[0].kind, Kind::Save);
     EXPECT_EQ(steps[0].target, "saves/new.save");
     EXPECT_EQ(steps[2].kind, Kind::Restart);
+    EXPECT_EQ(steps[2].seconds, 0);
     EXPECT_EQ(steps[4].kind, Kind::Save);
+    // The game may stay closed for a while before it starts again.
+    EXPECT_EQ(steps[6].kind, Kind::Restart);
+    EXPECT_EQ(steps[6].seconds, 600);
+    EXPECT_EQ(steps[7].kind, Kind::Save);
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ std::string ReadScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// The steps between two restarts, and the saves to put in place before that run starts.
+/// The steps between two restarts, the time that passes while the game is closed before that run starts, and the
+/// saves to put in place then.
 struct Run {
+    double closedSeconds = 0;
     std::vector<fs::path> saves;
     std::vector<playtest::Step> steps;
 };
@@ -56,7 +58,7 @@ std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps) {
     std::vector<Run> runs(1);
     for (const playtest::Step& step : steps) {
         if (step.kind == playtest::Step::Kind::Restart) {
-            runs.emplace_back();
+            runs.push_back({.closedSeconds = step.seconds});
         } else if (step.kind == playtest::Step::Kind::Save) {
             runs.back().saves.push_back(step.target);
         } else {
@@ -101,6 +103,7 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
         fs::remove(failure_shot);
         // Each restart plays on the same profile, service and clock.
         for (size_t i = 0; i < runs.size() && !failure; ++i) {
+            clock.Advance(runs[i].closedSeconds);
             ShellStart game({.profile = profile, .server = address, .headless = true});
             for (const fs::path& save : runs[i].saves) PutSave(save);
             engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
