@@ -24,6 +24,8 @@ namespace Rules = Pages::Meridians;
 const engine::ComponentType<RoleGiftPage> kType("RoleGiftPage");
 
 constexpr std::array<const char*, Rules::kGroups> kTabs{"btn1", "btn2", "btn3"};
+/// One attribute a line: a line broken inside one would part its name from its value.
+constexpr const char* kLineBreak = "\n";
 
 }  // namespace
 
@@ -143,7 +145,8 @@ engine::Node* RoleGiftPage::SlotOf(int32_t point) const {
 void RoleGiftPage::OpenInfoPage(const PlanTable::Pulse& cnf) {
     infoPage->SetActive(true);
     infoPage->Get<engine::Text>("info/attribute")
-        .SetText(std::string(Rules::kPerPoint) + extendItemShowCell::GetAttributeText(Rules::PerPoint(cnf), "\t"));
+        .SetText(std::string(Rules::kPerPoint) + kLineBreak +
+                 extendItemShowCell::GetAttributeText(Rules::PerPoint(cnf), kLineBreak));
     infoPage->Get<engine::Text>("info/slot/name").SetText(cnf.Name);
     const int32_t id = cnf.Id;
     Extend::Btn(infoPage->At("info/btn"), [this, id] {

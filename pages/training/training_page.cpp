@@ -38,6 +38,8 @@ constexpr engine::Color kTipColor{0, 1, 0, 1};
 /// A locked exercise's card is dimmed.
 constexpr engine::Color kLockedTint{0.55F, 0.55F, 0.55F, 1};
 constexpr engine::Color kOpenTint{1, 1, 1, 1};
+/// One attribute a line: a line broken inside one would part its name from its value.
+constexpr const char* kLineBreak = "\n";
 
 const PlanTable::LianGong* KindRow(int32_t id) {
     return PlanTable::ConfigManager::GetConfigById<PlanTable::LianGong>(id);
@@ -294,7 +296,7 @@ void StrengthBody::ShowAttribute(const Data::KongFuInfo& info) {
     lianGongDetail->SetActive(true);
     lianGongDetail->Get<engine::Text>("info/slot/name").SetText(kind->name);
     lianGongDetail->Get<engine::Text>("info/attribute")
-        .SetText(extendItemShowCell::GetAttributeText(Rules::LevelAttribute(info), "\t"));
+        .SetText(extendItemShowCell::GetAttributeText(Rules::LevelAttribute(info), kLineBreak));
 }
 
 void StrengthBody::HideAttribute() {
