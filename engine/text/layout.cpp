@@ -10,6 +10,8 @@ namespace {
 
 /// A line may run past its width by this much before it breaks, for the rounding of sums.
 constexpr float kSlack = 0.01F;
+/// A tab is blank, as wide as this many spaces; the font has no glyph for it.
+constexpr float kTabSpaces = 2;
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u3000';
@@ -45,7 +47,9 @@ Layout LayOut(std::span<const Styled> text, Typeface& typeface, const LayoutRule
     for (int i = 0; i < count; ++i) {
         const Styled& styled = text[i];
         const bool control = styled.code == U'\n' || styled.code == U'\r';
-        advances[i] = control ? 0 : typeface.Advance(styled.code, styled.bold) * rules.font_size * styled.scale;
+        const float advance = styled.code == U'\t' ? typeface.Advance(U' ', styled.bold) * kTabSpaces
+                                                   : typeface.Advance(styled.code, styled.bold);
+        advances[i] = control ? 0 : advance * rules.font_size * styled.scale;
     }
 
     // Greedy breaking: each line takes what fits, up to its last place to break.
@@ -104,7 +108,7 @@ Layout LayOut(std::span<const Styled> text, Typeface& typeface, const LayoutRule
         const float baseline = top + largest * typeface.Ascent();
         float pen = (box - widths[line]) * rules.align;
         for (int i = first; i < end; ++i) {
-            if (text[i].code != U'\n' && text[i].code != U'\r') {
+            if (text[i].code != U'\n' && text[i].code != U'\r' && text[i].code != U'\t') {
                 layout.glyphs.push_back({&text[i], {pen, baseline}, rules.font_size * text[i].scale});
             }
             pen += advances[i];

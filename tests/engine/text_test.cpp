@@ -52,6 +52,10 @@ TEST_F(TextTest, LinesBreakBetweenChineseCharactersAndKeepWordsWhole) {
     EXPECT_THAT(Lines("the quick brown fox", words), ElementsAre(U"the quick ", U"brown fox"));
     EXPECT_THAT(Lines("获得shortsword一把", Width("shortsword") + 1), ElementsAre(U"获得", U"shortsword", U"一把"));
     EXPECT_THAT(Lines("第一行\n第二行", 1000), ElementsAre(U"第一行", U"第二行"));
+    // A tab draws nothing, takes the room of two spaces, and a line may break after it.
+    EXPECT_THAT(Lines("气血:1\t内力:2", 1000), ElementsAre(U"气血:1内力:2"));
+    EXPECT_FLOAT_EQ(Width("a\tb"), Width("a  b"));
+    EXPECT_THAT(Lines("气血:100\t内力:200", Width("气血:100") + 10), ElementsAre(U"气血:100", U"内力:200"));
     EXPECT_EQ(Lines("abcdefghijklmnopqrstuvwxyz", 60).size(), 5U) << "a word longer than a line breaks where it must";
 
     const std::vector<std::pair<std::u32string_view, bool>> pairs{

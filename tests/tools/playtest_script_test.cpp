@@ -76,6 +76,7 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"expect-text", "a text is expected"},
         {"expect-text \"\"", "the text is empty"},
         {"type", "a path is expected"},
+        {"restart soon", "a number of seconds"},
         {"monkey 0", "a whole number, 1 or more"},
         {"monkey many", "a whole number, 1 or more"},
         {"monkey 2.5", "a whole number, 1 or more"},
@@ -103,14 +104,21 @@ TEST(PlaytestScript, PutsSavesInPlaceAndNamesServersBeforeTheGameStartsOrRestart
         "server 127.0.0.1:9\n"
         "save saves/late.save\n"
         "save saves/other.save\n"
-        "wait 1\n");
-    ASSERT_EQ(steps.size(), 7);
+        "wait 1\n"
+        "restart 600\n"
+        "save saves/late.save\n");
+    ASSERT_EQ(steps.size(), 9);
     EXPECT_EQ(steps[0].kind, Kind::Save);
     EXPECT_EQ(steps[0].target, "saves/new.save");
     EXPECT_EQ(steps[2].kind, Kind::Restart);
+    EXPECT_EQ(steps[2].seconds, 0);
     EXPECT_EQ(steps[3].kind, Kind::Server);
     EXPECT_EQ(steps[3].target, "127.0.0.1:9");
     EXPECT_EQ(steps[5].kind, Kind::Save);
+    // The game may stay closed for a while before it starts again.
+    EXPECT_EQ(steps[7].kind, Kind::Restart);
+    EXPECT_EQ(steps[7].seconds, 600);
+    EXPECT_EQ(steps[8].kind, Kind::Save);
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ std::string ReadScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// The steps between two restarts, the saves to put in place before that run starts, and the server it talks to
-/// when not the usual one.
+/// The steps between two restarts: the time that passes while the game is closed before that run starts, the saves
+/// to put in place then, and the server it talks to when not the usual one.
 struct Run {
+    double closedSeconds = 0;
     std::vector<fs::path> saves;
     std::string server;
     std::vector<playtest::Step> steps;
@@ -58,7 +59,7 @@ std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps) {
     std::vector<Run> runs(1);
     for (const playtest::Step& step : steps) {
         if (step.kind == playtest::Step::Kind::Restart) {
-            runs.emplace_back();
+            runs.push_back({.closedSeconds = step.seconds});
         } else if (step.kind == playtest::Step::Kind::Save) {
             runs.back().saves.push_back(step.target);
         } else if (step.kind == playtest::Step::Kind::Server) {
@@ -105,6 +106,7 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
         fs::remove(failure_shot);
         // Each restart plays on the same profile, service and clock.
         for (size_t i = 0; i < runs.size() && !failure; ++i) {
+            clock.Advance(runs[i].closedSeconds);
             const std::string& server_of_run = runs[i].server.empty() ? address : runs[i].server;
             ShellStart game({.profile = profile, .server = server_of_run, .headless = true});
             for (const fs::path& save : runs[i].saves) PutSave(save);

@@ -12,7 +12,7 @@ namespace {
 using Kind = Step::Kind;
 
 /// What follows the step's word.
-enum class Takes { Nothing, Path, Text, Seconds, Count, File, PathText, PathMove };
+enum class Takes { Nothing, Path, Text, Seconds, MaybeSeconds, Count, File, PathText, PathMove };
 
 struct Verb {
     Kind kind;
@@ -41,7 +41,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"monkey", {Kind::Monkey, Takes::Count, "monkey MOVES"}},
         {"save", {Kind::Save, Takes::File, "save FILE"}},
         {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
-        {"restart", {Kind::Restart, Takes::Nothing, "restart"}},
+        {"restart", {Kind::Restart, Takes::MaybeSeconds, "restart [SECONDS]"}},
     };
     return verbs;
 }
@@ -103,6 +103,9 @@ Step Read(int line, std::string_view source) {
             step.target = Unquoted(rest);
             if (step.target.empty()) throw wrong("the text is empty");
             break;
+        case Takes::MaybeSeconds:
+            if (rest.empty()) break;
+            [[fallthrough]];
         case Takes::Seconds: {
             const std::optional<double> seconds = Number(rest);
             if (!seconds || *seconds < 0) throw wrong("a number of seconds, 0 or more, is expected");

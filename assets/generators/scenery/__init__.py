@@ -42,6 +42,8 @@ def generate(catalog):
         "wheel": Picture(props.wheel()),
         "wheel_pointer": Picture(props.wheel_pointer()),
         "meridian_chart": Picture(props.meridian_chart()),
+        "acupoint": Picture(props.acupoint()),
+        "channel": Picture(props.channel()),
     }
     sprites |= {f"building/{kind}": Picture(props.building(kind)) for kind in range(1, _BUILDINGS + 1)}
     for name, picture in sprites.items():

@@ -72,37 +72,68 @@ def wheel_pointer(size=120):
     return svg.document(size, size, body)
 
 
-def meridian_chart(width=440, height=620):
-    """A figure of the body on a hanging scroll, with the channels and their points."""
-    cx = width / 2
+def meridian_chart(width=560, height=520):
+    """A hanging scroll of dark silk with the faint figure of a seated body; the page draws the points and channels
+    over it, so that they follow the table."""
+    cx, cy = width / 2, height / 2 + 10
+    silk = svg.radial_gradient("silk", [(0, "#2e2720"), (0.7, "#1a1511"), (1, "#0f0c0a")], radius=0.65)
+    glow = svg.radial_gradient("aura", [(0, svg.GOLD, 0.22), (1, svg.GOLD, 0)])
+    defs = silk + glow + svg.linear_gradient("rod", [(0, "#3a120d"), (0.45, "#a5402e"), (1, "#2c0d09")])
+    head, shoulders = cy - 150, cy - 92
     figure = (
-        f'<circle cx="{cx}" cy="120" r="42"/>'
-        f'<path d="M{cx - 70} 190 Q{cx} 165 {cx + 70} 190 L{cx + 58} 360 Q{cx} 380 {cx - 58} 360Z"/>'
-        f'<path d="M{cx - 70} 195 Q{cx - 110} 280 {cx - 120} 360" stroke-width="26" fill="none"/>'
-        f'<path d="M{cx + 70} 195 Q{cx + 110} 280 {cx + 120} 360" stroke-width="26" fill="none"/>'
-        f'<path d="M{cx - 40} 365 L{cx - 55} 560" stroke-width="34" fill="none"/>'
-        f'<path d="M{cx + 40} 365 L{cx + 55} 560" stroke-width="34" fill="none"/>'
+        f'<circle cx="{cx}" cy="{head}" r="40"/>'
+        f'<path d="M{cx - 92} {shoulders + 14} Q{cx} {shoulders - 18} {cx + 92} {shoulders + 14} L{cx + 76} {cy + 66} '
+        f'Q{cx} {cy + 86} {cx - 76} {cy + 66}Z"/>'
+        f'<path d="M{cx - 88} {shoulders + 20} Q{cx - 132} {cy + 10} {cx - 70} {cy + 92}" stroke-width="30" fill="none"/>'
+        f'<path d="M{cx + 88} {shoulders + 20} Q{cx + 132} {cy + 10} {cx + 70} {cy + 92}" stroke-width="30" fill="none"/>'
+        f'<path d="M{cx - 170} {cy + 150} Q{cx - 160} {cy + 70} {cx} {cy + 92} Q{cx + 160} {cy + 70} {cx + 170} {cy + 150} '
+        f'Q{cx} {cy + 178} {cx - 170} {cy + 150}Z"/>'
     )
-    channels = [
-        (f"M{cx} 90 L{cx} 370", svg.VERMILION),
-        (f"M{cx - 20} 200 L{cx - 40} 370 L{cx - 52} 555", svg.JADE),
-        (f"M{cx + 20} 200 L{cx + 40} 370 L{cx + 52} 555", svg.JADE),
-        (f"M{cx - 60} 200 Q{cx - 100} 280 {cx - 118} 355", "#3c6ab0"),
-        (f"M{cx + 60} 200 Q{cx + 100} 280 {cx + 118} 355", "#3c6ab0"),
-    ]
-    points = [(cx, 110), (cx, 200), (cx, 260), (cx, 320), (cx - 40, 370), (cx + 40, 370), (cx - 47, 460), (cx + 47, 460),
-              (cx - 90, 260), (cx + 90, 260), (cx - 115, 340), (cx + 115, 340), (cx - 52, 550), (cx + 52, 550)]
-    dots = "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="7" fill="{svg.GOLD}" stroke="{INK}" stroke-width="2"/>' for x, y in points)
-    defs = svg.linear_gradient("scroll", [(0, svg.PAPER), (1, "#d9c9a3")])
+    ring = "".join(
+        f'<path d="M{cx + 228 * math.cos(a):.1f} {cy + 228 * math.sin(a):.1f} A228 228 0 0 1 '
+        f'{cx + 228 * math.cos(a + 0.55):.1f} {cy + 228 * math.sin(a + 0.55):.1f}" stroke="{svg.GOLD}" '
+        f'stroke-opacity="0.28" stroke-width="3" fill="none"/>'
+        for a in (k * math.pi / 4 + 0.12 for k in range(8))
+    )
+    rod = height - 30
     body = (
-        f'<rect x="10" y="24" width="{width - 20}" height="{height - 48}" fill="url(#scroll)" stroke="{INK}" stroke-width="3"/>'
-        f'<rect x="0" y="8" width="{width}" height="22" rx="10" fill="{WOOD}" stroke="{INK}" stroke-width="3"/>'
-        f'<rect x="0" y="{height - 30}" width="{width}" height="22" rx="10" fill="{WOOD}" stroke="{INK}" stroke-width="3"/>'
-        f'<g fill="#b8a888" stroke="#8a7a5a" stroke-linecap="round" stroke-width="3">{figure}</g>'
-        + "".join(f'<path d="{d}" stroke="{colour}" stroke-width="4" fill="none" stroke-dasharray="10 4"/>' for d, colour in channels)
-        + dots
+        f'<rect x="16" y="22" width="{width - 32}" height="{height - 44}" fill="{INK}"/>'
+        f'<rect x="24" y="26" width="{width - 48}" height="{height - 52}" fill="url(#silk)" stroke="{svg.GOLD}" '
+        f'stroke-opacity="0.7" stroke-width="2"/>'
+        f'<rect x="34" y="36" width="{width - 68}" height="{height - 72}" fill="none" stroke="{svg.GOLD}" '
+        f'stroke-opacity="0.3" stroke-width="1.5"/>'
+        f'<circle cx="{cx}" cy="{cy}" r="{min(width, height) * 0.46:.0f}" fill="url(#aura)"/>'
+        f"{ring}"
+        f'<g fill="#4a4036" fill-opacity="0.55" stroke="#6a5c4a" stroke-opacity="0.6" stroke-width="3" '
+        f'stroke-linecap="round">{figure}</g>'
+        f'<rect x="0" y="6" width="{width}" height="22" rx="10" fill="url(#rod)" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="0" y="{rod}" width="{width}" height="22" rx="10" fill="url(#rod)" stroke="{INK}" stroke-width="3"/>'
+        + "".join(
+            f'<rect x="{x}" y="{y}" width="14" height="26" rx="4" fill="{svg.GOLD}" stroke="{INK}" stroke-width="2"/>'
+            for x in (-2, width - 12) for y in (4, rod - 2))
     )
     return svg.document(width, height, body, defs)
+
+
+def acupoint(size=64):
+    """A meridian point: a pearl in an ink ring. The pearl is white, so that the page's tint gives its state."""
+    c = size / 2
+    pearl = svg.radial_gradient("pearl", [(0, "#ffffff"), (0.6, "#e4e4e4"), (1, "#a8a8a8")], (0.38, 0.32), 0.7)
+    body = (
+        f'<circle cx="{c}" cy="{c}" r="{c - 1}" fill="{INK}"/>'
+        f'<circle cx="{c}" cy="{c}" r="{c - 6}" fill="url(#pearl)"/>'
+        f'<circle cx="{c}" cy="{c}" r="{c - 3.5}" fill="none" stroke="#6a5a3a" stroke-width="2"/>'
+        f'<ellipse cx="{c - size * 0.12:.1f}" cy="{c - size * 0.16:.1f}" rx="{size * 0.12:.1f}" ry="{size * 0.07:.1f}" '
+        f'fill="#ffffff" fill-opacity="0.7"/>'
+    )
+    return svg.document(size, size, body, pearl)
+
+
+def channel(length=96, width=14):
+    """The stretch of a channel between two points: white, bright in its middle and soft at its edges."""
+    core = svg.linear_gradient("core", [(0, "#ffffff", 0), (0.3, "#ffffff", 0.5), (0.5, "#ffffff"), (0.7, "#ffffff", 0.5),
+                                        (1, "#ffffff", 0)])
+    return svg.document(length, width, f'<rect width="{length}" height="{width}" fill="url(#core)"/>', core)
 
 
 def building(kind, size=300):
