@@ -66,9 +66,12 @@ void DongFuPage::Awake() {
     for (const auto& [tab, panel] : kPanelTabs) {
         auto& toggle = page.Get<engine::Toggle>(tab);
         const engine::Handle<engine::Node> shown(page.At(panel));
+        const engine::Handle<DongFuPage> self(this);
         toggle.on_value_changed.Add(
-            [shown](bool on) {
+            [shown, self](bool on) {
                 if (shown) shown->SetActive(on);
+                // The goods may have changed under another tab: an upgrade pays with them.
+                if (on && self && shown.Get() == self->storageScroll->GetNode().Parent()) self->LoadStorage();
             },
             toggle);
     }
@@ -216,6 +219,7 @@ void DongFuPage::AskRaise(int32_t building) {
         self->LoadBuildInside(building);
         self->LoadBuildLevelInfo(building);
         self->LoadBuildingList();
+        self->LoadStorage();
     });
 }
 
