@@ -20,7 +20,9 @@ const engine::ComponentType<StorageBoxPage> kType("StorageBoxPage");
 
 namespace Box = Pages::StorageBox;
 
-constexpr int32_t kSlotSize = 76;
+constexpr int32_t kSlotSize = 72;
+/// How far a slot's name may reach beyond its sides: eight slots a shelf leave less room than other grids.
+constexpr float kNameOverhang = 10;
 
 }  // namespace
 
@@ -70,6 +72,10 @@ void StorageBoxPage::FillSlot(engine::Node& view, const Box::Entry& entry) {
     auto& slot = view.Get<ItemSlot>();
     slot.SetSize(kSlotSize, kSlotSize);
     slot.Show(entry.item->Id, 1).SetNameText(true).SetEquipMark(false);
+    if (slot.itemName) {
+        engine::Node& name = slot.itemName->GetNode();
+        name.SetOffsets({-kNameOverhang, name.OffsetMin().y}, {kNameOverhang, name.OffsetMax().y});
+    }
     slot.SetItemImgShow(state.ShowsIcon()).SetUnknow(!state.ShowsIcon());
     // Only what has been seen glows with its stars; the rest is a plain dark place on the shelf.
     if (!state.ShowsIcon()) slot.flashBg(0);
