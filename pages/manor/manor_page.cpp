@@ -59,6 +59,7 @@ void DongFuPage::Awake() {
     peopleCountTextNode = levelUp.Get<engine::Text>("PeopleNode/PeopleCount");
     buildButton = levelUp.At("Build");
     topLevelNode = levelUp.At("TopLevel");
+    costTitleNode = levelUp.At("CostTitle");
     noProductNode = page.At("BuildInSide/Empty");
     noProductText = page.Get<engine::Text>("BuildInSide/Empty");
     storageScroll = page.Get<InfinityScrollView>("MyStorage/Content");
@@ -175,6 +176,7 @@ void DongFuPage::LoadBuildLevelInfo(int32_t tp) {
     buildNameText->SetText(Manor::TitleText(tp, Manor::Level(role, tp)));
     const PlanTable::Build* next = Manor::NextRow(role, tp);
     topLevelNode->SetActive(next == nullptr);
+    costTitleNode->SetActive(next != nullptr);
     if (!next) {
         buildButton->SetActive(false);
         UtilsExtend::CloseAllChild(*buildRequireLayout, false);
@@ -189,7 +191,6 @@ void DongFuPage::LoadBuildLevelInfo(int32_t tp) {
                                                                 auto& slot = view.Get<ItemSlot>();
                                                                 slot.SetSize(kCostSlotSize, kCostSlotSize);
                                                                 slot.Show(cell);
-                                                                slot.ClickEventOpenDialog();
                                                             });
         }
         if (index == 0) UtilsExtend::CloseAllChild(*buildRequireLayout, false);

@@ -50,7 +50,7 @@ private:
     void AskRaise(int32_t building);
 
     engine::Handle<engine::Node> buildListNode, buildInsideContentNode, buildRequireLayout, buildButton;
-    engine::Handle<engine::Node> topLevelNode, noProductNode, storageEmpty;
+    engine::Handle<engine::Node> topLevelNode, costTitleNode, noProductNode, storageEmpty;
     engine::Handle<engine::Text> buildNameText, peopleCountTextNode, noProductText;
     engine::Handle<InfinityScrollView> storageScroll;
     int32_t curSelectBuildTp = 0;

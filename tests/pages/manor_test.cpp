@@ -296,6 +296,16 @@ TEST_F(ManorPage, TheGatehouseIsPickedAtFirstAndItsUpgradeAsksAndChecksAgain) {
     EXPECT_EQ(Entry(1).Get<engine::Text>("cnt").GetText(), "Lv.1");
 }
 
+TEST_F(ManorPage, ABuildingAtTheTopOffersNoUpgrade) {
+    Role().BuildingLevel[Manor::kGatehouse] = 20;
+    Open();
+    EXPECT_EQ(TextOf("BuildLevelUp/BuildName"), "门房 Lv.20");
+    EXPECT_EQ(TextOf("BuildLevelUp/PeopleNode/PeopleCount"), "家丁数量: 0/90");
+    EXPECT_FALSE(page_->At("BuildLevelUp/Build").ActiveSelf());
+    EXPECT_FALSE(page_->At("BuildLevelUp/CostTitle").ActiveSelf());
+    EXPECT_TRUE(page_->At("BuildLevelUp/TopLevel").ActiveSelf());
+}
+
 TEST_F(ManorPage, SlidersSpreadTheServantsAndTheBuildingShowsThemAtWork) {
     Role().BuildingLevel[Manor::kGatehouse] = 2;  // Five servants.
     Role().BuildingLevel[kBackHill] = 2;          // Timber and ore, five servants each.
