@@ -25,6 +25,7 @@ struct Step {
         Timeout,
         Shot,
         Tree,
+        Monkey,
         /// Handled between runs of the game: they never reach the runner.
         Save,
         Restart,
@@ -43,6 +44,8 @@ struct Step {
     double seconds = 0;
     double dx = 0;
     double dy = 0;
+    /// Of `monkey`: how many moves.
+    int count = 0;
 };
 
 /// A line that is not a step, named by its number.
