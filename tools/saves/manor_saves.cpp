@@ -5,8 +5,8 @@
 #include "pages/manor/manor_rules.h"
 #include "tools/saves/saves.h"
 
-// The late character with a manor half built and some of its goods in store, and the late character with pieces
-// and books for the storage box, one piece of them worn.
+// The late character with a manor half built and some of its goods in store, and a new one with a sword worn and
+// books for the storage box.
 namespace {
 
 namespace Manor = Pages::Manor;
@@ -39,10 +39,12 @@ const saves::Dresser kManorSave("manor", 0, [](DataBase::RoleData& role) {
     for (const auto& [item, count] : kGoods) role.AddItemToPackage(item, count, false);
 });
 
+// A character straight from the creation page, so that its attributes stay what the journey expects whatever the
+// late character is given.
 const saves::Dresser kBoxSave("storage_box", 0, [](DataBase::RoleData& role) {
-    saves::DressUp("late", role);
     auto sword = DataBase::NewGameItem(kSword, 1).front();
     sword->Star = kSwordStar;
+    sword->AttributeId.clear();
     role.AddItemToPackage({sword}, false);
     role.SetEquipOnPos(1, sword->Uid);
     role.AddItemToPackage(kBook, kBooks, false);
