@@ -35,8 +35,13 @@ constexpr engine::Color kBuilt{1, 1, 1, 1};
 constexpr int32_t kCostSlotSize = 72;
 constexpr int32_t kStorageSlotSize = 80;
 /// The two tabs under the level panel and what each shows.
-constexpr std::pair<const char*, const char*> kPanelTabs[] = {{"tabs/produce", "BuildInSide"},
-                                                              {"tabs/store", "MyStorage"}};
+struct PanelTab {
+    const char* tab;
+    const char* panel;
+    /// The goods may have changed under the other tab: an upgrade pays with them.
+    bool refillsStorage;
+};
+constexpr PanelTab kPanelTabs[] = {{"tabs/produce", "BuildInSide", false}, {"tabs/store", "MyStorage", true}};
 
 engine::Text* TextAt(engine::Node& node, std::string_view path) {
     engine::Node* child = node.Find(path);
@@ -64,15 +69,14 @@ void DongFuPage::Awake() {
     noProductText = page.Get<engine::Text>("BuildInSide/Empty");
     storageScroll = page.Get<InfinityScrollView>("MyStorage/Content");
     storageEmpty = page.At("MyStorage/Empty");
-    for (const auto& [tab, panel] : kPanelTabs) {
-        auto& toggle = page.Get<engine::Toggle>(tab);
-        const engine::Handle<engine::Node> shown(page.At(panel));
+    for (const PanelTab& tab : kPanelTabs) {
+        auto& toggle = page.Get<engine::Toggle>(tab.tab);
+        const engine::Handle<engine::Node> shown(page.At(tab.panel));
         const engine::Handle<DongFuPage> self(this);
         toggle.on_value_changed.Add(
-            [shown, self](bool on) {
+            [shown, self, refills = tab.refillsStorage](bool on) {
                 if (shown) shown->SetActive(on);
-                // The goods may have changed under another tab: an upgrade pays with them.
-                if (on && self && shown.Get() == self->storageScroll->GetNode().Parent()) self->LoadStorage();
+                if (on && refills && self) self->LoadStorage();
             },
             toggle);
     }
@@ -237,14 +241,15 @@ void DongFuPage::LoadBuildInside(int32_t tp) {
             entry.SetName("product" + std::to_string(id));
             SetText(entry, "Name", product->BuildingName);
             if (engine::Node* icon = entry.Find("IconBg/Icon")) {
-                if (auto* image = icon->GetComponent<engine::Image>())
+                if (auto* image = icon->GetComponent<engine::Image>()) {
                     image->SetSprite(ResourcesLoader::LoadItemImg(id));
+                }
             }
             const std::vector<std::string> inputs = product->ItemNeed;
             UtilsExtend::OnEvent(entry.At("Name"), UtilsExtend::EventTriggerType::PointerClick,
                                  [inputs](const engine::PointerEvent&) {
-                                     if (!inputs.empty())
-                                         Pages::Tips::ShowItems(Extend::GetItemList(inputs), Manor::kInputsTitle);
+                                     if (inputs.empty()) return;
+                                     Pages::Tips::ShowItems(Extend::GetItemList(inputs), Manor::kInputsTitle);
                                  });
             const int32_t servants = Manor::Servants(role, id);
             auto& slider = entry.Get<engine::Slider>("PeopleRate");

@@ -57,7 +57,7 @@ void StorageBoxPage::FillRow(engine::Node& row, int index) {
     for (size_t at = from; at < entries_.size() && at < from + Box::kSlotsPerRow; ++at) {
         const Box::Entry& entry = entries_[at];
         if (!entry.item) continue;
-        // Each entry has its own place in the row: one without an item leaves its place empty.
+        // Each entry keeps the child of its own place in the row, whatever the entries before it show.
         const int position = static_cast<int>(at - from);
         while (row.ChildCount() <= position) engine::Instantiate(*slotTemplate, row).SetActive(false);
         engine::Node& view = row.Child(position);
