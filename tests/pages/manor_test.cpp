@@ -296,6 +296,16 @@ TEST_F(ManorPage, TheGatehouseIsPickedAtFirstAndItsUpgradeAsksAndChecksAgain) {
     EXPECT_EQ(Entry(1).Get<engine::Text>("cnt").GetText(), "Lv.1");
 }
 
+TEST_F(ManorPage, TheGatehouseIsPickedAlsoWhenItsToggleStartsOn) {
+    // A toggle that is on already says nothing when it is switched on.
+    page_ = &Show("dongFuPage/dongFuPage");
+    Entry(1).Get<engine::Toggle>().SetIsOnWithoutNotify(true);
+    Step(2);
+    EXPECT_EQ(page_->Get<DongFuPage>().SelectedBuilding(), 1);
+    EXPECT_EQ(TextOf("BuildLevelUp/BuildName"), "门房 Lv.0");
+    EXPECT_TRUE(Entry(1).Get<engine::Toggle>().IsOn());
+}
+
 TEST_F(ManorPage, ABuildingAtTheTopOffersNoUpgrade) {
     Role().BuildingLevel[Manor::kGatehouse] = 20;
     Open();
