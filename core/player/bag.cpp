@@ -145,7 +145,7 @@ bool DataBase::CheckItemEnough(const std::vector<std::string>& needString) {
     return HoldsAll(needString, 1, 2, true);
 }
 
-bool DataBase::CheckItemEnough(int32_t rateCnt, std::span<const std::string> needString) {
+bool DataBase::CheckItemEnough(int64_t rateCnt, std::span<const std::string> needString) {
     return HoldsAll(needString, rateCnt, 2, false);
 }
 

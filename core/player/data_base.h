@@ -83,7 +83,7 @@ public:
     /// Whether the cells "item id#count" are held, counted per item id. Only stacks and currencies can pass.
     static bool CheckItemEnough(const std::vector<std::string>& needString);
     /// The same with every count multiplied by `rateCnt`.
-    static bool CheckItemEnough(int32_t rateCnt, std::span<const std::string> needString);
+    static bool CheckItemEnough(int64_t rateCnt, std::span<const std::string> needString);
     static bool CheckItemEnough(int32_t id, int64_t count);
     /// Each record on its own, not summed.
     static bool CheckItemEnough(const ItemList& need);

@@ -6,7 +6,7 @@ import re
 import svg
 from catalog import Picture
 
-from . import props
+from . import manor, props
 from .landscape import landscape
 
 _SCREEN = (1280, 720)
@@ -46,6 +46,8 @@ def generate(catalog):
         "channel": Picture(props.channel()),
     }
     sprites |= {f"building/{kind}": Picture(props.building(kind)) for kind in range(1, _BUILDINGS + 1)}
+    sprites |= {"manor": Picture(manor.grounds(), 1.5, opaque=True), "cabinet": Picture(manor.cabinet()),
+                "shelf": Picture(manor.shelf())}
     for name, picture in sprites.items():
         catalog.sprite(f"scene_p/{name}", picture)
 

@@ -1,0 +1,45 @@
+#include "core/config/config_manager.h"
+#include "core/player/role_data.h"
+#include "pages/manor/manor_rules.h"
+#include "tests/support/shipped_config.h"
+#include "tools/bench/bench.h"
+
+namespace {
+
+constexpr int64_t kStart = 1'800'000'000;
+constexpr int64_t kOneDaySec = 86400;
+constexpr int32_t kServants = 20;
+constexpr int64_t kPlenty = 1'000'000'000'000;
+constexpr double kFrameMs = 1000.0 / 60;
+
+const bench::Topic kManor("manor", [](bench::Report& report) {
+    using PlanTable::ConfigManager;
+    test::LoadShippedConfig();
+    DataBase::RoleData& role = DataBase::GetRoleData();
+    const DataBase::RoleData kept = role;
+    // Every product staffed since a day ago, and every input, spoils among them, in store.
+    for (const PlanTable::Create* product : ConfigManager::GetConfigList<PlanTable::Create>()) {
+        role.BuildingPeople[product->Id] = kServants;
+        role.BuildProductTimeSec[product->Id] = kStart - kOneDaySec;
+        for (const std::string& cell : product->ItemNeed) {
+            role.AddItemToPackage(std::stoi(cell.substr(0, cell.find('#'))), kPlenty, false);
+        }
+    }
+    const auto products = ConfigManager::GetConfigList<PlanTable::Create>();
+    size_t yields = 0;
+    // The first tick after a day away produces a day's batches of all 74 products at once.
+    const double day = bench::Milliseconds([&] {
+        for (const PlanTable::Create* product : products) role.BuildProductTimeSec[product->Id] = kStart - kOneDaySec;
+        yields = Pages::Manor::Produce(role, kStart).size();
+    });
+    report.Add("day_tick_ms", day, kFrameMs);
+    // A figure of nothing made would measure nothing.
+    if (yields != products.size()) report.Add("day_products_missing", static_cast<double>(products.size() - yields), 0);
+    // An ordinary second: every product looked at, nothing due.
+    const double idle = bench::Milliseconds([&] { yields = Pages::Manor::Produce(role, kStart + 1).size(); });
+    report.Add("idle_tick_ms", idle, 1);
+    bench::Keep(yields);
+    static_cast<Data::RoleData&>(role) = kept;
+});
+
+}  // namespace
