@@ -41,6 +41,14 @@ void ShowItems(const ItemList& items, std::string_view title, std::function<void
     if (after) after();
 }
 
+void Offer(const ItemList& items, std::string_view title, std::function<void()> yes, std::function<void()> no) {
+    if (UIManager::GetInstance()) {
+        TipsManager::ItemShowWindows(items, std::string(title), std::move(yes), std::move(no));
+        return;
+    }
+    if (auto* view = Player::PlayerLinks::view) view->Confirm(title, std::move(yes), std::move(no));
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();

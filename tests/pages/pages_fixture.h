@@ -26,9 +26,10 @@ public:
     }
     void Fly(std::string_view text) override { shown.push_back("fly " + std::string(text)); }
     void Alert(std::string_view text) override { shown.push_back("alert " + std::string(text)); }
-    void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> /*no*/) override {
+    void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) override {
         shown.push_back("confirm " + std::string(text));
         this->yes = std::move(yes);
+        this->no = std::move(no);
     }
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& /*items*/, std::string_view /*title*/) override {
     }
@@ -40,6 +41,7 @@ public:
     std::vector<std::string> shown;
     std::vector<std::string> flown;
     std::function<void()> yes;
+    std::function<void()> no;
 };
 
 /// A running local service, made before the engine so that the engine can be pointed at it.
