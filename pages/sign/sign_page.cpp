@@ -31,6 +31,8 @@ namespace Sign = Pages::Sign;
 
 constexpr const char* kBigReward = "BigReward";
 constexpr const char* kMarkers = "BigReward/layout";
+/// The row of what the big reward holds.
+constexpr const char* kBigRewardItems = "items";
 /// The glow on the card that the next tap claims, while today is still open.
 constexpr const char* kTodayMark = "today";
 /// The seal on the big reward once it has been taken, or on a card of a day taken.
@@ -78,6 +80,16 @@ void SignCalendar::FillDay(engine::Node& card, int32_t day, int32_t taken, bool 
 
 void SignCalendar::FillBigReward(const Data::SignData& sign) {
     engine::Node& big = GetNode().At(kBigReward);
+    engine::Node* shelf = big.Find(kBigRewardItems);
+    if (const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab(); shelf && slotTemplate) {
+        int index = 0;
+        for (const std::string& cell : Sign::BigRewardCells(series_)) {
+            index = UtilsExtend::ReloadViewListWithOldChild(*shelf, index, *slotTemplate, [&cell](engine::Node& view) {
+                view.Get<ItemSlot>().Show(cell).SetNameText(false).SetEquipMark(false);
+                Utils::ButtonUnset(view);
+            });
+        }
+    }
     bool bound = false;
     if (series_ == Sign::Series::Weekly) {
         if (engine::Node* markers = GetNode().Find(kMarkers)) {

@@ -71,6 +71,15 @@ std::string SlotCell(Series series, int32_t day) {
     return row && !row->Reward.empty() ? row->Reward.front() : std::string();
 }
 
+std::vector<std::string> BigRewardCells(Series series) {
+    if (series == Series::Weekly) {
+        const PlanTable::Global* global = ConfigManager::GetGlobalCnf();
+        return global ? global->FiveDayReward : std::vector<std::string>();
+    }
+    const PlanTable::Sevenday* row = NewRoleRow(kLastNewRoleDay);
+    return row ? row->Reward : std::vector<std::string>();
+}
+
 std::optional<Claim> NextClaim(const Data::SignData& sign, Series series, bool eighth) {
     const int32_t taken = Counter(sign, series);
     if (taken < 0) return std::nullopt;

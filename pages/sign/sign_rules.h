@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/player/role_data.h"
 #include "net/records/activities.h"
@@ -44,6 +45,9 @@ bool SignedOn(int64_t lastSec, int64_t nowSec = 0);
 int32_t DaysTaken(const Data::SignData& sign, Series series);
 /// The item cell that slot `day` (1 to 7) shows; empty when the tables lack the row.
 std::string SlotCell(Series series, int32_t day);
+
+/// The item cells of a calendar's big reward: the five-day reward, or every cell of the eighth day.
+std::vector<std::string> BigRewardCells(Series series);
 
 /// What the next tap on a calendar claims: the next day in order, or the new player's eighth day.
 struct Claim {

@@ -224,6 +224,8 @@ TEST_F(SignIn, TheMarkersCountTowardsTheFiveDayRewardWhichOnlyThenTakesATap) {
         EXPECT_EQ(lit, std::min(count, Sign::kStreakDays)) << count;
         EXPECT_EQ(big.GetComponent<engine::Button>() != nullptr, count >= Sign::kStreakDays) << count;
     }
+    // The chest shows what it holds.
+    EXPECT_EQ(big.At("items").ChildCount(), Sign::BigRewardCells(Series::Weekly).size());
     TapOn(big);
     EXPECT_EQ(State().ContinueWeekDay, 0);
     EXPECT_FALSE(big.GetComponent<engine::Button>());
@@ -238,6 +240,7 @@ TEST_F(SignIn, TheEighthNewDayNeedsADayAfterTheSeventhAndEndsTheSeries) {
     EXPECT_EQ(page_->At("page/btnGroup").Child(1).Get<engine::Text>("Text").GetText(), Sign::kNewRoleTab);
     engine::Node& big = Calendar(Series::NewRole).At("BigReward");
     for (int day = 1; day <= 7; ++day) EXPECT_FALSE(Card(Series::NewRole, day).GetComponent<engine::Button>());
+    EXPECT_EQ(big.At("items").ChildCount(), 7);
     TapOn(big);
     EXPECT_THAT(view_.Take(), ElementsAre(std::string("fly ") + Sign::kSignedToday));
 
