@@ -130,6 +130,9 @@ TEST_F(SignIn, AGrantStoresTheServiceTimeAndTheSecondOfTheSameDayGrantsNothing) 
     EXPECT_THAT(Cells(Granted(first, server, false)), ElementsAre("3000#200000"));
     auto again = Sign::Grant(DataBase::GetRoleData(), first, server, true);
     EXPECT_EQ(std::get<std::string>(again), Sign::kSignedToday);
+    // The grant tests the day again: not even the next day's claim passes on the same day.
+    auto next = Sign::Grant(DataBase::GetRoleData(), {Series::Weekly, 2}, server, false);
+    EXPECT_EQ(std::get<std::string>(next), Sign::kSignedToday);
     EXPECT_EQ(DataBase::GetRoleData().GoldCnt, gold + 200000);
     EXPECT_EQ(State().WeekSignLastSec, server);
     EXPECT_EQ(State().SignWeekDay, 1);
