@@ -50,6 +50,14 @@ void PickItem(const ItemList& items, std::string_view title, std::function<void(
     if (PageLinks::pickItem) PageLinks::pickItem(items, title, std::move(pick));
 }
 
+void Offer(const ItemList& items, std::string_view title, std::function<void()> yes, std::function<void()> no) {
+    if (UIManager::GetInstance()) {
+        TipsManager::ItemShowWindows(items, std::string(title), std::move(yes), std::move(no));
+        return;
+    }
+    if (auto* view = Player::PlayerLinks::view) view->Confirm(title, std::move(yes), std::move(no));
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();

@@ -26,6 +26,10 @@ void ShowItems(const ItemList& items, std::string_view title, std::function<void
 void PickItem(const ItemList& items, std::string_view title, std::function<void(const Data::GameItem&)> pick,
               std::function<void()> cancel = {});
 
+/// The item list window with yes and no, each of which closes it and runs its action. Without the shell's dialogs it
+/// is asked as a confirmation of `title`.
+void Offer(const ItemList& items, std::string_view title, std::function<void()> yes, std::function<void()> no);
+
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();
 

@@ -52,18 +52,25 @@ private:
 
 class MemoryKeyRing final : public KeyRing {
 public:
+    explicit MemoryKeyRing(std::string scope) : secrets_(Scopes()[std::move(scope)]) {}
+
     std::optional<std::string> Get(const std::string& name) override {
         const auto found = secrets_.find(name);
         return found == secrets_.end() ? std::nullopt : std::optional(found->second);
     }
-
     bool Set(const std::string& name, const std::string& secret) override {
         secrets_[name] = secret;
         return true;
     }
 
 private:
-    std::map<std::string, std::string> secrets_;
+    /// Sessions come one at a time, on the main thread.
+    static std::map<std::string, std::map<std::string, std::string>>& Scopes() {
+        static std::map<std::string, std::map<std::string, std::string>> scopes;
+        return scopes;
+    }
+
+    std::map<std::string, std::string>& secrets_;
 };
 
 }  // namespace
@@ -72,8 +79,8 @@ std::unique_ptr<KeyRing> MakeDesktopKeyRing(std::string scope) {
     return std::make_unique<DesktopKeyRing>(std::move(scope));
 }
 
-std::unique_ptr<KeyRing> MakeMemoryKeyRing() {
-    return std::make_unique<MemoryKeyRing>();
+std::unique_ptr<KeyRing> MakeMemoryKeyRing(std::string scope) {
+    return std::make_unique<MemoryKeyRing>(std::move(scope));
 }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ public:
 
 /// The desktop's key ring. Secrets of different scopes do not see each other.
 std::unique_ptr<KeyRing> MakeDesktopKeyRing(std::string scope);
-/// One that forgets everything when it is destroyed.
-std::unique_ptr<KeyRing> MakeMemoryKeyRing();
+/// One in memory, scoped as the desktop's: it lasts as long as the process, so that a later session on the same
+/// profile finds what an earlier one stored, as a game started again does with the desktop's.
+std::unique_ptr<KeyRing> MakeMemoryKeyRing(std::string scope);
 
 /// The key ring of the open Session.
 KeyRing& TheKeyRing();

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/storage/key_ring.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/engine_test.h"
 
@@ -86,6 +87,21 @@ TEST_F(StorageTest, AProfileServesOneGameAtATime) {
         EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(open());
+}
+
+TEST_F(StorageTest, AHeadlessKeyRingOutlivesItsSessionOnTheSameProfileOnly) {
+    const TemporaryFolder other;
+    {
+        const Session first({.profile = folder.Path(), .headless = true});
+        EXPECT_TRUE(TheKeyRing().Set("token", "bamboo"));
+    }
+    {
+        // A game started again on its profile finds the login, as with the desktop's key ring.
+        const Session again({.profile = folder.Path(), .headless = true});
+        EXPECT_EQ(TheKeyRing().Get("token"), "bamboo");
+    }
+    const Session elsewhere({.profile = other.Path(), .headless = true});
+    EXPECT_EQ(TheKeyRing().Get("token"), std::nullopt);
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ public:
     }
     void Fly(std::string_view text) override { shown.push_back("fly " + std::string(text)); }
     void Alert(std::string_view text) override { shown.push_back("alert " + std::string(text)); }
-    void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> /*no*/) override {
+    void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) override {
         shown.push_back("confirm " + std::string(text));
         this->yes = std::move(yes);
+        this->no = std::move(no);
     }
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) override {
         windows.emplace_back(title, items);
@@ -44,6 +45,7 @@ public:
     /// The item windows: title and records.
     std::vector<std::pair<std::string, std::vector<std::shared_ptr<Data::GameItem>>>> windows;
     std::function<void()> yes;
+    std::function<void()> no;
 };
 
 /// A running local service, made before the engine so that the engine can be pointed at it.
