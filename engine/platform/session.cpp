@@ -46,7 +46,7 @@ Session::State::State(Options settled)
     : options(std::move(settled)),
       lock(options.profile / "lock"),
       preferences(PreferencesFile(options.profile, lock)),
-      key_ring(options.headless ? MakeMemoryKeyRing() : MakeDesktopKeyRing(options.profile)),
+      key_ring(options.headless ? MakeMemoryKeyRing(options.profile) : MakeDesktopKeyRing(options.profile)),
       bundle_cache(options.profile / "bundles"),
       mixer(!options.headless) {}
 

@@ -19,8 +19,9 @@ public:
 
 /// The desktop's key ring. Secrets of different scopes do not see each other.
 std::unique_ptr<KeyRing> MakeDesktopKeyRing(std::string scope);
-/// One that forgets everything when it is destroyed.
-std::unique_ptr<KeyRing> MakeMemoryKeyRing();
+/// One in memory that keeps its secrets until the process ends, one set per scope, so that a session opened again on
+/// the same profile finds them as it would in the desktop's.
+std::unique_ptr<KeyRing> MakeMemoryKeyRing(const std::string& scope = {});
 
 /// The key ring of the open Session.
 KeyRing& TheKeyRing();
