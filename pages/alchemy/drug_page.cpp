@@ -31,6 +31,7 @@ const engine::ComponentType<DrugPage> kType("DrugPage");
 namespace Rules = Pages::Drug;
 
 constexpr int32_t kMaterialSlot = 52;
+constexpr int kMaterialNameSize = 16;
 constexpr int32_t kProductSlot = 80;
 constexpr std::array<const char*, 3> kNeedNodes{"need1", "need2", "need3"};
 constexpr std::array<int32_t, 2> kRates{1, 5};
@@ -112,7 +113,11 @@ bool DrugPage::Burning() const {
 }
 
 void DrugPage::SetBurning(bool on) {
-    if (effect) effect->SetEnabled(on);
+    // The ring of fire shows only while it turns.
+    if (effect) {
+        effect->SetEnabled(on);
+        effect->GetNode().SetActive(on);
+    }
     if (flames) flames->SetActive(on);
 }
 
@@ -143,7 +148,10 @@ void DrugPage::FillMaterialRow(engine::Node& row, int index) {
     for (size_t at = first; at < materials_.size() && at < first + kSlotsPerRow; ++at) {
         child = UtilsExtend::ReloadViewListWithOldChild(row, child, *slotTemplate, [&](engine::Node& view) {
             view.SetName("slot" + std::to_string(at - first));
-            view.Get<ItemSlot>().SetSize(kMaterialSlot, kMaterialSlot).Show(materials_[at]).ClickEventOpenDialog();
+            auto& slot = view.Get<ItemSlot>();
+            slot.SetSize(kMaterialSlot, kMaterialSlot).Show(materials_[at]).ClickEventOpenDialog();
+            // Five a row leave the names little room.
+            if (slot.itemName) slot.itemName->SetFontSize(kMaterialNameSize);
         });
     }
     if (child == 0) UtilsExtend::CloseAllChild(row, false);
@@ -236,6 +244,7 @@ void DrugPage::Tick() {
     if (!Rules::Running(role)) {
         // Collected by an advert, or the record was replaced.
         if (countdown_) countdown_->Cancel();
+        SetBurning(false);
         drugMakeTimeText->SetText(Rules::kIdleText);
         drugMakeTimeBar->SetFillAmount(0);
         return;
