@@ -1,6 +1,6 @@
 """The treasure wheel and the alchemy furnace of the sect hub: the wheel's rim, disc, sockets and highlight over the
-dark of the old tomb, and the furnace's hall, its turning ring of fire and the flames and smoke that play while a brew
-runs. The flames and the smoke loop, so their frames are drawn at phases 0 to 1 of one period."""
+hills of the old tombs, and the furnace's hall, its turning ring of fire and the flames and smoke that play while a
+brew runs. The flames and the smoke loop, so their frames are drawn at phases 0 to 1 of one period."""
 
 import math
 import random
@@ -191,7 +191,7 @@ def smoke(frames=8, size=170):
 
 
 def generate(catalog):
-    catalog.sprite("scene_p/tomb", Picture(landscape(642, 452, 61, "night"), 1, opaque=True))
+    catalog.sprite("scene_p/tomb", Picture(landscape(642, 452, 61, "mountains"), 1, opaque=True))
     catalog.sprite("scene_p/alchemy_hall", Picture(landscape(380, 452, 29, "temple"), 1, opaque=True))
     catalog.sprite("scene_p/lottery_rim", Picture(rim()))
     catalog.sprite("scene_p/lottery_disc", Picture(disc()))
