@@ -3,6 +3,7 @@
 #include <libsecret/secret.h>
 
 #include <map>
+#include <mutex>
 
 #include "engine/base/log.h"
 
@@ -52,25 +53,31 @@ private:
 
 class MemoryKeyRing final : public KeyRing {
 public:
-    explicit MemoryKeyRing(std::string scope) : secrets_(Scopes()[std::move(scope)]) {}
+    explicit MemoryKeyRing(const std::string& scope) : scope_(scope) {}
 
     std::optional<std::string> Get(const std::string& name) override {
-        const auto found = secrets_.find(name);
-        return found == secrets_.end() ? std::nullopt : std::optional(found->second);
+        const std::scoped_lock lock(Mutex());
+        const auto& secrets = Scopes()[scope_];
+        const auto found = secrets.find(name);
+        return found == secrets.end() ? std::nullopt : std::optional(found->second);
     }
     bool Set(const std::string& name, const std::string& secret) override {
-        secrets_[name] = secret;
+        const std::scoped_lock lock(Mutex());
+        Scopes()[scope_][name] = secret;
         return true;
     }
 
 private:
-    /// Sessions come one at a time, on the main thread.
     static std::map<std::string, std::map<std::string, std::string>>& Scopes() {
         static std::map<std::string, std::map<std::string, std::string>> scopes;
         return scopes;
     }
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
 
-    std::map<std::string, std::string>& secrets_;
+    std::string scope_;
 };
 
 }  // namespace
@@ -79,8 +86,8 @@ std::unique_ptr<KeyRing> MakeDesktopKeyRing(std::string scope) {
     return std::make_unique<DesktopKeyRing>(std::move(scope));
 }
 
-std::unique_ptr<KeyRing> MakeMemoryKeyRing(std::string scope) {
-    return std::make_unique<MemoryKeyRing>(std::move(scope));
+std::unique_ptr<KeyRing> MakeMemoryKeyRing(const std::string& scope) {
+    return std::make_unique<MemoryKeyRing>(scope);
 }
 
 }  // namespace engine

@@ -19,9 +19,9 @@ public:
 
 /// The desktop's key ring. Secrets of different scopes do not see each other.
 std::unique_ptr<KeyRing> MakeDesktopKeyRing(std::string scope);
-/// One in memory, scoped as the desktop's: it lasts as long as the process, so that a later session on the same
-/// profile finds what an earlier one stored, as a game started again does with the desktop's.
-std::unique_ptr<KeyRing> MakeMemoryKeyRing(std::string scope);
+/// One in memory that keeps its secrets until the process ends, one set per scope, so that a session opened again on
+/// the same profile finds them as it would in the desktop's.
+std::unique_ptr<KeyRing> MakeMemoryKeyRing(const std::string& scope = {});
 
 /// The key ring of the open Session.
 KeyRing& TheKeyRing();
