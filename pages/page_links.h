@@ -8,6 +8,8 @@ namespace Pages {
 struct PageLinks {
     /// In place of the UI manager's start of the game.
     static inline std::function<void()> startGame;
+    /// In place of the UI manager's rewarded advert: gets what to run once it is confirmed.
+    static inline std::function<void(std::function<void()>)> getAd;
 };
 
 }  // namespace Pages

@@ -41,6 +41,11 @@ void ShowItems(const ItemList& items, std::string_view title, std::function<void
     if (after) after();
 }
 
+void GetAd(std::function<void()> complete) {
+    if (UIManager* manager = UIManager::GetInstance()) return manager->GetAd(std::move(complete), {});
+    if (PageLinks::getAd) PageLinks::getAd(std::move(complete));
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();

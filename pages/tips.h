@@ -20,6 +20,10 @@ void Confirm(std::string_view text, std::function<void()> yes, std::function<voi
 /// player's view is told and `after` runs at once.
 void ShowItems(const ItemList& items, std::string_view title, std::function<void()> after = {});
 
+/// A rewarded advert through the shell's gate: `complete` runs once the game service has confirmed the watch. Without a
+/// UI manager PageLinks::getAd plays it, and without that nothing plays.
+void GetAd(std::function<void()> complete);
+
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();
 
