@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,6 +21,10 @@ namespace {
 const engine::ComponentType<AchievementPage> kType("AchievementPage");
 
 namespace Rules = Pages::Achievements;
+
+/// The cup of a ladder whose target is still ahead stands in shadow.
+constexpr engine::Color kReachedCup{1, 1, 1, 1};
+constexpr engine::Color kAheadCup{0.55F, 0.55F, 0.55F, 0.8F};
 
 }  // namespace
 
@@ -64,6 +69,7 @@ void AchievementPage::FillCell(engine::Node& cell, const Rules::Group& group) {
     const int64_t progress = Rules::Progress(role, row);
     const float ratio = Rules::Ratio(progress, row.Count);
     cell.At("btn").SetActive(ratio >= 1);
+    cell.Get<engine::Image>("Icon").SetColor(ratio >= 1 ? kReachedCup : kAheadCup);
     cell.Get<engine::Image>("bar/val").SetFillAmount(std::min(ratio, 1.0F));
     cell.Get<engine::Text>("bar/Text").SetText(fmt::format("{}/{}", progress, row.Count));
 

@@ -103,6 +103,8 @@ void YaBiaoPage::FillRow(engine::Node& row, const Escort::Wagon& wagon, const Pl
     name.SetText(cnf.Name);
     if (const auto colour = Escort::GradeColour(cnf.Colour)) name.SetColor(*colour);
 
+    row.At("Running").SetActive(wagon->StartSec != 0);
+
     engine::Node& reward = row.At("Reward");
     if (const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab()) {
         int slot = 0;
@@ -152,7 +154,7 @@ void YaBiaoPage::OnStart() {
     service->GetNowSec([self, wagon = chosen_](int64_t serverSec) {
         if (!Escort::Start(DataBase::GetRoleData(), wagon, serverSec)) return;
         Escort::Watch::Begin();
-        if (self) self->ShowJourney();
+        if (self) self->Refill();
     });
 }
 
