@@ -15,6 +15,8 @@ struct PageLinks {
     /// with the record picked.
     static inline std::function<void(const ItemList&, std::string_view, std::function<void(const Data::GameItem&)>)>
         pickItem;
+    /// In place of the UI manager's rewarded advert: gets what to run once it is confirmed.
+    static inline std::function<void(std::function<void()>)> getAd;
 };
 
 }  // namespace Pages

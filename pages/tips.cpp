@@ -58,6 +58,11 @@ void Offer(const ItemList& items, std::string_view title, std::function<void()> 
     if (auto* view = Player::PlayerLinks::view) view->Confirm(title, std::move(yes), std::move(no));
 }
 
+void GetAd(std::function<void()> complete) {
+    if (UIManager* manager = UIManager::GetInstance()) return manager->GetAd(std::move(complete), {});
+    if (PageLinks::getAd) PageLinks::getAd(std::move(complete));
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();

@@ -30,6 +30,10 @@ void PickItem(const ItemList& items, std::string_view title, std::function<void(
 /// is asked as a confirmation of `title`.
 void Offer(const ItemList& items, std::string_view title, std::function<void()> yes, std::function<void()> no);
 
+/// A rewarded advert through the shell's gate: `complete` runs once the game service has confirmed the watch. Without a
+/// UI manager PageLinks::getAd plays it, and without that nothing plays.
+void GetAd(std::function<void()> complete);
+
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();
 

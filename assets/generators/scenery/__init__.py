@@ -39,6 +39,7 @@ def generate(catalog):
         "anvil": Picture(props.inked_icon("anvil-impact", 240, [(0, "#d8dce4"), (0.5, "#7a808c"), (1, "#2e323a")])),
         "wagon": Picture(props.inked_icon("old-wagon", 400, wood)),
         "training_dummy": Picture(props.inked_icon("target-dummy", 360, wood)),
+        "trophy": Picture(props.inked_icon("laurels-trophy", 360, [(0, "#fbeebe"), (0.5, "#e2bf6e"), (1, "#8a6430")])),
         "wheel": Picture(props.wheel()),
         "wheel_pointer": Picture(props.wheel_pointer()),
         "meridian_chart": Picture(props.meridian_chart()),
