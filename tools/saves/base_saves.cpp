@@ -16,7 +16,9 @@ constexpr int64_t kLateDiamond = 2'000'000;
 
 const saves::Dresser kNew("new", 0, [](DataBase::RoleData& /*role*/) {});
 
-const saves::Dresser kLate("late", 0, [](DataBase::RoleData& role) {
+}  // namespace
+
+void saves::MakeLate(DataBase::RoleData& role) {
     int64_t need = 0;
     for (int32_t level = 1; level < kLateLevel; ++level) {
         need += ConfigManager::GetConfigById<PlanTable::LevelHP>(level)->upNeed;
@@ -27,6 +29,10 @@ const saves::Dresser kLate("late", 0, [](DataBase::RoleData& role) {
     role.CurMap = kLateStage;
     role.GoldCnt = kLateGold;
     role.DiamondCnt = kLateDiamond;
-});
+}
+
+namespace {
+
+const saves::Dresser kLate("late", 0, saves::MakeLate);
 
 }  // namespace

@@ -34,7 +34,7 @@ void Raise(DataBase::RoleData& role, int32_t building, int32_t level) {
 }
 
 const saves::Dresser kManorSave("manor", 0, [](DataBase::RoleData& role) {
-    saves::DressUp("late", role);
+    saves::MakeLate(role);
     for (const auto& [building, level] : kManor) Raise(role, building, level);
     for (const auto& [item, count] : kGoods) role.AddItemToPackage(item, count, false);
 });

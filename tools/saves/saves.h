@@ -21,6 +21,10 @@ struct Dresser {
 /// Runs the dressers of `save` on `role`; false when none is registered under that name.
 bool DressUp(const std::string& save, DataBase::RoleData& role);
 
+/// The late character alone, as no other dresser has made it: level 60 on stage 50, every stage before it cleared,
+/// with much gold and diamonds. For a save whose journey must not move with what the late save is given.
+void MakeLate(DataBase::RoleData& role);
+
 /// The names of the saves, in order.
 std::vector<std::string> Names();
 
