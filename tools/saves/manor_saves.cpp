@@ -35,6 +35,8 @@ void Raise(DataBase::RoleData& role, int32_t building, int32_t level) {
 
 const saves::Dresser kManorSave("manor", 0, [](DataBase::RoleData& role) {
     saves::DressUp("late", role);
+    // The store holds only the goods below, whatever the late character was given for other pages.
+    for (const auto& item : Manor::Storage(role)) role.Package.erase(item->Uid);
     for (const auto& [building, level] : kManor) Raise(role, building, level);
     for (const auto& [item, count] : kGoods) role.AddItemToPackage(item, count, false);
 });
