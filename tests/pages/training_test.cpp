@@ -313,10 +313,13 @@ TEST_F(TrainingPage, TheTickTrainsEveryTenSecondsShownOrNot) {
 TEST_F(TrainingPage, TheStartMakesUpTheTimeAwayInOneTick) {
     Data::KongFuInfo& info = Give(1, 1);
     // Two missed ticks bring at least the two that level 1 needs, and one level only.
-    Role().LastLianGongTimeSec = UtilsExtend::CurTimeOfSeconds() - 25;
+    const int64_t start = UtilsExtend::CurTimeOfSeconds();
+    Role().LastLianGongTimeSec = start - 25;
     Open();
     EXPECT_EQ(info.Level, 2);
-    EXPECT_EQ(Role().LastLianGongTimeSec, UtilsExtend::CurTimeOfSeconds());
+    // Opening plays a few frames, which may cross into the next second.
+    EXPECT_GE(Role().LastLianGongTimeSec, start);
+    EXPECT_LE(Role().LastLianGongTimeSec, UtilsExtend::CurTimeOfSeconds());
     EXPECT_EQ(BarText(1, "Level"), "Lv.2");
     EXPECT_THAT(view_.Take(), ElementsAre("fly 练冲拳 等级提升"));
 }

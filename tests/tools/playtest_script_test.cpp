@@ -82,6 +82,7 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"monkey 2.5", "a whole number, 1 or more"},
         // The save of a running game cannot be swapped under it.
         {"save saves/late.save", "only be put in place at the start or right after a restart"},
+        {"device phone", "only be named at the start or right after a restart"},
         {"server 127.0.0.1:9", "only be named at the start or right after a restart"},
         {"server", "one word is expected; write server HOST:PORT"},
     };

@@ -47,11 +47,13 @@ std::string ReadScript(const std::string& name) {
 }
 
 /// The steps between two restarts: the time that passes while the game is closed before that run starts, the saves
-/// to put in place then, and the server it talks to when not the usual one.
+/// to put in place then, the server it talks to when not the usual one, and the device it plays on: empty for the
+/// first.
 struct Run {
     double closedSeconds = 0;
     std::vector<fs::path> saves;
     std::string server;
+    std::string device;
     std::vector<playtest::Step> steps;
 };
 
@@ -59,7 +61,10 @@ std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps) {
     std::vector<Run> runs(1);
     for (const playtest::Step& step : steps) {
         if (step.kind == playtest::Step::Kind::Restart) {
-            runs.push_back({.closedSeconds = step.seconds});
+            // The game starts again on the device it last ran on.
+            runs.push_back({.closedSeconds = step.seconds, .device = runs.back().device});
+        } else if (step.kind == playtest::Step::Kind::Device) {
+            runs.back().device = step.target;
         } else if (step.kind == playtest::Step::Kind::Save) {
             runs.back().saves.push_back(step.target);
         } else if (step.kind == playtest::Step::Kind::Server) {
@@ -104,11 +109,13 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
         const fs::path failure_shot =
             fs::path(settings.script == "-" ? "playtest" : settings.script).stem().string() + ".failed.png";
         fs::remove(failure_shot);
-        // Each restart plays on the same profile, service and clock.
+        // Each restart plays on the same service and clock, and on the same profile unless it names another device.
         for (size_t i = 0; i < runs.size() && !failure; ++i) {
             clock.Advance(runs[i].closedSeconds);
             const std::string& server_of_run = runs[i].server.empty() ? address : runs[i].server;
-            ShellStart game({.profile = profile, .server = server_of_run, .headless = true});
+            const fs::path profile_of_run =
+                runs[i].device.empty() ? profile : scratch.Path() / "devices" / runs[i].device;
+            ShellStart game({.profile = profile_of_run, .server = server_of_run, .headless = true});
             for (const fs::path& save : runs[i].saves) PutSave(save);
             engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
             playtest::Runner runner(loop, clock, log);

@@ -164,6 +164,7 @@ void Runner::Do(const Step& step) {
         case Kind::Monkey: Monkey(step); break;
         case Kind::Save:
         case Kind::Server:
+        case Kind::Device:
         case Kind::Restart: Fail("this step is only taken between runs of the game"); break;
     }
 }

@@ -41,6 +41,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"monkey", {Kind::Monkey, Takes::Count, "monkey MOVES"}},
         {"save", {Kind::Save, Takes::File, "save FILE"}},
         {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
+        {"device", {Kind::Device, Takes::File, "device NAME"}},
         {"restart", {Kind::Restart, Takes::MaybeSeconds, "restart [SECONDS]"}},
     };
     return verbs;
@@ -163,15 +164,18 @@ std::vector<Step> Parse(std::istream& script) {
         const std::string_view source = Trim(text);
         if (source.empty() || source.front() == '#') continue;
         Step step = Read(line, source);
-        // A save is put in place, and a server named, while the game is not running: before it starts or while it
-        // restarts.
+        // A save is put in place, and a server or device named, while the game is not running: before it starts or
+        // while it restarts.
         const bool starting = steps.empty() || steps.back().kind == Kind::Save || steps.back().kind == Kind::Server ||
-                              steps.back().kind == Kind::Restart;
+                              steps.back().kind == Kind::Device || steps.back().kind == Kind::Restart;
         if (step.kind == Kind::Save && !starting) {
             throw ScriptError(line, "a save can only be put in place at the start or right after a restart");
         }
         if (step.kind == Kind::Server && !starting) {
             throw ScriptError(line, "a server can only be named at the start or right after a restart");
+        }
+        if (step.kind == Kind::Device && !starting) {
+            throw ScriptError(line, "a device can only be named at the start or right after a restart");
         }
         steps.push_back(std::move(step));
     }

@@ -30,6 +30,7 @@ struct Step {
         /// Handled between runs of the game: they never reach the runner.
         Save,
         Server,
+        Device,
         Restart,
     };
 
