@@ -19,4 +19,8 @@ if(SORVANE_SANITIZERS)
     add_compile_options(-fsanitize=${SORVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${SORVANE_SANITIZERS})
+    if(SORVANE_SANITIZERS MATCHES thread)
+        # ThreadSanitizer does not follow Asio's memory fences; its handlers are then ordered by Asio's own locks.
+        add_compile_definitions(ASIO_DISABLE_FENCED_BLOCK)
+    endif()
 endif()

@@ -1,6 +1,5 @@
 #include "pages/package_page.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/config/config_manager.h"
@@ -10,11 +9,12 @@
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
 #include "foundation/time/calendar.h"
-#include "pages/items/attribute_text.h"
 #include "pages/items/item_slot.h"
+#include "pages/package_details.h"
+#include "pages/package_grid.h"
 #include "pages/package_rules.h"
+#include "pages/package_take_part.h"
 #include "pages/tips.h"
-#include "shell/ui/resources_loader.h"
 #include "shell/ui/screen_helpers.h"
 
 namespace {
@@ -64,48 +64,28 @@ void PackagePage::OnEnable() {
 }
 
 void PackagePage::FlashPackageList() {
-    UtilsExtend::CloseAllChild(*gridContent, false);
     sorted_ = Bag::SortedBag(DataBase::GetRoleData());
     slotMap.clear();
     emptyBag->SetActive(sorted_.empty());
-    const int rows = static_cast<int>((sorted_.size() + Bag::kSlotsPerRow - 1) / Bag::kSlotsPerRow);
-    scroll->OnFill = [this](engine::Node& row, int index) { FillRow(row, index); };
-    scroll->itemGap = Bag::kRowGap;
-    scroll->Setup(rows);
-    if (rows == 0) {
-        UtilsExtend::CloseAllChild(*gridContent, false);
-        return;
-    }
-    scroll->InternalReload();
+    Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
 }
 
 void PackagePage::FillRow(engine::Node& row, int index) {
-    const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
-    if (!slotTemplate) return;
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    int child = 0;
-    for (size_t at = static_cast<size_t>(index) * Bag::kSlotsPerRow;
-         at < sorted_.size() && at < static_cast<size_t>(index + 1) * Bag::kSlotsPerRow; ++at) {
-        const std::shared_ptr<Data::GameItem>& item = sorted_[at];
-        if (!ItemRow(item->ItemId)) continue;
-        child = UtilsExtend::ReloadViewListWithOldChild(row, child, *slotTemplate, [&](engine::Node& view) {
-            view.SetName("slot" + std::to_string(at % Bag::kSlotsPerRow));
-            auto& slot = view.Get<ItemSlot>();
-            slot.SetSize(kSlotSize, kSlotSize);
-            slot.Show(item).SetEquipMark(Bag::IsWorn(role, item->Uid));
-            slot.SetCheck(selectItem && selectItem == item);
-            if (item->Locked) {
-                Extend::SetOnLock(view);
-            } else {
-                Extend::SetLockOff(view);
-            }
-            slotMap[item->Uid] = slot;
-            Extend::Btn(view, [this, held = engine::Handle<ItemSlot>(slot)] {
-                if (held) Select(*held);
-            });
+    Bag::FillGridRow(row, index, sorted_, kSlotSize, [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
+        engine::Node& view = slot.GetNode();
+        slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
+        slot.SetCheck(selectItem && selectItem == item);
+        if (item->Locked) {
+            Extend::SetOnLock(view);
+        } else {
+            Extend::SetLockOff(view);
+        }
+        slotMap[item->Uid] = slot;
+        Extend::Btn(view, [this, held = engine::Handle<ItemSlot>(slot)] {
+            if (held) Select(*held);
         });
-    }
-    if (child == 0) UtilsExtend::CloseAllChild(row, false);
+    });
 }
 
 void PackagePage::Select(ItemSlot& slot) {
@@ -134,11 +114,7 @@ void PackagePage::Bind(engine::Node& button, const char* caption, std::function<
 void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item,
                                  engine::Node& slot) {
     noSelection->GetNode().SetActive(false);
-    itemNameText->SetText(cnf.Name);
-    itemDescInfo->SetText(cnf.Explain);
-    const auto* skill =
-        cnf.SkillEffect != 0 ? PlanTable::ConfigManager::GetConfigById<PlanTable::Skill>(cnf.SkillEffect) : nullptr;
-    itemSkillInfo->SetText(skill ? Bag::kSkillPrefix + skill->Name : std::string());
+    Bag::ShowItemTexts(cnf, *itemNameText, *itemDescInfo, *itemSkillInfo);
 
     const DataBase::RoleData& role = DataBase::GetRoleData();
     const int64_t uid = item->Uid;
@@ -192,23 +168,8 @@ void PackagePage::ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem
     });
     if (!itemAttributeNode->ActiveSelf()) itemAttributeNode->SetActive(true);
 
-    Data::Attribute common;
-    Extend::Add(common, &cnf.Attribute, 1);
-    Extend::Add(common, &cnf.AttributeUp, static_cast<float>(item.StrengthLevel));
-    extendItemShowCell::PutAttributeInContentView(common, *commonAttributeContent);
-
     noSpAttribute->SetActive(item.AttributeId.empty());
-    if (item.AttributeId.empty()) {
-        UtilsExtend::CloseAllChild(*spAttributeContent, false);
-        return;
-    }
-    int index = 0;
-    for (const int32_t id : item.AttributeId) {
-        const auto* entry = PlanTable::ConfigManager::GetConfigById<PlanTable::EquipSuper>(id);
-        index = UtilsExtend::ReloadViewListWithOldChild(*spAttributeContent, index, [entry](engine::Node& row) {
-            row.Get<engine::Text>().SetText(entry ? entry->Explain : std::string());
-        });
-    }
+    Bag::ShowPieceAttributes(cnf, item, *commonAttributeContent, *spAttributeContent);
 }
 
 void PackagePage::TakePart(const Data::GameItem& item) {
@@ -217,22 +178,8 @@ void PackagePage::TakePart(const Data::GameItem& item) {
     const engine::Handle<PackagePage> page(this);
     Bind(*itemInfoBtnNode, Bag::kTakePartCaption, [page, uid, itemId] {
         if (!page) return;
-        if (auto refusal = Bag::CheckTakePart(DataBase::GetRoleData(), uid, itemId)) {
-            if (!refusal->empty()) Pages::Tips::Fly(*refusal);
-            return;
-        }
-        Pages::Tips::Confirm(Bag::kAskTakePart, [page, uid, itemId] {
-            // The dialog may have stood open while the same entry was dismantled or locked elsewhere.
-            const auto yield = Bag::TakePart(DataBase::GetRoleData(), uid, itemId);
-            if (!yield) return;
-            if (yield->empty()) {
-                Pages::Tips::Fly(Bag::kNothingText);
-                if (page) page->AfterAction();
-                return;
-            }
-            Pages::Tips::ShowItems(*yield, Bag::kTakePartTitle, [page] {
-                if (page) page->AfterAction();
-            });
+        Bag::AskTakePart(uid, itemId, [page] {
+            if (page) page->AfterAction();
         });
     });
 }

@@ -1,6 +1,8 @@
 #include "pages/package_rules.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/config/cell.h"
 #include "core/config/config_manager.h"
@@ -23,12 +25,21 @@ double SortKey(const Data::GameItem& item) {
 }  // namespace
 
 ItemList SortedBag(const DataBase::RoleData& role) {
-    ItemList items;
+    // The keys side by side with the bag's order, so that a bag of thousands sorts without chasing its entries.
+    std::vector<std::pair<double, size_t>> keys;
+    std::vector<const std::shared_ptr<Data::GameItem>*> entries;
+    keys.reserve(role.Package.size());
+    entries.reserve(role.Package.size());
     for (const auto& [uid, item] : role.Package) {
-        if (item) items.push_back(item);
+        if (!item) continue;
+        keys.emplace_back(-SortKey(*item), entries.size());
+        entries.push_back(&item);
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return SortKey(*a) > SortKey(*b); });
+    // Highest key first, and equal keys in the bag's order: the pairs' own order.
+    std::sort(keys.begin(), keys.end());
+    ItemList items;
+    items.reserve(keys.size());
+    for (const auto& [key, at] : keys) items.push_back(*entries[at]);
     return items;
 }
 

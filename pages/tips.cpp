@@ -41,6 +41,15 @@ void ShowItems(const ItemList& items, std::string_view title, std::function<void
     if (after) after();
 }
 
+void PickItem(const ItemList& items, std::string_view title, std::function<void(const Data::GameItem&)> pick,
+              std::function<void()> cancel) {
+    if (UIManager::GetInstance()) {
+        TipsManager::ItemShowFunctionWin(items, std::string(title), std::move(pick), std::move(cancel));
+        return;
+    }
+    if (PageLinks::pickItem) PageLinks::pickItem(items, title, std::move(pick));
+}
+
 void StartGame() {
     if (PageLinks::startGame) return PageLinks::startGame();
     if (UIManager* manager = UIManager::GetInstance()) manager->StartGame();

@@ -20,6 +20,12 @@ void Confirm(std::string_view text, std::function<void()> yes, std::function<voi
 /// player's view is told and `after` runs at once.
 void ShowItems(const ItemList& items, std::string_view title, std::function<void()> after = {});
 
+/// The item pick window: one slot per record; yes with a pick closes it and runs `pick` with the picked record, yes
+/// without one asks for a pick first, no closes it and runs `cancel`. Without the shell's dialogs PageLinks::pickItem
+/// answers in its place; without that nothing is shown and nothing picked.
+void PickItem(const ItemList& items, std::string_view title, std::function<void(const Data::GameItem&)> pick,
+              std::function<void()> cancel = {});
+
 /// Starts the game on the live record: PageLinks::startGame when it is set, else the UI manager's start.
 void StartGame();
 

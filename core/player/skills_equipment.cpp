@@ -13,8 +13,10 @@ constexpr int32_t kUniqueTypeTeam = 6;
 /// The refund is this fraction of the strengthening experience.
 constexpr int64_t kRefundDivisor = 10;
 
-void RefreshMainFighter() {
-    if (PlayerLinks::mainFighter) PlayerLinks::mainFighter->FlashMainRoleAttribute(false);
+void RefreshMainFighter(DataBase::RoleData& role) {
+    if (PlayerLinks::mainFighter) return PlayerLinks::mainFighter->FlashMainRoleAttribute(false);
+    // With no fighter on the field, as while it lies dead, the totals and the combat power shown follow all the same.
+    role.GetRoleAttribute();
 }
 
 /// Removes the first slot that holds `value`.
@@ -62,12 +64,12 @@ void DataBase::RoleData::AddSkillProgress(int32_t skillId, int64_t progress) {
 void DataBase::RoleData::SetSkillOnPos(int32_t posIndex, int32_t skillId) {
     EraseFirstHolding(PosSkillList, skillId);
     PosSkillList[posIndex] = skillId;
-    RefreshMainFighter();
+    RefreshMainFighter(*this);
 }
 
 void DataBase::RoleData::RemoveSkillOnPos(int32_t index) {
     PosSkillList.erase(index);
-    RefreshMainFighter();
+    RefreshMainFighter(*this);
 }
 
 bool DataBase::RoleData::CheckCanSetEquipPos(int32_t itemId, Data::ItemType /*tp*/) const {
@@ -87,12 +89,12 @@ bool DataBase::RoleData::CheckCanSetEquipPos(int32_t itemId, Data::ItemType /*tp
 void DataBase::RoleData::SetEquipOnPos(int32_t pos, int64_t uid) {
     EraseFirstHolding(OnPosWeapon, uid);
     OnPosWeapon[pos] = uid;
-    RefreshMainFighter();
+    RefreshMainFighter(*this);
 }
 
 void DataBase::RoleData::RemoveEquipOnPos(int32_t index) {
     OnPosWeapon.erase(index);
-    RefreshMainFighter();
+    RefreshMainFighter(*this);
 }
 
 void DataBase::RoleData::AddWeaponExp(int64_t uid, int64_t exp) {

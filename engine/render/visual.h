@@ -36,6 +36,8 @@ protected:
     /// Reads "color" and "raycast". A subclass that overrides Configure calls this.
     void Configure(const Fields& fields) override;
     void CopyState(const Component& source) override;
+    /// Its quads are laid out in its rectangle, so a new size lays them out again.
+    void OnRectChanged() override { MarkChanged(); }
     /// What it shows has changed: the next frame asks for its quads anew.
     void MarkChanged();
 

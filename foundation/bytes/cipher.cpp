@@ -45,7 +45,7 @@ public:
             std::count(bytes.end() - padding, bytes.end(), padding) != padding) {
             throw std::invalid_argument("the padding is wrong");
         }
-        bytes.resize(bytes.size() - padding);
+        bytes.erase(bytes.end() - padding, bytes.end());
         return bytes;
     }
 

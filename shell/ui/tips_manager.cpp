@@ -210,6 +210,8 @@ void TipsNode::loadList(
     int index = 0;
     for (const auto& item : items) {
         index = UtilsExtend::ReloadViewListWithOldChild(*itemLayOut, index, *slot, [&](engine::Node& cell) {
+            // Named by place, so that a journey can tap one cell of several.
+            cell.SetName("item" + std::to_string(index));
             cell.SetSize({kItemCellWidth, cell.Size().y});
             if (ItemCellView::current && item) ItemCellView::current->Show(cell, *item);
             if (childAction) childAction(cell, item);

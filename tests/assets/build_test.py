@@ -77,6 +77,14 @@ class AssetBuildTest(unittest.TestCase):
         self.write("prefab_p/page.xml", "<node>\n</nod>")
         self.assertRegex(self.build(), r"page\.xml.*line 2")
 
+    def test_a_failing_generator_is_named_with_its_own_message(self):
+        self.write("generators/broken.py", "from tool import BuildError\n\ndef generate(catalog):\n"
+                   "    raise BuildError('the lantern has no wick')\n")
+        output = self.build()
+        self.assertIn("broken.py failed", output)
+        self.assertIn("the lantern has no wick", output)
+        self.assertNotIn("pickle", output.lower())
+
     def test_sound_is_folded_and_levelled_without_clipping(self):
         self.assertEqual(sounds.fold([1, 2, 3, 4, 5], 3), [5, 7, 3])
         self.assertAlmostEqual(sounds.match_level([0.01, -0.01] * 50, -20, 10)[0], 0.1)

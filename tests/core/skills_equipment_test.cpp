@@ -71,6 +71,14 @@ TEST_F(SkillsAndEquipment, SlotsMoveAndRefreshTheFighterWithoutRefilling) {
     Player::PlayerLinks::mainFighter = nullptr;
     Role().SetSkillOnPos(1, 7);
     EXPECT_EQ(fighter.refreshes, 7);
+    // With no fighter on the field the combat power shown follows what is worn all the same.
+    view.shown.clear();
+    Role().SetEquipOnPos(1, uid);
+    EXPECT_THAT(view.shown, ElementsAre(testing::StartsWith("power ")));
+    EXPECT_NE(view.shown.front(), "power 0");
+    view.shown.clear();
+    Role().RemoveEquipOnPos(1);
+    EXPECT_THAT(view.shown, ElementsAre(testing::StartsWith("power ")));
 }
 
 TEST_F(SkillsAndEquipment, WearsNeitherTwoOfOneItemNorTwoOfTheUniqueFamily) {

@@ -153,6 +153,12 @@ TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     EXPECT_EQ(renderer_->LastFrame().moved, 2);
     EXPECT_TRUE(At({505, 505}).Near(kWhite));
     EXPECT_TRUE(At({85, 15}).Near(kRed));
+
+    // A new size lays the quads out again, as a scrollbar's handle gets one when its list grows.
+    images[5]->GetNode().SetSize({40, 40});
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 1);
+    EXPECT_TRUE(At({115, 30}).Near(kWhite)) << At({115, 30});
 }
 
 struct Sightings final : Component {

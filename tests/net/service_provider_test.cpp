@@ -96,8 +96,7 @@ TEST_F(Service, SendsTheFieldsInTheirOrder) {
         Url::RankList, [](Data::ReqRankList&) {}, {}, false);
     Settle();
     // The two requests travel side by side, so either may reach the service first.
-    EXPECT_THAT(TakeForms(),
-                UnorderedElementsAre(std::pair{3, Common()}, std::pair{7, "data=AQEAAAA%3D&" + Common()}));
+    EXPECT_THAT(TakeForms(), UnorderedElementsAre(std::pair{3, Common()}, std::pair{7, "data=AQEAAAA%3D&" + Common()}));
 
     ServiceProvider::SetLoginToken("t0k+n");
     ServiceProvider::PlayerOnline();

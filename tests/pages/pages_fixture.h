@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/config/config_manager.h"
@@ -30,7 +31,8 @@ public:
         shown.push_back("confirm " + std::string(text));
         this->yes = std::move(yes);
     }
-    void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& /*items*/, std::string_view /*title*/) override {
+    void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) override {
+        windows.emplace_back(title, items);
     }
     void OpenGiftAddress() override {}
     void LevelUpEffect(engine::Vec2 /*position*/) override {}
@@ -39,6 +41,8 @@ public:
 
     std::vector<std::string> shown;
     std::vector<std::string> flown;
+    /// The item windows: title and records.
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<Data::GameItem>>>> windows;
     std::function<void()> yes;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "pages/equipment/equipment_page.h"
 #include "pages/items/attribute_text.h"
 #include "pages/items/item_show.h"
 #include "pages/items/item_slot.h"
@@ -161,6 +162,8 @@ TEST_F(Screens, TheBagEmptyAndFullWithDetails) {
     Step(2);
     Tap(hub.At("packageList/bagList/view/content/item_0/slot0"));
     Shot("bag_full");
+    // Above the list's scrollbar lies only the page: its handle is drawn where it is, at its size.
+    EXPECT_TRUE(At({922, 650}).Near({0x1d, 0x18, 0x14, 255}, 8)) << At({922, 650});
     // The details' two buttons lie side by side, both on the page.
     const engine::Rect lock = hub.At("packageList/itemInfo/ItemAttribute/CommonAttribute/btn").WorldBounds();
     const engine::Rect action = hub.At("packageList/itemInfo/ItemInfo/btn").WorldBounds();
@@ -168,6 +171,62 @@ TEST_F(Screens, TheBagEmptyAndFullWithDetails) {
     EXPECT_NEAR(lock.min.y, action.min.y, 1);
     EXPECT_EQ(engine::input::CheckReach(hub.At("packageList/itemInfo/ItemAttribute/CommonAttribute/btn")),
               engine::input::Reach::Reachable);
+}
+
+TEST_F(Screens, TheEquipmentEmptyFullWithDetailsAndStrengthened) {
+    DataBase::RoleData& role = DataBase::GetRoleData();
+    role.Package.clear();
+    role.OnPosWeapon.clear();
+    role.MenPaiId = 5;
+    engine::Node& hub = Show("rolePage/rolePage");
+    Step(2);
+    Tap(hub.At("btnGroup/btn2"));
+    Shot("equip_empty");
+    EXPECT_TRUE(hub.At("equipList/bagList/Empty").ActiveInHierarchy());
+
+    // Pieces of every kind and star, some strengthened, more rows than the screen holds; five of them worn.
+    hub.SetActive(false);
+    for (const int32_t id : {796, 801, 806, 808, 812, 901, 905, 910, 1001, 1005, 1012, 3018, 3026}) {
+        for (int32_t star = 0; star <= 4; star += 2) {
+            for (const auto& piece : DataBase::NewGameItem(id, 1)) {
+                piece->Star = star;
+                piece->StrengthLevel = star * 4;
+                piece->CurExp = star * 3;
+                role.Package.try_emplace(piece->Uid, piece);
+            }
+        }
+    }
+    role.AddItemToPackage(1333, 9, false);
+    role.AddItemToPackage(1339, 40, false);
+    const auto first = [&](int32_t id) { return role.GetItemByItemId(id).back()->Uid; };
+    role.OnPosWeapon[1] = first(808);
+    role.OnPosWeapon[2] = first(905);
+    role.OnPosWeapon[4] = first(1012);
+    role.OnPosWeapon[5] = first(3026);
+    hub.SetActive(true);
+    Step(2);
+    Shot("equip_full");
+
+    // A worn, strengthened piece with extra entries and a skill of its own.
+    auto& piece = *role.GetItemByItemId(808).back();
+    piece.AttributeId = {6, 22, 33};
+    const auto slot = [&]() -> engine::Node& {
+        return hub.At("equipList").Get<EquipPage>().Slots().at(piece.Uid)->GetNode();
+    };
+    Tap(slot());
+    Shot("equip_details");
+    EXPECT_EQ(hub.Get<engine::Text>("equipList/itemInfo/ItemInfo/Name").GetText(), "倚天剑");
+
+    // Strengthened half way to its next level.
+    piece.StrengthLevel = 37;
+    piece.CurExp = 240000;
+    hub.SetActive(false);
+    hub.SetActive(true);
+    Step(2);
+    Tap(slot());
+    Shot("equip_strengthened");
+    EXPECT_EQ(hub.Get<engine::Text>("equipList/itemInfo/ItemAttribute/CommonAttribute/bar/Text").GetText(),
+              "240000/475538");
 }
 
 TEST_F(Screens, TheAttributesCoverTheScreenBehindThem) {

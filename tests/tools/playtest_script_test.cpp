@@ -28,8 +28,9 @@ TEST(PlaytestScript, ReadsEachStepWithWhatItTakes) {
         "wait-text \"\"\"\"\n"
         "away 3600\n"
         "shot shots/a.png\r\n"
-        "back\n");
-    ASSERT_EQ(steps.size(), 10);
+        "back\n"
+        "monkey 250\n");
+    ASSERT_EQ(steps.size(), 11);
 
     EXPECT_EQ(steps[0].kind, Kind::Tap);
     EXPECT_EQ(steps[0].line, 3);
@@ -52,6 +53,7 @@ TEST(PlaytestScript, ReadsEachStepWithWhatItTakes) {
     EXPECT_EQ(steps[8].target, "shots/a.png");
     EXPECT_EQ(steps[9].kind, Kind::Back);
     EXPECT_EQ(steps[9].line, 12);
+    EXPECT_EQ(steps[10].count, 250);
 }
 
 TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
@@ -74,6 +76,9 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"expect-text", "a text is expected"},
         {"expect-text \"\"", "the text is empty"},
         {"type", "a path is expected"},
+        {"monkey 0", "a whole number, 1 or more"},
+        {"monkey many", "a whole number, 1 or more"},
+        {"monkey 2.5", "a whole number, 1 or more"},
         // The save of a running game cannot be swapped under it.
         {"save saves/late.save", "only be put in place at the start or right after a restart"},
         {"server 127.0.0.1:9", "only be named at the start or right after a restart"},

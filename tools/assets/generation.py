@@ -29,6 +29,11 @@ def generate_all(folder, store, renderer):
         # Each runs in a fresh process, so that what it imports and reads can be told from what the others do.
         with multiprocessing.Pool(min(len(stale), os.cpu_count()), maxtasksperchild=1) as pool:
             runs = pool.map(_run, [generator.source for generator in stale], chunksize=1)
+        # A worker hands back its failure as text: its own module names may no longer lead to the classes that
+        # pickling would look up.
+        failures = [run for run in runs if isinstance(run, str)]
+        if failures:
+            raise BuildError("\n".join(failures))
         rendered = renderer.render([catalog for catalog, _ in runs])
         for generator, (_, inputs), entries in zip(stale, runs, rendered):
             generator.remember(inputs, entries)
@@ -74,7 +79,8 @@ class _Generator:
 
 
 def _run(source):
-    """The Catalog that the generator fills, and the project's files that it read, relative to its folder."""
+    """The Catalog that the generator fills, and the project's files that it read, relative to its folder; or the
+    message of its failure."""
     folder = source.parent
     opened = set()
     sys.addaudithook(lambda event, arguments: opened.add(arguments[0]) if event == "open" else None)
@@ -90,7 +96,7 @@ def _run(source):
         if hasattr(module, "generate"):
             module.generate(catalog)
     except Exception:
-        raise BuildError(f"{source} failed:\n{traceback.format_exc()}") from None
+        return f"{source} failed:\n{traceback.format_exc()}"
 
     opened.update(getattr(module, "__file__", None) for module in list(sys.modules.values()))
     files = {pathlib.Path(os.path.abspath(file)) for file in opened if isinstance(file, (str, os.PathLike))}

@@ -161,6 +161,7 @@ void Runner::Do(const Step& step) {
             break;
         }
         case Kind::Tree: std::cout << fmt::format("line {}: tree\n{}", step.line, screen::Tree()) << std::flush; break;
+        case Kind::Monkey: Monkey(step); break;
         case Kind::Save:
         case Kind::Server:
         case Kind::Restart: Fail("this step is only taken between runs of the game"); break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ private:
     void Tap(const engine::Node& node);
     void Type(const Step& step);
     void Drag(const Step& step);
+    /// `step.count` random moves, then the way back to the battle. Fails where the screen cannot be left.
+    void Monkey(const Step& step);
+    /// Taps the no of the question of quitting; false when it cannot be tapped now.
+    bool DeclineExit();
+    void FindHome(std::mt19937_64& chance);
 
     /// Plays until `done` holds; false once the limit has passed without.
     template <typename Done>

@@ -12,7 +12,7 @@ namespace {
 using Kind = Step::Kind;
 
 /// What follows the step's word.
-enum class Takes { Nothing, Path, Text, Seconds, File, PathText, PathMove };
+enum class Takes { Nothing, Path, Text, Seconds, Count, File, PathText, PathMove };
 
 struct Verb {
     Kind kind;
@@ -38,6 +38,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"timeout", {Kind::Timeout, Takes::Seconds, "timeout SECONDS"}},
         {"shot", {Kind::Shot, Takes::File, "shot FILE"}},
         {"tree", {Kind::Tree, Takes::Nothing, "tree"}},
+        {"monkey", {Kind::Monkey, Takes::Count, "monkey MOVES"}},
         {"save", {Kind::Save, Takes::File, "save FILE"}},
         {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
         {"restart", {Kind::Restart, Takes::Nothing, "restart"}},
@@ -106,6 +107,15 @@ Step Read(int line, std::string_view source) {
             const std::optional<double> seconds = Number(rest);
             if (!seconds || *seconds < 0) throw wrong("a number of seconds, 0 or more, is expected");
             step.seconds = *seconds;
+            break;
+        }
+        case Takes::Count: {
+            int count = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
+            if (rest.empty() || error != std::errc() || end != rest.data() + rest.size() || count < 1) {
+                throw wrong("a whole number, 1 or more, is expected");
+            }
+            step.count = count;
             break;
         }
         case Takes::PathText: {

@@ -26,6 +26,7 @@ struct Step {
         Timeout,
         Shot,
         Tree,
+        Monkey,
         /// Handled between runs of the game: they never reach the runner.
         Save,
         Server,
@@ -45,6 +46,8 @@ struct Step {
     double seconds = 0;
     double dx = 0;
     double dy = 0;
+    /// Of `monkey`: how many moves.
+    int count = 0;
 };
 
 /// A line that is not a step, named by its number.

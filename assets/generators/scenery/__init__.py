@@ -36,6 +36,7 @@ def generate(catalog):
         "book": Picture(props.book()),
         "drumstick": Picture(props.inked_icon("meat", 160, [(0, "#f0b060"), (0.6, "#b8642a"), (1, "#6a3010")], shadow=False)),
         "furnace": Picture(props.furnace()),
+        "anvil": Picture(props.inked_icon("anvil-impact", 240, [(0, "#d8dce4"), (0.5, "#7a808c"), (1, "#2e323a")])),
         "wagon": Picture(props.inked_icon("old-wagon", 400, wood)),
         "training_dummy": Picture(props.inked_icon("target-dummy", 360, wood)),
         "wheel": Picture(props.wheel()),

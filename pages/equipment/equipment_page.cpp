@@ -1,0 +1,283 @@
+#include "pages/equipment/equipment_page.h"
+
+#include <string>
+
+#include "core/config/config_manager.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/lists/infinity_scroll_view.h"
+#include "foundation/screen/child_lists.h"
+#include "pages/equipment/equipment_rules.h"
+#include "pages/items/item_slot.h"
+#include "pages/package_details.h"
+#include "pages/package_grid.h"
+#include "pages/package_rules.h"
+#include "pages/package_take_part.h"
+#include "pages/tips.h"
+#include "shell/ui/resources_loader.h"
+#include "shell/ui/screen_helpers.h"
+
+namespace {
+
+const engine::ComponentType<EquipPage> kType("EquipPage");
+
+namespace Bag = Pages::Package;
+namespace Equip = Pages::Equipment;
+
+/// Nine slots a row share the panel with the figure and the details, so they are smaller than the bag's.
+constexpr int32_t kSlotSize = 64;
+/// The slot template is drawn for this size; smaller slots scale their icon and marks to match.
+constexpr float kTemplateSlotSize = 96;
+/// The level and count of a smaller slot, still readable.
+constexpr int kSmallSlotFont = 16;
+constexpr const char* kFigureAtlas = "battle_p/battle:";
+constexpr const char* kUnstrengthened = "未强化";
+constexpr const char* kStrengthened = "强化+";
+
+const PlanTable::Item* ItemRow(int32_t id) {
+    return PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id);
+}
+
+void Bind(engine::Node& button, std::function<void()> action) {
+    button.SetActive(true);
+    Extend::Btn(button, std::move(action));
+}
+
+void FitSlot(ItemSlot& slot, float size) {
+    const float scale = size / kTemplateSlotSize;
+    for (engine::Node* part : {slot.itemImg ? &slot.itemImg->GetNode() : nullptr, slot.takeMark.Get(),
+                               slot.check ? &slot.check->GetNode() : nullptr}) {
+        if (part) part->SetScale(scale);
+    }
+    for (engine::Text* number : {slot.levelText.Get(), slot.count.Get()}) {
+        if (number) number->SetFontSize(kSmallSlotFont);
+    }
+}
+
+}  // namespace
+
+void EquipPage::Awake() {
+    engine::Node& page = GetNode();
+    itemInfoNode = page.At("itemInfo/ItemInfo");
+    itemNameText = itemInfoNode->Get<engine::Text>("Name");
+    itemDescInfo = itemInfoNode->Get<engine::Text>("Info");
+    itemSkillInfo = itemInfoNode->Get<engine::Text>("SkillInfo");
+    takePartBtn = itemInfoNode->At("TakePart");
+    noSelection = page.Get<engine::Text>("itemInfo/Empty");
+    itemAttributeNode = page.At("itemInfo/ItemAttribute");
+    commonAttributeContent = itemAttributeNode->At("CommonAttribute/Attribute/Viewport/Content");
+    spAttributeContent = itemAttributeNode->At("SpAttribute/Attribute/Viewport/Content");
+    noSpAttribute = itemAttributeNode->At("SpAttribute/Empty");
+    expVal = itemAttributeNode->Get<engine::Image>("CommonAttribute/bar/val");
+    expText = itemAttributeNode->Get<engine::Text>("CommonAttribute/bar/Text");
+    levelText = itemAttributeNode->Get<engine::Text>("CommonAttribute/Level");
+    strengthBtn = itemAttributeNode->At("CommonAttribute/StrengthBtn");
+    washBtn = itemAttributeNode->At("SpAttribute/WashBtn");
+    mainSlot = page.At("posList/MainSlot");
+    sideList = page.At("posList/posList");
+    figure = page.Get<engine::Image>("posList/figure");
+    scroll = page.Get<InfinityScrollView>("bagList");
+    gridContent = page.At("bagList/view/content");
+    emptyList = page.At("bagList/Empty");
+}
+
+void EquipPage::OnEnable() {
+    lastOn = nullptr;
+    selectItem = nullptr;
+    SetEquipSelectOff();
+    // The character in the middle of the positions is the sect's own figure.
+    const auto* sect = PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(DataBase::GetRoleData().MenPaiId);
+    const bool drawn = sect && !sect->Head.empty();
+    if (drawn) figure->SetSprite(kFigureAtlas + sect->Head);
+    figure->GetNode().SetActive(drawn);
+    FlashWeaponPackage();
+    loadPosWeapon();
+}
+
+void EquipPage::FlashWeaponPackage() {
+    sorted_ = Equip::SortedEquipment(DataBase::GetRoleData());
+    slotMap.clear();
+    emptyList->SetActive(sorted_.empty());
+    Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
+}
+
+void EquipPage::FillRow(engine::Node& row, int index) {
+    const DataBase::RoleData& role = DataBase::GetRoleData();
+    Bag::FillGridRow(row, index, sorted_, kSlotSize, [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
+        FitSlot(slot, kSlotSize);
+        // The names would crowd nine a row; the details name the piece.
+        slot.SetNameText(false);
+        slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
+        slot.SetCheck(selectItem && selectItem == item);
+        slotMap[item->Uid] = slot;
+        Extend::Btn(slot.GetNode(), [this, held = engine::Handle<ItemSlot>(slot)] {
+            if (held) Select(*held);
+        });
+    });
+}
+
+void EquipPage::Select(ItemSlot& slot) {
+    if (lastOn) lastOn->SetCheck(false);
+    // The selected entry's slot may have been refilled since it was tapped; whichever shows it now loses the mark.
+    if (selectItem) {
+        if (const auto shown = slotMap.find(selectItem->Uid); shown != slotMap.end() && shown->second) {
+            if (shown->second->thisItem() == selectItem) shown->second->SetCheck(false);
+        }
+    }
+    const std::shared_ptr<Data::GameItem>& item = slot.thisItem();
+    if (selectItem && item == selectItem) {
+        lastOn = nullptr;
+        selectItem = nullptr;
+        SetEquipSelectOff();
+        return;
+    }
+    const PlanTable::Item* cnf = item ? ItemRow(item->ItemId) : nullptr;
+    if (!cnf) return;
+    selectItem = item;
+    lastOn = slot;
+    slot.SetCheck(true);
+    SetEquipSelect(*cnf, item);
+}
+
+void EquipPage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item) {
+    noSelection->GetNode().SetActive(false);
+    Bag::ShowItemTexts(cnf, *itemNameText, *itemDescInfo, *itemSkillInfo);
+
+    itemAttributeNode->SetActive(true);
+    noSpAttribute->SetActive(item->AttributeId.empty());
+    Bag::ShowPieceAttributes(cnf, *item, *commonAttributeContent, *spAttributeContent);
+    const Equip::Progress progress = Equip::ProgressOf(*item);
+    expVal->SetFillAmount(static_cast<float>(progress.fill));
+    expText->SetText(progress.text);
+    levelText->SetText(item->StrengthLevel > 0 ? kStrengthened + std::to_string(item->StrengthLevel) : kUnstrengthened);
+
+    const int64_t uid = item->Uid;
+    const int32_t itemId = item->ItemId;
+    const engine::Handle<EquipPage> page(this);
+    Bind(*strengthBtn, [page, uid, itemId] {
+        if (page) page->AskStrengthen(uid, itemId);
+    });
+    Bind(*washBtn, [] { Pages::Tips::Alert(Equip::kNotOpenText); });
+    Bind(*takePartBtn, [page, uid, itemId] {
+        if (!page) return;
+        Bag::AskTakePart(uid, itemId, [page] {
+            if (page) page->AfterTakePart();
+        });
+    });
+}
+
+void EquipPage::AskStrengthen(int64_t uid, int32_t itemId) {
+    if (auto refusal = Equip::CheckStrengthen(uid, itemId)) {
+        if (!refusal->empty()) Pages::Tips::Fly(*refusal);
+        return;
+    }
+    const engine::Handle<EquipPage> page(this);
+    Pages::Tips::PickItem(Equip::Metals(DataBase::GetRoleData()), Equip::kPickMetalTitle,
+                          [page, uid, itemId](const Data::GameItem& metal) {
+                              // The window may have stood open while the piece was dismantled or raised to the top.
+                              if (auto refusal = Equip::CheckStrengthen(uid, itemId)) {
+                                  if (!refusal->empty()) Pages::Tips::Fly(*refusal);
+                                  return;
+                              }
+                              if (!Equip::Strengthen(DataBase::GetRoleData(), uid, itemId, metal.Uid, metal.ItemId)) {
+                                  return;
+                              }
+                              if (page) page->AfterStrengthen(uid, itemId);
+                          });
+}
+
+void EquipPage::AfterStrengthen(int64_t uid, int32_t itemId) {
+    const auto piece = Bag::StillHeld(uid, itemId);
+    const auto* cnf = ItemRow(itemId);
+    if (piece && cnf && selectItem == piece) SetEquipSelect(*cnf, piece);
+    FlashWeaponPackage();
+    // The selection stays; its mark moves to the slot that shows it now.
+    const auto shown = slotMap.find(uid);
+    lastOn = shown != slotMap.end() ? shown->second : nullptr;
+    loadPosWeapon();
+}
+
+void EquipPage::loadPosWeapon() {
+    const DataBase::RoleData& role = DataBase::GetRoleData();
+    const engine::Handle<EquipPage> page(this);
+    ShowInPosition(*mainSlot, Equip::WornOn(role, Equip::kMainPos));
+    Extend::Btn(*mainSlot, [page] {
+        if (page) page->TapPosition(Equip::kMainPos);
+    });
+    int index = 0;
+    for (const int32_t pos : Equip::kSidePositions) {
+        const auto worn = Equip::WornOn(role, pos);
+        index = UtilsExtend::ReloadViewListWithOldChild(*sideList, index, [&](engine::Node& view) {
+            ShowInPosition(view, worn);
+            if (!worn) view.Get<engine::Text>("name").SetText(Equip::kEmptySideText);
+            Extend::Btn(view, [page, pos] {
+                if (page) page->TapPosition(pos);
+            });
+        });
+    }
+}
+
+void EquipPage::ShowInPosition(engine::Node& view, const std::shared_ptr<Data::GameItem>& item) {
+    engine::Node* child = view.Find("slot");
+    // The empty position's words would show through the slot.
+    for (const char* words : {"name", "hint"}) {
+        if (engine::Node* shown = view.Find(words)) shown->SetActive(!item);
+    }
+    if (!item) {
+        if (child) child->SetActive(false);
+        return;
+    }
+    if (!child) {
+        const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
+        if (!slotTemplate) return;
+        child = &engine::Instantiate(*slotTemplate, view);
+        child->SetName("slot");
+    }
+    auto& slot = child->Get<ItemSlot>();
+    slot.SetSize();
+    slot.Show(item).SetEquipMark(false).SetNameText(true);
+    FitSlot(slot, view.Size().x);
+}
+
+void EquipPage::TapPosition(int32_t pos) {
+    const int64_t uid = selectItem ? selectItem->Uid : 0;
+    const int32_t itemId = selectItem ? selectItem->ItemId : 0;
+    const Equip::Placement placement = Equip::TapPosition(DataBase::GetRoleData(), pos, uid, itemId);
+    if (placement.refusal) return Pages::Tips::Fly(*placement.refusal);
+    if (placement.replaced != 0) SetWornMark(placement.replaced, false);
+    SetWornMark(uid, placement.worn);
+    loadPosWeapon();
+}
+
+void EquipPage::SetWornMark(int64_t uid, bool worn) {
+    const auto shown = slotMap.find(uid);
+    if (shown == slotMap.end() || !shown->second || !shown->second->thisItem()) return;
+    // A recycled slot may show another entry by now.
+    if (shown->second->thisItem()->Uid == uid) shown->second->SetEquipMark(worn);
+}
+
+void EquipPage::SetEquipSelectOff() {
+    itemNameText->SetText("");
+    itemDescInfo->SetText("");
+    itemSkillInfo->SetText("");
+    expText->SetText("");
+    expVal->SetFillAmount(0);
+    noSelection->GetNode().SetActive(true);
+    UtilsExtend::CloseAllChild(*commonAttributeContent, false);
+    UtilsExtend::CloseAllChild(*spAttributeContent, false);
+    itemAttributeNode->SetActive(false);
+    // Nothing is left to tap: a button of the piece shown last could act on it again after it has gone.
+    for (engine::Node* button : {strengthBtn.Get(), washBtn.Get(), takePartBtn.Get()}) {
+        Extend::Btn(*button, {});
+        button->SetActive(false);
+    }
+}
+
+void EquipPage::AfterTakePart() {
+    if (lastOn) lastOn->SetCheck(false);
+    lastOn = nullptr;
+    selectItem = nullptr;
+    SetEquipSelectOff();
+    FlashWeaponPackage();
+}

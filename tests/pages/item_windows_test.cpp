@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/node.h"
+#include "shell/ui/tips_manager.h"
+#include "tests/shell/game_screen_fixture.h"
+
+namespace {
+
+/// The shell's item windows with the item slots of the pages in their cells.
+class ItemWindows : public support::GameScreen {
+protected:
+    ItemWindows() { Make(false); }
+};
+
+TEST_F(ItemWindows, KeepEachCellsNameAndCountInsideTheList) {
+    std::vector<std::shared_ptr<Data::GameItem>> items;
+    for (const int32_t id : {1331, 1333}) {
+        items.push_back(std::make_shared<Data::GameItem>(
+            Data::GameItem{.Uid = id, .ItemId = id, .ItemType = Data::ItemType::Goods, .Count = 8}));
+    }
+    const TipsNode::Showing window = TipsManager::ItemShowWindows(items, "分解获得");
+    Play(0.1);
+    const engine::Node& shown = window.Node()->GetNode();
+    const engine::Rect list = shown.At("window/itemList/view").WorldBounds();
+    for (const char* cell : {"item0", "item1"}) {
+        EXPECT_EQ(TextAt(shown, std::string("window/itemList/view/con/") + cell + "/count"), "8");
+        for (const char* part : {"name", "count"}) {
+            const std::string path = std::string("window/itemList/view/con/") + cell + "/" + part;
+            const engine::Rect drawn = shown.At(path).WorldBounds();
+            EXPECT_TRUE(list.Contains(drawn.min) && list.Contains(drawn.max - engine::Vec2{1, 1})) << path;
+        }
+    }
+    EXPECT_EQ(TextAt(shown, "window/itemList/view/con/item1/name"), "白金");
+}
+
+}  // namespace
