@@ -273,17 +273,13 @@ void DrugPage::AdvertFinish() {
     DataBase::GetAdTimeData([self](Data::AdFlashTimeData& counters) {
         DataBase::RoleData& role = DataBase::GetRoleData();
         if (auto refusal = Rules::CheckFinish(role, counters)) return Pages::Tips::Fly(*refusal);
-        UIManager* manager = UIManager::GetInstance();
-        if (!manager) return;
-        manager->GetAd(
-            [self, mark = Rules::MarkOf(role)] {
-                // The counters of the record in play now, which a login may have replaced meanwhile.
-                DataBase::RoleData& current = DataBase::GetRoleData();
-                if (!current.AdFlashTimeData) current.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-                if (Rules::Finish(current, *current.AdFlashTimeData, mark).empty()) return;
-                if (self) self->CollectShown();
-            },
-            {});
+        Pages::Tips::GetAd([self, mark = Rules::MarkOf(role)] {
+            // The counters of the record in play now, which a login may have replaced meanwhile.
+            DataBase::RoleData& current = DataBase::GetRoleData();
+            if (!current.AdFlashTimeData) current.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
+            if (Rules::Finish(current, *current.AdFlashTimeData, mark).empty()) return;
+            if (self) self->CollectShown();
+        });
     });
 }
 

@@ -145,13 +145,9 @@ void SignCalendar::Offer(const Sign::Claim& claim, int64_t serverSec) {
         Sign::Extras(claim), Sign::kOfferLine,
         [self, claim, serverSec] {
             // Nothing is granted or stored unless the service confirms the advert.
-            if (UIManager* manager = UIManager::GetInstance()) {
-                manager->GetAd(
-                    [self, claim, serverSec] {
-                        if (self) self->Finish(claim, serverSec, true);
-                    },
-                    {});
-            }
+            Pages::Tips::GetAd([self, claim, serverSec] {
+                if (self) self->Finish(claim, serverSec, true);
+            });
         },
         [self, claim, serverSec] {
             if (self) self->Finish(claim, serverSec, false);

@@ -236,17 +236,13 @@ void LotteryPage::MapAdvert() {
     DataBase::GetAdTimeData([self](Data::AdFlashTimeData& counters) {
         if (auto refusal = Wheel::CheckMapAdvert(counters)) return Pages::Tips::Fly(*refusal);
         Pages::Tips::Confirm(Wheel::kAskMapAdvert, [self] {
-            UIManager* manager = UIManager::GetInstance();
-            if (!manager) return;
-            manager->GetAd(
-                [self] {
-                    // The counters of the record in play now, which a login may have replaced meanwhile.
-                    DataBase::RoleData& role = DataBase::GetRoleData();
-                    if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-                    Wheel::GrantMapAdvert(role, *role.AdFlashTimeData);
-                    if (self) self->Refresh();
-                },
-                {});
+            Pages::Tips::GetAd([self] {
+                // The counters of the record in play now, which a login may have replaced meanwhile.
+                DataBase::RoleData& role = DataBase::GetRoleData();
+                if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
+                Wheel::GrantMapAdvert(role, *role.AdFlashTimeData);
+                if (self) self->Refresh();
+            });
         });
     });
 }
@@ -255,15 +251,12 @@ void LotteryPage::WheelAdvert() {
     const engine::Handle<LotteryPage> self(this);
     DataBase::GetAdTimeData([self](Data::AdFlashTimeData& counters) {
         if (auto refusal = Wheel::CheckWheelAdvert(counters)) return Pages::Tips::Fly(*refusal);
-        UIManager* manager = UIManager::GetInstance();
-        if (!manager || !self) return;
-        manager->GetAd(
-            [self, site = self->selectLottery] {
-                DataBase::RoleData& role = DataBase::GetRoleData();
-                if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-                Wheel::GrantWheelAdvert(role, *role.AdFlashTimeData, site);
-                if (self) self->Refresh();
-            },
-            {});
+        if (!self) return;
+        Pages::Tips::GetAd([self, site = self->selectLottery] {
+            DataBase::RoleData& role = DataBase::GetRoleData();
+            if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
+            Wheel::GrantWheelAdvert(role, *role.AdFlashTimeData, site);
+            if (self) self->Refresh();
+        });
     });
 }
