@@ -1,8 +1,10 @@
 #include "core/battle/battle_screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -28,6 +30,10 @@ constexpr float kTextSeconds = 1;
 constexpr float kTextGrowSeconds = 0.5F;
 constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
+/// Healing matters less than blows, and a crowd heals every second.
+constexpr float kHealScale = 1.4F;
+/// What comes before a healing's number: a word, such as life steal's, and this sign.
+constexpr char kHealSign = '+';
 constexpr engine::Vec2 kSideTextMove{20, 70};
 /// Where the texts rising from one fighter may start, from its head: over it, or a text's width to its left or right,
 /// so that those afloat together do not cover one another.
@@ -106,7 +112,7 @@ public:
         if (node_) node_->SetAnchoredPosition(Foot(position));
     }
     void BringToFront() override {
-        if (node_) node_->SetAsLastSibling();
+        if (node_) screen_.BringToFront(*node_);
     }
     void FillOwnBars() override {
         for (engine::Image* bar : bars_) bar->SetFillAmount(1);
@@ -395,15 +401,42 @@ void BattleScreen::Land(engine::Node& node) {
     std::erase_if(rising_, [&node](const Afloat& text) { return text.node == &node; });
 }
 
+bool BattleScreen::AddHeal(engine::Node& node, const std::string& text) {
+    auto& label = node.Get<engine::Text>();
+    const std::string& shown = label.GetText();
+    const size_t sign = text.rfind(kHealSign);
+    const size_t shown_sign = shown.rfind(kHealSign);
+    if (sign == std::string::npos || shown_sign == std::string::npos) return false;
+    if (std::string_view(text).substr(0, sign) != std::string_view(shown).substr(0, shown_sign)) return false;
+    int64_t more = 0;
+    int64_t before = 0;
+    const char* text_end = text.data() + text.size();
+    const char* shown_end = shown.data() + shown.size();
+    if (std::from_chars(text.data() + sign + 1, text_end, more).ptr != text_end ||
+        std::from_chars(shown.data() + shown_sign + 1, shown_end, before).ptr != shown_end) {
+        return false;
+    }
+    const int64_t sum =
+        more > std::numeric_limits<int64_t>::max() - before ? std::numeric_limits<int64_t>::max() : before + more;
+    label.SetText(shown.substr(0, shown_sign + 1) + std::to_string(sum));
+    for (Afloat& afloat : rising_) {
+        if (afloat.node == &node) afloat.size = label.PreferredSize(kTextWidth) * kHealScale;
+    }
+    return true;
+}
+
 void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
                             const std::shared_ptr<TextLanes>& lanes) {
+    const bool heal = tone == TextTone::Heal;
+    if (heal && lanes && lanes->heal && AddHeal(*lanes->heal, text)) return;
     if (afloat_ > kTextsAfloat) return;
+    if (heal && heals_afloat_ >= kHealsAfloat) return;
     if (lanes && lanes->afloat >= kTextsPerFighter) return;
     // Measured on a text of the pool, which is put back unused when there is no room for it.
     engine::Node& node = Take(hit_pool_, "fly/bloodHit");
     auto& label = node.Get<engine::Text>();
     label.SetText(text);
-    const float grown = critical ? kCriticalScale : kNormalScale;
+    const float grown = heal ? kHealScale : critical ? kCriticalScale : kNormalScale;
     const engine::Vec2 size = label.PreferredSize(kTextWidth) * grown;
     // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
     // the last taken, and without room in any the text does not come.
@@ -427,10 +460,16 @@ void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2
     rising_.push_back({&node, size});
     ++afloat_;
     if (lanes) ++lanes->afloat;
+    if (heal) {
+        ++heals_afloat_;
+        if (lanes) lanes->heal = &node;
+    }
     engine::tween::Scale(node, {grown, grown}, kTextGrowSeconds);
-    engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node, lanes] {
+    engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node, lanes, heal] {
         --afloat_;
+        if (heal) --heals_afloat_;
         if (lanes) --lanes->afloat;
+        if (lanes && lanes->heal == &node) lanes->heal = nullptr;
         Land(node);
         Park(hit_pool_, node);
     });
@@ -471,6 +510,26 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     });
 }
 
+void BattleScreen::BringToFront(engine::Node& fighter) {
+    front_ = fighter;
+    fighter.SetAsLastSibling();
+}
+
+void BattleScreen::SortByDepth() {
+    depth_.clear();
+    for (const auto& child : field_->Children()) depth_.push_back(child.get());
+    // By the feet: a fighter stands on its node's anchored point, and y rises up the field.
+    const auto drawn_before = [this](const engine::Node* a, const engine::Node* b) {
+        const bool a_front = front_ && a == &*front_;
+        const bool b_front = front_ && b == &*front_;
+        if (a_front != b_front) return b_front;
+        return a->AnchoredPosition().y > b->AnchoredPosition().y;
+    };
+    if (std::ranges::is_sorted(depth_, drawn_before)) return;
+    std::ranges::stable_sort(depth_, drawn_before);
+    for (size_t i = 0; i < depth_.size(); ++i) depth_[i]->SetSiblingIndex(static_cast<int>(i));
+}
+
 void BattleScreen::PlaySound(std::string_view clip, float volume) {
     const auto found = engine::FindAsset<engine::AudioClip>("voice_p/" + std::string(clip));
     if (!found) return;
@@ -494,6 +553,10 @@ void BattleScreen::PlaySound(std::string_view clip, float volume) {
 void BattlePage::Awake() {
     screen_ = std::make_unique<BattleScreen>(GetNode());
     manager_ = std::make_unique<BattleManager>(player_, timers_, *screen_);
+}
+
+void BattlePage::LateUpdate() {
+    if (screen_) screen_->SortByDepth();
 }
 
 void BattlePage::OnApplicationFocus(bool focused) {

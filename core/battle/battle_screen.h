@@ -53,11 +53,15 @@ public:
     struct TextLanes {
         int afloat = 0;
         size_t next = 0;
+        /// Its healing afloat, which the next healing adds to while it rises.
+        engine::Node* heal = nullptr;
     };
 
     /// A rising text whose lower edge starts at a point of the screen, beside those still rising from the same fighter;
     /// none while too many are afloat, in all or from that fighter, nor where it would cover a text afloat. The whole
-    /// rise stays on the field: within the screen's sides and below the health bars.
+    /// rise stays on the field: within the screen's sides and below the health bars. Healing ("+N", or a word and
+    /// "+N") is drawn smaller, a few at a time over the field; a fighter's healing while its last one rises adds to
+    /// that one's number.
     void RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
                   const std::shared_ptr<TextLanes>& lanes);
     /// A skill's name that rises sideways with its lower edge starting at `at`, kept on the field in the same way.
@@ -71,6 +75,13 @@ public:
     static constexpr int kTextsAfloat = 200;
     /// And at most this many from one fighter, so that each can be read.
     static constexpr int kTextsPerFighter = 3;
+    /// Healing afloat at once over the whole field: a crowd regenerating every second would bury the blows.
+    static constexpr int kHealsAfloat = 6;
+
+    /// Fighters lower on the field are drawn over those above them; the one brought to front last stays on top.
+    void SortByDepth();
+    /// Keeps `fighter` drawn over the others until another is brought to front.
+    void BringToFront(engine::Node& fighter);
 
 private:
     struct HpBar {
@@ -90,6 +101,8 @@ private:
     };
 
     engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab);
+    /// Adds the healing of `text` to the same kind of healing afloat in `node`; false when they differ.
+    bool AddHeal(engine::Node& node, const std::string& text);
     /// Whether a text of `size` at `at` would cover one afloat, or cross a name label on its way by `move`.
     bool Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
     void Land(engine::Node& node);
@@ -116,7 +129,11 @@ private:
     std::vector<engine::Handle<engine::Node>> labels_;
     std::vector<engine::AudioSource*> sources_;
     int afloat_ = 0;
+    int heals_afloat_ = 0;
     int next_effect_ = 0;
+    engine::Handle<engine::Node> front_;
+    /// Reused by SortByDepth, which runs every frame.
+    std::vector<engine::Node*> depth_;
 };
 
 /// The battle page's component: the battle of the run, on the player store, the task scheduler and the page's nodes.
@@ -128,6 +145,7 @@ public:
 protected:
     void Awake() override;
     void OnApplicationFocus(bool focused) override;
+    void LateUpdate() override;
 
 private:
     StorePlayer player_;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/battle/battle_screen.h"
 #include "core/player/role_data.h"
@@ -133,4 +137,65 @@ TEST_F(BattleScreenTest, RisingTextsKeepClearOfOneAnotherOfLabelsAndOfTheBars) {
             EXPECT_LE(text.max.y, bars) << frame;
         }
     }
+}
+
+// Depth: those lower on the field cover those above, and the fighter brought to front stays on top.
+TEST_F(BattleScreenTest, FightersLowerOnTheFieldAreDrawnOverThoseAbove) {
+    engine::Node& page = Show("battle/battlePage");
+    battle::BattleScreen screen(page);
+    engine::Node& field = page.At("battleField/rolePool");
+    std::vector<std::unique_ptr<battle::FighterView>> fighters;
+    for (const float y : {-80.0F, 60.0F, -200.0F, 10.0F}) {
+        fighters.push_back(screen.NewFighterView());
+        fighters.back()->SetPosition({0, y});
+    }
+    const auto drawn = [&field] {
+        std::vector<float> feet;
+        for (const auto& child : field.Children()) feet.push_back(child->AnchoredPosition().y);
+        return feet;
+    };
+    screen.SortByDepth();
+    std::vector<float> feet = drawn();
+    EXPECT_TRUE(std::is_sorted(feet.rbegin(), feet.rend()));
+
+    fighters[0]->BringToFront();
+    fighters[3]->SetPosition({0, -300});
+    screen.SortByDepth();
+    feet = drawn();
+    // The others by depth, the one that moved to the bottom last among them; the one in front over them all.
+    const float half = fighters[0]->Size().y / 2;
+    EXPECT_EQ(feet, (std::vector<float>{60 - half, -200 - half, -300 - half, -80 - half}));
+}
+
+// Healing is merged per fighter and kept to a few over the field, so that a regenerating crowd leaves room for blows.
+TEST_F(BattleScreenTest, HealingIsMergedAndKeptFew) {
+    engine::Node& page = Show("battle/battlePage");
+    battle::BattleScreen screen(page);
+    engine::Node& pool = page.At("hitTextPool");
+    const auto shown = [&pool] {
+        std::vector<std::string> texts;
+        for (const auto& text : pool.Children()) {
+            if (text->ActiveSelf()) texts.push_back(text->Get<engine::Text>().GetText());
+        }
+        return texts;
+    };
+    const engine::Rect whole = page.WorldBounds();
+    const auto lanes = std::make_shared<battle::BattleScreen::TextLanes>();
+    const engine::Vec2 middle = whole.Center();
+    screen.RiseText("+40", battle::TextTone::Heal, middle, false, lanes);
+    screen.RiseText("+2", battle::TextTone::Heal, middle, false, lanes);
+    screen.RiseText("吸血+5", battle::TextTone::Heal, middle, false, lanes);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"+42", "吸血+5"}));
+    Play(1.5);
+    EXPECT_TRUE(shown().empty());
+
+    // A crowd spread over the field heals at once.
+    for (int fighter = 0; fighter < 15; ++fighter) {
+        const engine::Vec2 at{whole.min.x + 80 + 80 * static_cast<float>(fighter), middle.y - 100};
+        screen.RiseText("+7", battle::TextTone::Heal, at, false, std::make_shared<battle::BattleScreen::TextLanes>());
+    }
+    EXPECT_EQ(shown().size(), battle::BattleScreen::kHealsAfloat);
+    // Blows still rise beside them.
+    screen.RiseText("-99", battle::TextTone::Damage, middle + engine::Vec2{0, 100}, false, nullptr);
+    EXPECT_EQ(shown().size(), battle::BattleScreen::kHealsAfloat + 1);
 }

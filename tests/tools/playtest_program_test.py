@@ -31,6 +31,17 @@ class PlaytestProgram(unittest.TestCase):
         self.assertTrue((self.folder / "shots/game.png").read_bytes().startswith(b"\x89PNG"))
         self.assertFalse((self.folder / "playtest.failed.png").exists())
 
+    def test_a_window_of_another_size_is_shot_at_its_size(self):
+        done = play("wait-for gameScene\nshot small.png\nrestart\nsize 1920x1080\nwait 1\nshot large.png\n",
+                    self.folder, "--size", "854x480")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        for name, size in (("small.png", (854, 480)), ("large.png", (1920, 1080))):
+            header = (self.folder / name).read_bytes()[16:24]
+            self.assertEqual((int.from_bytes(header[:4], "big"), int.from_bytes(header[4:], "big")), size, name)
+        wrong = play("wait 1\n", self.folder, "--size", "tiny")
+        self.assertEqual(wrong.returncode, 2)
+        self.assertIn("--size tiny", wrong.stderr)
+
     def test_a_failed_step_names_its_line_and_shows_the_screen(self):
         done = play("wait-for gameScene\n\n# then\ntap Nowhere\nwait 1\n", self.folder)
         self.assertEqual(done.returncode, 1)

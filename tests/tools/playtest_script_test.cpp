@@ -85,6 +85,7 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"device phone", "only be named at the start or right after a restart"},
         {"server 127.0.0.1:9", "only be named at the start or right after a restart"},
         {"server", "one word is expected; write server HOST:PORT"},
+        {"size 854x480", "a window size can only be named at the start or right after a restart"},
     };
     for (const Case& c : cases) {
         try {
@@ -107,8 +108,9 @@ TEST(PlaytestScript, PutsSavesInPlaceAndNamesServersBeforeTheGameStartsOrRestart
         "save saves/other.save\n"
         "wait 1\n"
         "restart 600\n"
-        "save saves/late.save\n");
-    ASSERT_EQ(steps.size(), 9);
+        "save saves/late.save\n"
+        "size 854x480\n");
+    ASSERT_EQ(steps.size(), 10);
     EXPECT_EQ(steps[0].kind, Kind::Save);
     EXPECT_EQ(steps[0].target, "saves/new.save");
     EXPECT_EQ(steps[2].kind, Kind::Restart);
@@ -120,6 +122,21 @@ TEST(PlaytestScript, PutsSavesInPlaceAndNamesServersBeforeTheGameStartsOrRestart
     EXPECT_EQ(steps[7].kind, Kind::Restart);
     EXPECT_EQ(steps[7].seconds, 600);
     EXPECT_EQ(steps[8].kind, Kind::Save);
+    EXPECT_EQ(steps[9].kind, Kind::Size);
+    EXPECT_EQ(steps[9].width, 854);
+    EXPECT_EQ(steps[9].height, 480);
+}
+
+TEST(PlaytestScript, TakesOnlyAWindowSizeThatCanBeShown) {
+    for (const std::string size :
+         {"854", "854x", "x480", "854X480", "854x480x2", "99x480", "854x9000", "-854x480", "854.5x480", "854 x 480"}) {
+        try {
+            ParseText("size " + size + "\n");
+            ADD_FAILURE() << size << " was taken as a size";
+        } catch (const ScriptError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("write size WIDTHxHEIGHT")) << size;
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/start/shell_start.h"
 #include "engine/base/clock.h"
+#include "engine/base/geometry.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/app.h"
@@ -37,6 +38,14 @@ struct Settings {
     std::optional<uint64_t> seed;
     std::string script;
     bool verbose = false;
+    /// The window's size in points, as a `size` step takes it; empty for the design screen's.
+    std::string size;
+};
+
+/// A window's size, in points.
+struct WindowSize {
+    int width = static_cast<int>(engine::kDesignSize.x);
+    int height = static_cast<int>(engine::kDesignSize.y);
 };
 
 std::string ReadScript(const std::string& name) {
@@ -47,24 +56,28 @@ std::string ReadScript(const std::string& name) {
 }
 
 /// The steps between two restarts: the time that passes while the game is closed before that run starts, the saves
-/// to put in place then, the server it talks to when not the usual one, and the device it plays on: empty for the
-/// first.
+/// to put in place then, the server it talks to when not the usual one, the device it plays on (empty for the
+/// first) and the size of its window.
 struct Run {
     double closedSeconds = 0;
     std::vector<fs::path> saves;
     std::string server;
     std::string device;
+    WindowSize window;
     std::vector<playtest::Step> steps;
 };
 
-std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps) {
+std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps, WindowSize window) {
     std::vector<Run> runs(1);
+    runs.back().window = window;
     for (const playtest::Step& step : steps) {
         if (step.kind == playtest::Step::Kind::Restart) {
-            // The game starts again on the device it last ran on.
-            runs.push_back({.closedSeconds = step.seconds, .device = runs.back().device});
+            // The game starts again on the device it last ran on, in a window of the same size.
+            runs.push_back({.closedSeconds = step.seconds, .device = runs.back().device, .window = runs.back().window});
         } else if (step.kind == playtest::Step::Kind::Device) {
             runs.back().device = step.target;
+        } else if (step.kind == playtest::Step::Kind::Size) {
+            runs.back().window = {step.width, step.height};
         } else if (step.kind == playtest::Step::Kind::Save) {
             runs.back().saves.push_back(step.target);
         } else if (step.kind == playtest::Step::Kind::Server) {
@@ -117,9 +130,12 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
                 runs[i].device.empty() ? profile : scratch.Path() / "devices" / runs[i].device;
             ShellStart game({.profile = profile_of_run, .server = server_of_run, .headless = true});
             for (const fs::path& save : runs[i].saves) PutSave(save);
-            engine::MainLoop loop(game.World(), {.headless = true, .clock = &clock});
+            const WindowSize window = runs[i].window;
+            engine::MainLoop loop(game.World(),
+                                  {.headless = true, .width = window.width, .height = window.height, .clock = &clock});
             playtest::Runner runner(loop, clock, log);
             runner.ShootFailuresTo(failure_shot);
+            runner.ShootAt(window.width, window.height);
             failure = runner.Run(runs[i].steps);
         }
     }
@@ -147,14 +163,29 @@ int main(int argc, char** argv) {
     command.add_option("--server", settings.server, "HOST:PORT; by default a local service of its own");
     command.add_option("--seed", settings.seed, "Makes chance repeat; by default it differs from run to run");
     command.add_flag("--verbose", settings.verbose, "Prints the game's log in full");
+    command.add_option("--size", settings.size,
+                       "WIDTHxHEIGHT: the window's size, in which the game fits its screen, and that of the shots; "
+                       "by default 1280x720");
     command.add_option("SCRIPT", settings.script, "The script, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 
+    WindowSize window;
+    if (!settings.size.empty()) {
+        try {
+            // Read as the script's own step is, so that both take the same sizes.
+            std::istringstream option("size " + settings.size);
+            const playtest::Step size = playtest::Parse(option).front();
+            window = {size.width, size.height};
+        } catch (const playtest::ScriptError& error) {
+            fmt::print(stderr, "playtest: --size {}: {}\n", settings.size, error.what());
+            return kUnusable;
+        }
+    }
     const std::string name = settings.script == "-" ? "<stdin>" : settings.script;
     std::vector<Run> runs;
     try {
         std::istringstream text(ReadScript(settings.script));
-        runs = SplitRuns(playtest::Parse(text));
+        runs = SplitRuns(playtest::Parse(text), window);
     } catch (const playtest::ScriptError& error) {
         fmt::print(stderr, "{}:{}: {}\n", name, error.Line(), error.what());
         return kUnusable;

@@ -74,7 +74,7 @@ std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
         const std::string where = step_ ? fmt::format("{}: ", step_->source) : std::string("at start-up: ");
         std::string message = fmt::format("{}{}\nOn the screen at {:.2f} s:\n{}", where, failed.message,
                                           engine::TheWorld().Time().game_seconds, screen::TextsOnScreen());
-        if (!failure_shot_.empty() && !loop_.Ended() && loop_.Screenshot(failure_shot_)) {
+        if (!failure_shot_.empty() && !loop_.Ended() && Shoot(failure_shot_)) {
             message += "\nThe screen is shown in " + failure_shot_.string();
         }
         return Failure{step_ ? step_->line : 0, std::move(message)};
@@ -157,7 +157,7 @@ void Runner::Do(const Step& step) {
         case Kind::Shot: {
             const std::filesystem::path file = step.target;
             if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-            if (!loop_.Screenshot(file)) Fail("the screenshot could not be written to " + step.target);
+            if (!Shoot(file)) Fail("the screenshot could not be written to " + step.target);
             break;
         }
         case Kind::Tree: std::cout << fmt::format("line {}: tree\n{}", step.line, screen::Tree()) << std::flush; break;
@@ -165,8 +165,13 @@ void Runner::Do(const Step& step) {
         case Kind::Save:
         case Kind::Server:
         case Kind::Device:
+        case Kind::Size:
         case Kind::Restart: Fail("this step is only taken between runs of the game"); break;
     }
+}
+
+bool Runner::Shoot(const std::filesystem::path& file) {
+    return loop_.Screenshot(file, shot_size_.width, shot_size_.height);
 }
 
 void Runner::Frame() {

@@ -40,6 +40,9 @@ public:
 
     /// When a step fails, a shot of the screen goes to `file`, and the message says so. None by default.
     void ShootFailuresTo(std::filesystem::path file) { failure_shot_ = std::move(file); }
+    /// The size of the shots, in pixels: the window's, in which the design screen is fitted with bars as the game's
+    /// own window shows it. The design screen's by default.
+    void ShootAt(int width, int height) { shot_size_ = {width, height}; }
 
     /// Runs the steps, then quits the game as closing its window would. Empty when every step passed and nothing
     /// unexpected was logged.
@@ -77,7 +80,17 @@ private:
     template <typename Done>
     bool PlayUntil(Done done);
 
+    /// Whole pixels: the window's size as the shots take it.
+    struct ShotSize {
+        int width = static_cast<int>(engine::kDesignSize.x);
+        int height = static_cast<int>(engine::kDesignSize.y);
+    };
+
+    /// A shot of the screen at the size of the shots.
+    bool Shoot(const std::filesystem::path& file);
+
     engine::MainLoop& loop_;
+    ShotSize shot_size_;
     engine::VirtualClock& clock_;
     LogWatch& log_;
     const Step* step_ = nullptr;

@@ -12,7 +12,7 @@ namespace {
 using Kind = Step::Kind;
 
 /// What follows the step's word.
-enum class Takes { Nothing, Path, Text, Seconds, MaybeSeconds, Count, File, PathText, PathMove };
+enum class Takes { Nothing, Path, Text, Seconds, MaybeSeconds, Count, File, PathText, PathMove, Size };
 
 struct Verb {
     Kind kind;
@@ -42,12 +42,16 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"save", {Kind::Save, Takes::File, "save FILE"}},
         {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
         {"device", {Kind::Device, Takes::File, "device NAME"}},
+        {"size", {Kind::Size, Takes::Size, "size WIDTHxHEIGHT"}},
         {"restart", {Kind::Restart, Takes::MaybeSeconds, "restart [SECONDS]"}},
     };
     return verbs;
 }
 
 constexpr std::string_view kSpaces = " \t\r";
+/// A window's sides, in points, that a shot can be taken of.
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kSpaces);
@@ -65,6 +69,13 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
 std::string Unquoted(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
     return std::string(text);
+}
+
+std::optional<int> Whole(std::string_view word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<double> Number(std::string_view word) {
@@ -114,12 +125,22 @@ Step Read(int line, std::string_view source) {
             break;
         }
         case Takes::Count: {
-            int count = 0;
-            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
-            if (rest.empty() || error != std::errc() || end != rest.data() + rest.size() || count < 1) {
-                throw wrong("a whole number, 1 or more, is expected");
+            const std::optional<int> count = Whole(rest);
+            if (!count || *count < 1) throw wrong("a whole number, 1 or more, is expected");
+            step.count = *count;
+            break;
+        }
+        case Takes::Size: {
+            const size_t by = rest.find('x');
+            const std::optional<int> width = Whole(rest.substr(0, by));
+            const std::optional<int> height = by == std::string_view::npos ? std::nullopt : Whole(rest.substr(by + 1));
+            if (!width || !height || *width < kSmallestSide || *height < kSmallestSide || *width > kLargestSide ||
+                *height > kLargestSide) {
+                throw wrong("two whole numbers of points, " + std::to_string(kSmallestSide) + " to " +
+                            std::to_string(kLargestSide) + ", are expected");
             }
-            step.count = count;
+            step.width = *width;
+            step.height = *height;
             break;
         }
         case Takes::PathText: {
@@ -164,10 +185,11 @@ std::vector<Step> Parse(std::istream& script) {
         const std::string_view source = Trim(text);
         if (source.empty() || source.front() == '#') continue;
         Step step = Read(line, source);
-        // A save is put in place, and a server or device named, while the game is not running: before it starts or
-        // while it restarts.
+        // A save is put in place, and a server, device or window size named, while the game is not running: before it
+        // starts or while it restarts.
         const bool starting = steps.empty() || steps.back().kind == Kind::Save || steps.back().kind == Kind::Server ||
-                              steps.back().kind == Kind::Device || steps.back().kind == Kind::Restart;
+                              steps.back().kind == Kind::Device || steps.back().kind == Kind::Size ||
+                              steps.back().kind == Kind::Restart;
         if (step.kind == Kind::Save && !starting) {
             throw ScriptError(line, "a save can only be put in place at the start or right after a restart");
         }
@@ -176,6 +198,9 @@ std::vector<Step> Parse(std::istream& script) {
         }
         if (step.kind == Kind::Device && !starting) {
             throw ScriptError(line, "a device can only be named at the start or right after a restart");
+        }
+        if (step.kind == Kind::Size && !starting) {
+            throw ScriptError(line, "a window size can only be named at the start or right after a restart");
         }
         steps.push_back(std::move(step));
     }

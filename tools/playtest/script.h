@@ -31,6 +31,7 @@ struct Step {
         Save,
         Server,
         Device,
+        Size,
         Restart,
     };
 
@@ -49,6 +50,9 @@ struct Step {
     double dy = 0;
     /// Of `monkey`: how many moves.
     int count = 0;
+    /// Of `size`: the window's, in points.
+    int width = 0;
+    int height = 0;
 };
 
 /// A line that is not a step, named by its number.
