@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/config/cell.h"
 #include "core/config/config_manager.h"
@@ -200,12 +201,25 @@ void StrengthenEquipment(DataBase::RoleData& role) {
 
 void TendSkills(DataBase::RoleData& role) {
     namespace Skills = Pages::Skills;
-    for (const auto& skill : Skills::ListedSkills(role)) {
+    // The skills worth most fight: the most stars first, then those that strike the most at once, then the
+    // strongest; any other skill or normal attack makes way for them.
+    auto listed = Skills::ListedSkills(role);
+    const auto worth = [](const auto& skill) {
+        const auto* row = ConfigManager::GetConfigById<PlanTable::Skill>(skill->SkillId);
+        return std::tuple(row ? row->Stars : 0, row ? row->SkillDmgCnt : 0, skill->Level);
+    };
+    std::ranges::stable_sort(listed, std::greater<>(), worth);
+    if (listed.size() > static_cast<size_t>(Skills::kPositions)) listed.resize(Skills::kPositions);
+    const auto isChosen = [&](int32_t skillId) {
+        return std::ranges::any_of(listed, [&](const auto& skill) { return skill->SkillId == skillId; });
+    };
+    for (const auto& skill : listed) {
         const bool slotted =
             std::ranges::any_of(role.PosSkillList, [&](const auto& entry) { return entry.second == skill->SkillId; });
         if (slotted) continue;
         for (int32_t pos = 1; pos <= Skills::kPositions; ++pos) {
-            if (!role.PosSkillList.contains(pos)) {
+            const auto* held = role.PosSkillList.Find(pos);
+            if (!held || !isChosen(*held)) {
                 Skills::TapPosition(role, pos, skill->SkillId);
                 break;
             }

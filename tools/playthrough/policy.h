@@ -15,8 +15,8 @@ void UseItems(DataBase::RoleData& role, int64_t nowMills);
 void WearBest(DataBase::RoleData& role);
 /// Spends every strengthening metal on the worn piece of the lowest level.
 void StrengthenEquipment(DataBase::RoleData& role);
-/// Fills the empty skill places with the skills learned, and spends every insight point on the slotted skill of
-/// the lowest level.
+/// Slots the learned skills of the most stars, and of those the ones that strike the most at once, and spends every
+/// insight point on the slotted skill of the lowest level.
 void TendSkills(DataBase::RoleData& role);
 /// Unlocks what training it can afford, and trains the unlocked exercise of the lowest level, so that stars come
 /// evenly.
