@@ -187,7 +187,16 @@ void WearBest(DataBase::RoleData& role) {
 
 void StrengthenEquipment(DataBase::RoleData& role) {
     namespace Equipment = Pages::Equipment;
+    // The manor's next raises may ask for metals too: those stay for them.
+    std::set<int32_t> kept;
+    for (const auto& building : Pages::Manor::kBuildings) {
+        const auto* next = Pages::Manor::NextRow(role, building.id);
+        for (const std::string& cell : next ? next->ItemNeed : PlanTable::TextList{}) {
+            kept.insert(PlanTable::Cell(cell).Int(0));
+        }
+    }
     for (const auto& metal : Equipment::Metals(role)) {
+        if (kept.contains(metal->ItemId)) continue;
         std::shared_ptr<Data::GameItem> lowest;
         for (const int32_t pos : kPositions) {
             const auto worn = Equipment::WornOn(role, pos);

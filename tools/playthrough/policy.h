@@ -13,7 +13,8 @@ void UseItems(DataBase::RoleData& role, int64_t nowMills);
 /// Wears, on each position, whatever raises the combat power most, and dismantles the pieces that are worth less
 /// than what is worn, keeping those the furnace asks for.
 void WearBest(DataBase::RoleData& role);
-/// Spends every strengthening metal on the worn piece of the lowest level.
+/// Spends every strengthening metal that no manor building's next level asks for on the worn piece of the lowest
+/// level.
 void StrengthenEquipment(DataBase::RoleData& role);
 /// Slots the learned skills of the most stars, and of those the ones that strike the most at once, and spends every
 /// insight point on the slotted skill of the lowest level.
