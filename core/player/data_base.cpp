@@ -196,18 +196,18 @@ void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newN
         role->AddItemToPackage(cell.Int(0), cell.Long(1), true);
     }
 
-    if (PlayerLinks::service) {
-        PlayerLinks::service->UploadUserData(*role, [uploaded](std::optional<std::string> error) {
-            if (!error) {
-                if (PlayerLinks::view) PlayerLinks::view->Fly(kCreatedText);
-            } else {
-                Alert(fmt::format("{}{}\n{}", kUploadFailedText, *error, kUploadFailedAdvice));
-            }
-            if (uploaded) uploaded();
-        });
-    }
+    auto reported = [uploaded](std::optional<std::string> error) {
+        if (!error) {
+            if (PlayerLinks::view) PlayerLinks::view->Fly(kCreatedText);
+        } else {
+            Alert(fmt::format("{}{}\n{}", kUploadFailedText, *error, kUploadFailedAdvice));
+        }
+        if (uploaded) uploaded();
+    };
+    // Without a login nothing is uploaded, and nothing is said of it.
+    const bool uploading = PlayerLinks::service && PlayerLinks::service->UploadUserData(*role, std::move(reported));
     Save();
-    if (!PlayerLinks::service && uploaded) uploaded();
+    if (!uploading && uploaded) uploaded();
 }
 
 void DataBase::GetAdTimeData(std::function<void(Data::AdFlashTimeData&)> f) {

@@ -56,8 +56,8 @@ public:
     static void DataVerify(RoleData& role);
 
     /// Replaces the character with a new one of the sect and name, uploads and saves it. The account stays the old
-    /// record's while the service has none. `uploaded` runs once the upload has ended or failed: the caller quits in
-    /// it, so that the quit does not cut the upload short.
+    /// record's while the service has none. `uploaded` runs once the upload has ended or failed, or, without a login,
+    /// once the save is written: the caller quits in it, so that the quit does not cut the upload short.
     static void ClearData(const PlanTable::MenPai& cnfThis, std::string_view newName,
                           std::function<void()> uploaded = nullptr);
 

@@ -52,9 +52,8 @@ public:
     /// The account of the last login; 0 before any.
     virtual int64_t AccountId() const = 0;
     /// Uploads the save without a loading mask. `done` runs once the upload has ended: with no text on success, with
-    /// the error text on failure. Without a login the upload is skipped and `done` runs at once with no text, nor is
-    /// anything shown.
-    virtual void UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) = 0;
+    /// the error text on failure. False, and `done` never runs, when there is no login to upload for.
+    virtual bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) = 0;
     /// Asks the service for its time, in Unix seconds, without a loading mask. Without an answer `then` never runs.
     virtual void GetNowSec(std::function<void(int64_t nowSec)> then) = 0;
 };

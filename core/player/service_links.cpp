@@ -55,12 +55,13 @@ int64_t GameService::AccountId() const {
     return ServiceProvider::uidTmp;
 }
 
-void GameService::UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) {
+bool GameService::UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) {
     // Without a login the client sends nothing and answers nothing.
-    if (ServiceProvider::loginToken().empty()) return done(std::nullopt);
+    if (ServiceProvider::loginToken().empty()) return false;
     auto shared = std::make_shared<std::function<void(std::optional<std::string>)>>(std::move(done));
     ServiceProvider::UploadUserData(
         role, [shared] { (*shared)(std::nullopt); }, [shared](const std::string& error) { (*shared)(error); }, false);
+    return true;
 }
 
 void GameService::GetNowSec(std::function<void(int64_t nowSec)> then) {

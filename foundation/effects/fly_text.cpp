@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kTextPunchScale{0.012F, 0.012F};
 constexpr engine::Vec2 kStartOffset{0, 10};
 constexpr engine::Vec2 kEndOffset{20, 50};
 constexpr float kPunchShare = 0.3F;
@@ -63,7 +62,7 @@ void FlyText::TextFly(const std::string& line, engine::Color color) {
     node.SetLocalPosition(origin + kStartOffset);
 
     const engine::Handle<engine::Text> handle(*text);
-    engine::tween::PunchScale(node, kTextPunchScale, kPunchShare * kSeconds, kVibrato, 1).OnComplete([handle] {
+    engine::tween::PunchScale(node, FlyText::textPunchScale, kPunchShare * kSeconds, kVibrato, 1).OnComplete([handle] {
         if (!handle) return;
         engine::tween::Value(*handle, handle->Alpha(), kFadedAlpha, kFadeShare * kSeconds,
                              [handle](float alpha) { handle->SetAlpha(alpha); });

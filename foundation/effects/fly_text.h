@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 
@@ -15,6 +16,8 @@ class Text;
 class FlyText final : public engine::Component {
 public:
     static constexpr float kSeconds = 0.8F;
+    /// How far a text grows when it appears.
+    static constexpr engine::Vec2 textPunchScale{0.012F, 0.012F};
 
     /// The template of one text, and where the texts go. Without a parent nothing is shown.
     void Set(engine::Handle<engine::Node> textTemplate, engine::Handle<engine::Node> parent);

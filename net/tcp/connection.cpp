@@ -100,7 +100,7 @@ private:
     void KeepHeartBeat() {
         if (const double now = engine::TheClock().Seconds(); now >= next_beat_) {
             next_beat_ = now + kHeartBeatSeconds;
-            Queue({MakeFrame(heartBeatId, {})});
+            Queue({engine::Bytes(heartBeatBytes.begin(), heartBeatBytes.end())});
         }
         timer_.expires_after(kClockPoll);
         timer_.async_wait([this](std::error_code) { KeepHeartBeat(); });

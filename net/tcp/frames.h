@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,8 @@ constexpr size_t TCPMsgIdLen = 4;
 constexpr size_t kMaxFrameSize = size_t{3} << 20;
 /// A frame with this id and no body keeps the connection alive.
 constexpr int32_t heartBeatId = 10;
+/// That frame as it goes on the wire: the length of the id alone, then the id.
+constexpr std::array<uint8_t, TCPDataLen + TCPMsgIdLen> heartBeatBytes{TCPMsgIdLen, 0, 0, 0, heartBeatId, 0, 0, 0};
 
 engine::Bytes MakeFrame(int32_t id, engine::ByteView body);
 

@@ -38,7 +38,8 @@ private:
     }
 
     void OnApplicationPause(bool paused) override {
-        if (!paused && InCharge() && tcp->Connected()) tcp->SendDataToServer(net::MakeFrame(net::heartBeatId, {}));
+        if (paused || !InCharge() || !tcp->Connected()) return;
+        tcp->SendDataToServer(engine::Bytes(net::heartBeatBytes.begin(), net::heartBeatBytes.end()));
     }
 
     void OnApplicationQuit() override {

@@ -68,9 +68,11 @@ public:
 class HeldService final : public Player::Service {
 public:
     int64_t AccountId() const override { return account; }
-    void UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) override {
+    bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) override {
+        if (!loggedIn) return false;
         uploaded.push_back(role);
         uploads.push_back(std::move(done));
+        return true;
     }
     void GetNowSec(std::function<void(int64_t)> then) override { clocks.push_back(std::move(then)); }
 
@@ -82,6 +84,7 @@ public:
     }
 
     int64_t account = 0;
+    bool loggedIn = true;
     std::vector<Data::RoleData> uploaded;
     std::vector<std::function<void(std::optional<std::string>)>> uploads;
     std::vector<std::function<void(int64_t)>> clocks;

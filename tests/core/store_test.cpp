@@ -231,6 +231,20 @@ TEST_F(Store, ResetOnTheServicesOrderTellsWhenTheUploadFails) {
     EXPECT_EQ(Role().RoleUid, 60);
 }
 
+TEST_F(Store, ResetWithoutALoginSavesFirstAndSaysNothingOfAnUpload) {
+    service.loggedIn = false;
+    std::optional<std::string> savedWhenQuitting;
+    DataBase::ClearData(*PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(2), "段誉", [&] {
+        const auto found = storage.values.find(std::string(DataBase::roleDataKey));
+        if (found != storage.values.end()) savedWhenQuitting = found->second;
+    });
+
+    ASSERT_TRUE(savedWhenQuitting);
+    EXPECT_EQ(DataBase::StringToRoleData(*savedWhenQuitting)->RoleName, "段誉");
+    EXPECT_TRUE(view.Starting("fly").empty());
+    EXPECT_TRUE(view.Starting("alert").empty());
+}
+
 TEST_F(Store, ResetsTheAdvertCountersOnANewDayOfTheService) {
     Role().AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>(
         Data::AdFlashTimeData{.DiamondWatchTimes = 3, .DiamondWatchTotalTimes = 9, .CargoAdTimes = 2});

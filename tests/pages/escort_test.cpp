@@ -30,8 +30,9 @@ constexpr int64_t kHour = 3600;
 class HeldService final : public Player::Service {
 public:
     int64_t AccountId() const override { return 0; }
-    void UploadUserData(const Data::RoleData& /*role*/, std::function<void(std::optional<std::string>)> done) override {
+    bool UploadUserData(const Data::RoleData& /*role*/, std::function<void(std::optional<std::string>)> done) override {
         if (done) done(std::nullopt);
+        return true;
     }
     void GetNowSec(std::function<void(int64_t)> then) override { asked.push_back(std::move(then)); }
 
