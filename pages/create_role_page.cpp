@@ -18,6 +18,7 @@
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
 #include "shell/ui/screen_helpers.h"
+#include "shell/ui/ui_manager.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ std::string SkillsText(const PlanTable::MenPai& sect) {
 
 void MenPai::Start() {
     engine::Node& root = GetNode();
-    voice_ = &root.GetOrAddComponent<engine::AudioSource>();
+    // The shell's sound source, so that the voice follows the sound settings; a source of its own without a shell.
+    engine::AudioSource* shared = UIManager::GetAudioSource();
+    voice_ = shared ? shared : &root.GetOrAddComponent<engine::AudioSource>();
     DataBase::GetRoleData();
     pageOne_ = &root.At("pageOne");
     pageTwo_ = &root.At("pageTwo");
@@ -135,6 +138,7 @@ void MenPai::NamePage(const PlanTable::MenPai& sect) {
 }
 
 void MenPai::Create(const PlanTable::MenPai& sect) {
+    DataBase::GetRoleData().RoleUid = ServiceProvider::uidTmp;
     const std::string name = name_->GetText();
     if (auto refusal = Pages::CreateRole::CheckName(name)) {
         return refusal->alert ? Pages::Tips::Alert(refusal->text) : Pages::Tips::Fly(refusal->text);

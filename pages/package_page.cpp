@@ -57,15 +57,14 @@ void PackagePage::Awake() {
 }
 
 void PackagePage::OnEnable() {
-    lastOn = nullptr;
-    selectItem = nullptr;
+    selection_.Clear();
     SetEquipSelectOff();
     FlashPackageList();
 }
 
 void PackagePage::FlashPackageList() {
     sorted_ = Bag::SortedBag(DataBase::GetRoleData());
-    slotMap.clear();
+    selection_.ForgetSlots();
     emptyBag->SetActive(sorted_.empty());
     Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
 }
@@ -75,13 +74,12 @@ void PackagePage::FillRow(engine::Node& row, int index) {
     Bag::FillGridRow(row, index, sorted_, kSlotSize, [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
         engine::Node& view = slot.GetNode();
         slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
-        slot.SetCheck(selectItem && selectItem == item);
+        selection_.Track(slot, item);
         if (item->Locked) {
             Extend::SetOnLock(view);
         } else {
             Extend::SetLockOff(view);
         }
-        slotMap[item->Uid] = slot;
         Extend::Btn(view, [this, held = engine::Handle<ItemSlot>(slot)] {
             if (held) Select(*held);
         });
@@ -89,19 +87,13 @@ void PackagePage::FillRow(engine::Node& row, int index) {
 }
 
 void PackagePage::Select(ItemSlot& slot) {
-    if (lastOn) lastOn->SetCheck(false);
-    const std::shared_ptr<Data::GameItem>& item = slot.thisItem();
-    if (lastOn.Get() == &slot && selectItem == item) {
-        lastOn = nullptr;
-        selectItem = nullptr;
+    const std::shared_ptr<Data::GameItem> item = selection_.Tap(slot);
+    const PlanTable::Item* cnf = item ? ItemRow(item->ItemId) : nullptr;
+    if (!cnf) {
+        selection_.Clear();
         SetEquipSelectOff();
         return;
     }
-    const PlanTable::Item* cnf = item ? ItemRow(item->ItemId) : nullptr;
-    if (!cnf) return;
-    selectItem = item;
-    lastOn = slot;
-    slot.SetCheck(true);
     SetEquipSelect(*cnf, item, slot.GetNode());
 }
 
@@ -200,9 +192,7 @@ void PackagePage::SetEquipSelectOff() {
 }
 
 void PackagePage::AfterAction() {
-    if (lastOn) lastOn->SetCheck(false);
-    lastOn = nullptr;
-    selectItem = nullptr;
+    selection_.Clear();
     SetEquipSelectOff();
     FlashPackageList();
 }

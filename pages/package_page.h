@@ -8,6 +8,7 @@
 #include "core/player/role_data.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
+#include "pages/package_grid.h"
 
 class InfinityScrollView;
 class ItemSlot;
@@ -35,7 +36,7 @@ public:
     void TakePart(const Data::GameItem& item);
 
     /// The slot that shows each entry, by Uid, for the rows filled since the last rebuild.
-    const std::map<int64_t, engine::Handle<ItemSlot>>& Slots() const { return slotMap; }
+    const std::map<int64_t, engine::Handle<ItemSlot>>& Slots() const { return selection_.Slots(); }
 
 private:
     void Awake() override;
@@ -52,8 +53,6 @@ private:
     engine::Handle<engine::Node> itemAttributeNode, commonAttributeContent, spAttributeContent, noSpAttribute;
     engine::Handle<engine::Node> itemInfoBtnNode, lockEquipBtnNode, gridContent, emptyBag;
     engine::Handle<InfinityScrollView> scroll;
-    std::map<int64_t, engine::Handle<ItemSlot>> slotMap;
     ItemList sorted_;
-    engine::Handle<ItemSlot> lastOn;
-    std::shared_ptr<Data::GameItem> selectItem;
+    Pages::Package::GridSelection selection_;
 };

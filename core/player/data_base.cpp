@@ -210,16 +210,18 @@ void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newN
     if (!uploading && uploaded) uploaded();
 }
 
+Data::AdFlashTimeData& DataBase::RoleData::AdCounters() {
+    if (!AdFlashTimeData) AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
+    return *AdFlashTimeData;
+}
+
 void DataBase::GetAdTimeData(std::function<void(Data::AdFlashTimeData&)> f) {
-    RoleData& role = GetRoleData();
-    if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-    if (UtilsExtend::checkIsToday(role.AdFlashTimeData->AdFlashTimeSec)) return f(*role.AdFlashTimeData);
+    Data::AdFlashTimeData& today = GetRoleData().AdCounters();
+    if (UtilsExtend::checkIsToday(today.AdFlashTimeSec)) return f(today);
     if (!PlayerLinks::service) return;
     PlayerLinks::service->GetNowSec([f = std::move(f)](int64_t nowSec) {
         // The record of the question may have been replaced meanwhile; the answer counts for the one in play.
-        RoleData& current = GetRoleData();
-        if (!current.AdFlashTimeData) current.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-        Data::AdFlashTimeData& counters = *current.AdFlashTimeData;
+        Data::AdFlashTimeData& counters = GetRoleData().AdCounters();
         if (!UtilsExtend::checkIsToday(counters.AdFlashTimeSec, nowSec)) {
             counters.AdFlashTimeSec = nowSec;
             counters.LotteryAdFlashTimes = 0;

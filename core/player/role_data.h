@@ -90,6 +90,9 @@ struct DataBase::RoleData : Data::RoleData {
     /// achievement.
     int64_t GetRoleBattleCnt();
 
+    /// The daily advert counters, made at 0 when the record has none yet.
+    Data::AdFlashTimeData& AdCounters();
+
     // Experience, levels, stages and achievements.
 
     /// Gains experience and levels up while it lasts. At the top level the experience of a level is spent all the

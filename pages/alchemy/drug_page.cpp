@@ -276,8 +276,7 @@ void DrugPage::AdvertFinish() {
         Pages::Tips::GetAd([self, mark = Rules::MarkOf(role)] {
             // The counters of the record in play now, which a login may have replaced meanwhile.
             DataBase::RoleData& current = DataBase::GetRoleData();
-            if (!current.AdFlashTimeData) current.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-            if (Rules::Finish(current, *current.AdFlashTimeData, mark).empty()) return;
+            if (Rules::Finish(current, current.AdCounters(), mark).empty()) return;
             if (self) self->CollectShown();
         });
     });

@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/config/config_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "foundation/lists/infinity_scroll_view.h"
-#include "foundation/screen/child_lists.h"
 #include "pages/dismantle/dismantle_rules.h"
 #include "pages/items/item_slot.h"
+#include "pages/package_grid.h"
 #include "pages/package_rules.h"
 #include "pages/tips.h"
-#include "shell/ui/resources_loader.h"
 #include "shell/ui/screen_helpers.h"
 
 namespace {
@@ -56,49 +54,31 @@ void TakePart::OnEnable() {
 }
 
 void TakePart::FlashPackageList() {
-    UtilsExtend::CloseAllChild(*gridContent, false);
     AllSlot.clear();
     candidates_ = Rules::Candidates(DataBase::GetRoleData());
     selectEquip.clear();
     ShowCount();
     emptyGrid->SetActive(candidates_.empty());
-    const int rows = static_cast<int>((candidates_.size() + Rules::kSlotsPerRow - 1) / Rules::kSlotsPerRow);
-    scroll->OnFill = [this](engine::Node& row, int index) { FillRow(row, index); };
-    scroll->itemGap = Bag::kRowGap;
-    scroll->Setup(rows);
-    if (rows == 0) {
-        UtilsExtend::CloseAllChild(*gridContent, false);
-        return;
-    }
-    scroll->InternalReload();
+    Bag::LoadGrid(
+        *scroll, *gridContent, candidates_.size(), [this](engine::Node& row, int index) { FillRow(row, index); },
+        Rules::kSlotsPerRow);
 }
 
 void TakePart::FillRow(engine::Node& row, int index) {
-    const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
-    if (!slotTemplate) return;
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    int child = 0;
-    for (size_t at = static_cast<size_t>(index) * Rules::kSlotsPerRow;
-         at < candidates_.size() && at < static_cast<size_t>(index + 1) * Rules::kSlotsPerRow; ++at) {
-        const std::shared_ptr<Data::GameItem>& item = candidates_[at];
-        if (!PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(item->ItemId)) continue;
-        child = UtilsExtend::ReloadViewListWithOldChild(row, child, *slotTemplate, [&](engine::Node& view) {
-            view.SetName("slot" + std::to_string(at % Rules::kSlotsPerRow));
-            auto& slot = view.Get<ItemSlot>();
-            slot.SetSize(kSlotSize, kSlotSize);
-            if (engine::Node* name = view.Find("name"))
-                name->SetSizeDelta({kNameWidth - kSlotSize, name->SizeDelta().y});
-            slot.Show(item).SetEquipMark(Bag::IsWorn(role, item->Uid));
-            // The tick is the piece's: a slot refilled for a piece ticked earlier shows it again.
-            slot.SetCheck(selectEquip.contains(item->Uid));
-            Extend::SetLockOff(view);
-            AllSlot[item->Uid] = slot;
-            Extend::Btn(view, [this, held = engine::Handle<ItemSlot>(slot)] {
-                if (held) Toggle(*held);
-            });
+    const auto each = [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
+        engine::Node& view = slot.GetNode();
+        if (engine::Node* name = view.Find("name")) name->SetSizeDelta({kNameWidth - kSlotSize, name->SizeDelta().y});
+        slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
+        // The tick is the piece's: a slot refilled for a piece ticked earlier shows it again.
+        slot.SetCheck(selectEquip.contains(item->Uid));
+        Extend::SetLockOff(view);
+        AllSlot[item->Uid] = slot;
+        Extend::Btn(view, [this, held = engine::Handle<ItemSlot>(slot)] {
+            if (held) Toggle(*held);
         });
-    }
-    if (child == 0) UtilsExtend::CloseAllChild(row, false);
+    };
+    Bag::FillGridRow(row, index, candidates_, kSlotSize, each, Rules::kSlotsPerRow);
 }
 
 void TakePart::Toggle(ItemSlot& slot) {

@@ -83,8 +83,7 @@ void EquipPage::Awake() {
 }
 
 void EquipPage::OnEnable() {
-    lastOn = nullptr;
-    selectItem = nullptr;
+    selection_.Clear();
     SetEquipSelectOff();
     // The character in the middle of the positions is the sect's own figure.
     const auto* sect = PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(DataBase::GetRoleData().MenPaiId);
@@ -97,7 +96,7 @@ void EquipPage::OnEnable() {
 
 void EquipPage::FlashWeaponPackage() {
     sorted_ = Equip::SortedEquipment(DataBase::GetRoleData());
-    slotMap.clear();
+    selection_.ForgetSlots();
     emptyList->SetActive(sorted_.empty());
     Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
 }
@@ -109,8 +108,7 @@ void EquipPage::FillRow(engine::Node& row, int index) {
         // The names would crowd nine a row; the details name the piece.
         slot.SetNameText(false);
         slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
-        slot.SetCheck(selectItem && selectItem == item);
-        slotMap[item->Uid] = slot;
+        selection_.Track(slot, item);
         Extend::Btn(slot.GetNode(), [this, held = engine::Handle<ItemSlot>(slot)] {
             if (held) Select(*held);
         });
@@ -118,25 +116,13 @@ void EquipPage::FillRow(engine::Node& row, int index) {
 }
 
 void EquipPage::Select(ItemSlot& slot) {
-    if (lastOn) lastOn->SetCheck(false);
-    // The selected entry's slot may have been refilled since it was tapped; whichever shows it now loses the mark.
-    if (selectItem) {
-        if (const auto shown = slotMap.find(selectItem->Uid); shown != slotMap.end() && shown->second) {
-            if (shown->second->thisItem() == selectItem) shown->second->SetCheck(false);
-        }
-    }
-    const std::shared_ptr<Data::GameItem>& item = slot.thisItem();
-    if (selectItem && item == selectItem) {
-        lastOn = nullptr;
-        selectItem = nullptr;
+    const std::shared_ptr<Data::GameItem> item = selection_.Tap(slot);
+    const PlanTable::Item* cnf = item ? ItemRow(item->ItemId) : nullptr;
+    if (!cnf) {
+        selection_.Clear();
         SetEquipSelectOff();
         return;
     }
-    const PlanTable::Item* cnf = item ? ItemRow(item->ItemId) : nullptr;
-    if (!cnf) return;
-    selectItem = item;
-    lastOn = slot;
-    slot.SetCheck(true);
     SetEquipSelect(*cnf, item);
 }
 
@@ -190,11 +176,9 @@ void EquipPage::AskStrengthen(int64_t uid, int32_t itemId) {
 void EquipPage::AfterStrengthen(int64_t uid, int32_t itemId) {
     const auto piece = Bag::StillHeld(uid, itemId);
     const auto* cnf = ItemRow(itemId);
-    if (piece && cnf && selectItem == piece) SetEquipSelect(*cnf, piece);
+    if (piece && cnf && selection_.Selected() == piece) SetEquipSelect(*cnf, piece);
+    // The selection stays, marked on the slot that shows it in the new grid.
     FlashWeaponPackage();
-    // The selection stays; its mark moves to the slot that shows it now.
-    const auto shown = slotMap.find(uid);
-    lastOn = shown != slotMap.end() ? shown->second : nullptr;
     loadPosWeapon();
 }
 
@@ -241,8 +225,9 @@ void EquipPage::ShowInPosition(engine::Node& view, const std::shared_ptr<Data::G
 }
 
 void EquipPage::TapPosition(int32_t pos) {
-    const int64_t uid = selectItem ? selectItem->Uid : 0;
-    const int32_t itemId = selectItem ? selectItem->ItemId : 0;
+    const std::shared_ptr<Data::GameItem>& selected = selection_.Selected();
+    const int64_t uid = selected ? selected->Uid : 0;
+    const int32_t itemId = selected ? selected->ItemId : 0;
     const Equip::Placement placement = Equip::TapPosition(DataBase::GetRoleData(), pos, uid, itemId);
     if (placement.refusal) return Pages::Tips::Fly(*placement.refusal);
     if (placement.replaced != 0) SetWornMark(placement.replaced, false);
@@ -251,10 +236,7 @@ void EquipPage::TapPosition(int32_t pos) {
 }
 
 void EquipPage::SetWornMark(int64_t uid, bool worn) {
-    const auto shown = slotMap.find(uid);
-    if (shown == slotMap.end() || !shown->second || !shown->second->thisItem()) return;
-    // A recycled slot may show another entry by now.
-    if (shown->second->thisItem()->Uid == uid) shown->second->SetEquipMark(worn);
+    if (ItemSlot* slot = selection_.Showing(uid)) slot->SetEquipMark(worn);
 }
 
 void EquipPage::SetEquipSelectOff() {
@@ -275,9 +257,7 @@ void EquipPage::SetEquipSelectOff() {
 }
 
 void EquipPage::AfterTakePart() {
-    if (lastOn) lastOn->SetCheck(false);
-    lastOn = nullptr;
-    selectItem = nullptr;
+    selection_.Clear();
     SetEquipSelectOff();
     FlashWeaponPackage();
 }

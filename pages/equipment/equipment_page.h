@@ -8,6 +8,7 @@
 #include "core/player/role_data.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
+#include "pages/package_grid.h"
 
 class InfinityScrollView;
 class ItemSlot;
@@ -35,9 +36,9 @@ public:
     void SetEquipSelectOff();
 
     /// The slot that shows each entry, by Uid, for the rows filled since the last rebuild.
-    const std::map<int64_t, engine::Handle<ItemSlot>>& Slots() const { return slotMap; }
+    const std::map<int64_t, engine::Handle<ItemSlot>>& Slots() const { return selection_.Slots(); }
     /// The entry selected last; null for none.
-    const std::shared_ptr<Data::GameItem>& Selected() const { return selectItem; }
+    const std::shared_ptr<Data::GameItem>& Selected() const { return selection_.Selected(); }
 
 private:
     void Awake() override;
@@ -61,8 +62,6 @@ private:
     engine::Handle<engine::Node> itemInfoNode, itemAttributeNode, commonAttributeContent, spAttributeContent,
         noSpAttribute, strengthBtn, washBtn, takePartBtn, mainSlot, sideList, gridContent, emptyList;
     engine::Handle<InfinityScrollView> scroll;
-    std::map<int64_t, engine::Handle<ItemSlot>> slotMap;
     ItemList sorted_;
-    engine::Handle<ItemSlot> lastOn;
-    std::shared_ptr<Data::GameItem> selectItem;
+    Pages::Package::GridSelection selection_;
 };

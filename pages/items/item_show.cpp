@@ -141,7 +141,6 @@ ItemShowCell* ItemShow::OpenDailog(std::span<const std::shared_ptr<Data::GameIte
             if (!first) first = cell;
         });
     }
-    if (items.empty()) return nullptr;
     GetNode().SetAsLastSibling();
     GetNode().SetActive(true);
     return first;

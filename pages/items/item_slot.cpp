@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/bytes/color_hex.h"
+#include "foundation/effects/src_animator.h"
 #include "foundation/text/number_text.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
@@ -17,6 +18,11 @@
 namespace {
 
 const engine::ComponentType<ItemSlot> kType("ItemSlot");
+
+constexpr const char* kCheckAtlas = "effect_p/select";
+/// Frames a second of the check mark and of the star glow.
+constexpr int kCheckSpeed = 10;
+constexpr int kEffectSpeed = 20;
 
 int32_t CellPart(std::string_view part) {
     int32_t value = 0;
@@ -56,8 +62,10 @@ void ItemSlot::get() {
     unknowMark = NodeAt(root, "Unknow");
     effectAnimation = ComponentAt<engine::Image>(root, "effect");
     if (check) {
-        const ResourcesLoader::Sprites& frames = ResourcesLoader::LoadAtlas("effect_p/select");
-        if (!frames.empty()) check->SetSprite(frames.front());
+        check->GetNode()
+            .GetOrAddComponent<SrcAnimator>()
+            .SetClips(ResourcesLoader::LoadAtlas(kCheckAtlas), kCheckSpeed, true)
+            .setNativeSize(1);
     }
     if (takeMark) takeMark->SetActive(false);
     bound_ = true;
@@ -195,6 +203,6 @@ void ItemSlot::flashBg(int32_t star) {
     }
     if (star < 1 || star > kTopStar) return;
     effectAnimation->GetNode().SetActive(true);
-    const ResourcesLoader::Sprites& frames = ResourcesLoader::LoadAtlas(std::string(bgImgRoot) + std::to_string(star));
-    if (!frames.empty()) effectAnimation->SetSprite(frames.front());
+    effectAnimation->GetNode().GetOrAddComponent<SrcAnimator>().SetClips(
+        ResourcesLoader::LoadAtlas(std::string(bgImgRoot) + std::to_string(star)), kEffectSpeed, true);
 }

@@ -239,8 +239,7 @@ void LotteryPage::MapAdvert() {
             Pages::Tips::GetAd([self] {
                 // The counters of the record in play now, which a login may have replaced meanwhile.
                 DataBase::RoleData& role = DataBase::GetRoleData();
-                if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-                Wheel::GrantMapAdvert(role, *role.AdFlashTimeData);
+                Wheel::GrantMapAdvert(role, role.AdCounters());
                 if (self) self->Refresh();
             });
         });
@@ -254,8 +253,7 @@ void LotteryPage::WheelAdvert() {
         if (!self) return;
         Pages::Tips::GetAd([self, site = self->selectLottery] {
             DataBase::RoleData& role = DataBase::GetRoleData();
-            if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-            Wheel::GrantWheelAdvert(role, *role.AdFlashTimeData, site);
+            Wheel::GrantWheelAdvert(role, role.AdCounters(), site);
             if (self) self->Refresh();
         });
     });

@@ -227,8 +227,7 @@ void TopUI::PremiumAdvert() {
             [] {
                 // The counters of the record in play now, which a login may have replaced while the advert ran.
                 DataBase::RoleData& role = DataBase::GetRoleData();
-                if (!role.AdFlashTimeData) role.AdFlashTimeData = std::make_shared<Data::AdFlashTimeData>();
-                ExtentOfTips::Alert(PremiumAdvert::ThanksText(PremiumAdvert::Grant(role, *role.AdFlashTimeData)));
+                ExtentOfTips::Alert(PremiumAdvert::ThanksText(PremiumAdvert::Grant(role, role.AdCounters())));
             },
             [](const std::string& error) { ExtentOfTips::Alert(PremiumAdvert::ErrorText(error)); });
     });

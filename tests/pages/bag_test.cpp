@@ -5,6 +5,7 @@
 #include "core/player/data_base.h"
 #include "core/player/role_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "foundation/lists/infinity_scroll_view.h"
@@ -132,6 +133,49 @@ TEST_F(BagPage, ATapSelectsASecondTapClearsAndEmptyDetailsLeaveNoButton) {
     EXPECT_TRUE(page_->At("itemInfo/Empty").ActiveInHierarchy());
     EXPECT_FALSE(ActionButton().ActiveInHierarchy());
     EXPECT_FALSE(LockButton().ActiveInHierarchy());
+}
+
+TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
+    // Enough rows that the first ones' views are reused at the bottom.
+    for (int i = 0; i < 9 * 15; ++i) Add(796 + i % 6);
+    Open();
+    auto& grid = page_->Get<InfinityScrollView>("bagList");
+    const auto scrollTo = [&](float normalised) {
+        page_->Get<engine::ScrollView>("bagList").SetVerticalNormalizedPosition(normalised);
+        Step(3);
+    };
+    const auto slotAt = [&](int row, int place) -> ItemSlot& {
+        return *grid.Bound().at(row)->Child(place).GetComponent<ItemSlot>();
+    };
+    const auto ticked = [&] {
+        std::vector<int64_t> uids;
+        for (const auto& view : grid.Pool()) {
+            for (int i = 0; view && i < view->ChildCount(); ++i) {
+                const auto* slot = view->Child(i).GetComponent<ItemSlot>();
+                if (view->ActiveInHierarchy() && slot && slot->GetNode().ActiveSelf() &&
+                    slot->check->GetNode().ActiveSelf()) {
+                    uids.push_back(slot->thisItem()->Uid);
+                }
+            }
+        }
+        return uids;
+    };
+    const auto first = slotAt(0, 0).thisItem();
+    TapOn(slotAt(0, 0).GetNode());
+    EXPECT_THAT(ticked(), ElementsAre(first->Uid));
+
+    scrollTo(0);
+    EXPECT_THAT(ticked(), IsEmpty());
+    scrollTo(1);
+    EXPECT_THAT(ticked(), ElementsAre(first->Uid));
+    // Another entry takes the tick: the selection's own loses it, wherever it shows now.
+    const auto second = slotAt(0, 1).thisItem();
+    TapOn(slotAt(0, 1).GetNode());
+    EXPECT_THAT(ticked(), ElementsAre(second->Uid));
+    EXPECT_EQ(Detail("Name"), Row(second->ItemId).Name);
+    // And tapping it again leaves none.
+    TapOn(slotAt(0, 1).GetNode());
+    EXPECT_THAT(ticked(), IsEmpty());
 }
 
 TEST_F(BagPage, LockedAndWornPiecesAreNotDismantled) {
