@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::string_view kIconPath = "etc_p/icon";
 constexpr double kIconRetrySeconds = 1;
-/// How long a minimised window waits for an event before it looks again.
-constexpr int kBackgroundWaitMilliseconds = 100;
+/// How long a minimised window sleeps before it looks for events again: soon enough to come back without a felt delay.
+constexpr std::chrono::milliseconds kBackgroundWait{100};
 constexpr int kSmallestWindow = 320;
 
 std::atomic<bool> quit_signalled = false;
@@ -129,8 +129,9 @@ bool MainLoop::RunFrame() {
     if (ended_) return false;
 
     if (!world_.Foreground()) {
-        // Minimised: nothing runs until the window comes back.
-        if (!options_.headless) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+        // Minimised: nothing runs until the window comes back. SDL's own wait looks for events every millisecond
+        // where the video driver cannot wait for them, so the loop sleeps instead, and the next frame takes them.
+        if (!options_.headless) std::this_thread::sleep_for(kBackgroundWait);
         return true;
     }
 

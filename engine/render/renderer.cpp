@@ -176,7 +176,13 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         cache.indices.clear();
         cache.runs.clear();
         DrawList list(cache, sprites_, glyphs_, density);
-        log::Guard("Drawing " + node.Path(), [&] { visual.Draw(list); });
+        // The node's path is spelled out only when it is logged: building it for every visual drawn cost a busy
+        // field more than its drawing.
+        try {
+            visual.Draw(list);
+        } catch (const std::exception& error) {
+            log::Error("Drawing {}: {}", node.Path(), error.what());
+        }
         cache.stale = false;
         cache.renderer = id_;
         cache.density = density;

@@ -166,6 +166,27 @@ TEST_F(WindowTest, AWindowOpensOnTheDummyDriverAndDraws) {
     EXPECT_EQ(loop.ToDesign(400, 300), (Vec2{640, 360}));
 }
 
+TEST_F(WindowTest, AMinimisedWindowStepsNothingUntilItIsRestored) {
+    MainLoop loop(world_, {.width = 320, .height = 180, .clock = &clock_});
+    const auto& listener = world_.GetScenes().Root().AddChild("listener").AddComponent<Listener>();
+    loop.RunFrame();
+    const int updates = listener.updates;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&event);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(loop.RunFrame());
+    EXPECT_EQ(listener.updates, updates);
+    EXPECT_FALSE(world_.Foreground());
+
+    // The frame after a minimised one's wait takes the events that came meanwhile.
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&event);
+    loop.RunFrame();
+    EXPECT_TRUE(world_.Foreground());
+    EXPECT_EQ(listener.updates, updates + 1);
+}
+
 TEST_F(WindowTest, TheLoopSleepsToHoldItsFrameCap) {
     MainLoop loop(world_, {.width = 320, .height = 180, .frame_cap = 50});
     const auto start = std::chrono::steady_clock::now();
