@@ -16,6 +16,19 @@ const engine::script::Table& Module() {
     return loaded ? *loaded : kNone;
 }
 
+std::string FullName(std::string_view nameSpace, std::string_view className) {
+    return std::string(nameSpace) + "." + std::string(className);
+}
+
+/// A missing type or method does nothing and gives none.
+Value InvokeOn(const std::string& typeName, std::string_view method, void* instance, const Arguments& args) {
+    const engine::script::Table& table = Module();
+    const engine::script::Type* type = table.FindType(typeName);
+    if (!type) return {};
+    const engine::script::Method* found = table.FindMethod(*type, method, args.size());
+    return found ? found->run(instance, args) : Value();
+}
+
 }  // namespace
 
 bool IsInit() {
@@ -46,17 +59,21 @@ void Dispose() {
 
 Value Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, void* instance,
              const Arguments& args) {
-    const engine::script::Table& table = Module();
-    const engine::script::Type* type = table.FindType(std::string(nameSpace) + "." + std::string(className));
-    if (!type) return {};
-    const engine::script::Method* found = table.FindMethod(*type, method, args.size());
-    return found ? found->run(instance, args) : Value();
+    return InvokeOn(FullName(nameSpace, className), method, instance, args);
+}
+
+Value Invoke(std::string_view className, std::string_view method, void* instance, const Arguments& args) {
+    return InvokeOn(std::string(kGlobalNamespace) + std::string(className), method, instance, args);
 }
 
 const engine::script::Type* GetType(std::string_view typeName) {
     const engine::script::Type* type = Module().FindType(typeName);
     if (!type) throw std::out_of_range(std::string(typeName));
     return type->make ? type : nullptr;
+}
+
+const engine::script::Type* GetType(std::string_view nameSpace, std::string_view className) {
+    return GetType(FullName(nameSpace, className));
 }
 
 const engine::script::Table& CurrentTable() {

@@ -38,19 +38,40 @@ inline void Call(std::string_view nameSpace, std::string_view className, std::st
     Invoke(nameSpace, className, method, instance, args);
 }
 
-/// The result as a T: none is a default T, and another kind throws std::bad_cast.
+/// A result as a T: none is a default T, and another kind throws std::bad_cast.
 template <typename T>
-T Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, void* instance = nullptr,
-         const Arguments& args = {}) {
-    const Value result = Invoke(nameSpace, className, method, instance, args);
+T As(const Value& result) {
     if (std::holds_alternative<std::monostate>(result)) return T();
     if (const T* held = std::get_if<T>(&result)) return *held;
     throw std::bad_cast();
 }
 
+/// The result as a T, as As gives it.
+template <typename T>
+T Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, void* instance = nullptr,
+         const Arguments& args = {}) {
+    return As<T>(Invoke(nameSpace, className, method, instance, args));
+}
+
+/// How the calls name a type of the global namespace: "global::" and the class.
+inline constexpr std::string_view kGlobalNamespace = "global::";
+
+/// As the forms above, for the type "global::<className>". The instance and the arguments are always given, the
+/// arguments as an `Arguments` (a bare `{}` would also fit the forms with a namespace).
+Value Invoke(std::string_view className, std::string_view method, void* instance, const Arguments& args);
+inline void Call(std::string_view className, std::string_view method, void* instance, const Arguments& args) {
+    Invoke(className, method, instance, args);
+}
+template <typename T>
+T Invoke(std::string_view className, std::string_view method, void* instance, const Arguments& args) {
+    return As<T>(Invoke(className, method, instance, args));
+}
+
 /// The type of that full name. Throws std::out_of_range, carrying the name, when the module has none. Null for a type
 /// of which no object can be made.
 const engine::script::Type* GetType(std::string_view typeName);
+/// The type "<nameSpace>.<className>", as above.
+const engine::script::Type* GetType(std::string_view nameSpace, std::string_view className);
 /// The table of the module in place.
 const engine::script::Table& CurrentTable();
 

@@ -60,6 +60,15 @@ TEST_F(ScriptBehaviourTest, ATypeThatCannotBeMadeLeavesTheComponentWithoutAnObje
     EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("ScriptAdapter.Missing"), HasSubstr("HUResources")));
 }
 
+TEST_F(ScriptBehaviourTest, TypesAreNamedByNamespaceAndClassOrAsGlobal) {
+    EXPECT_EQ(ScriptHost::Invoke<std::string>("GlobalProbe", "Greeting", nullptr, ScriptHost::Arguments()),
+              "from the global namespace");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ScriptHost::Invoke("ScriptAdapter", "GlobalProbe", "Greeting")));
+    EXPECT_TRUE(ScriptHost::GetType("ScriptAdapter", "HookProbe"));
+    EXPECT_FALSE(ScriptHost::GetType("ScriptAdapter", "HookCount"));
+    EXPECT_THROW(ScriptHost::GetType("ScriptAdapter", "Missing"), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace ScriptAdapter
 

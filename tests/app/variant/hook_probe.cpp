@@ -39,6 +39,11 @@ int64_t Calls(std::string hook) {
     return Counts()[hook];
 }
 
+/// Of a type that lives in no namespace.
+std::string Greeting() {
+    return "from the global namespace";
+}
+
 const engine::script::Export kProbe({.name = "ScriptAdapter.HookProbe",
                                      .make = engine::script::Maker<HookProbe>(),
                                      .methods = {Member("Update", &HookProbe::Update),
@@ -48,6 +53,8 @@ const engine::script::Export kProbe({.name = "ScriptAdapter.HookProbe",
 const engine::script::Export kQuiet({.name = "ScriptAdapter.QuietProbe", .make = engine::script::Maker<QuietProbe>()});
 const engine::script::Export kCounts({.name = "ScriptAdapter.HookCount",
                                       .methods = {engine::script::Static("Calls", &Calls)}});
+const engine::script::Export kGlobal({.name = "global::GlobalProbe",
+                                      .methods = {engine::script::Static("Greeting", &Greeting)}});
 
 }  // namespace
 }  // namespace ScriptAdapter
