@@ -136,12 +136,15 @@ TEST_F(BagPage, ATapSelectsASecondTapClearsAndEmptyDetailsLeaveNoButton) {
 }
 
 TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
-    // Enough rows that the first ones' views are reused at the bottom.
+    // Enough rows that the views are reused far down.
     for (int i = 0; i < 9 * 15; ++i) Add(796 + i % 6);
     Open();
     auto& grid = page_->Get<InfinityScrollView>("bagList");
-    const auto scrollTo = [&](float normalised) {
-        page_->Get<engine::ScrollView>("bagList").SetVerticalNormalizedPosition(normalised);
+    auto& view = page_->Get<engine::ScrollView>("bagList");
+    const auto scrollToRow = [&](int row) {
+        // The normalised position whose first row in sight is `row`, half a row into it.
+        const float range = view.Content()->Size().y - view.Viewport().Size().y;
+        view.SetVerticalNormalizedPosition(1 - (static_cast<float>(row) + 0.5F) * grid.itemSize() / range);
         Step(3);
     };
     const auto slotAt = [&](int row, int place) -> ItemSlot& {
@@ -149,10 +152,10 @@ TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
     };
     const auto ticked = [&] {
         std::vector<int64_t> uids;
-        for (const auto& view : grid.Pool()) {
-            for (int i = 0; view && i < view->ChildCount(); ++i) {
-                const auto* slot = view->Child(i).GetComponent<ItemSlot>();
-                if (view->ActiveInHierarchy() && slot && slot->GetNode().ActiveSelf() &&
+        for (const auto& row : grid.Pool()) {
+            for (int i = 0; row && i < row->ChildCount(); ++i) {
+                const auto* slot = row->Child(i).GetComponent<ItemSlot>();
+                if (row->ActiveInHierarchy() && slot && slot->GetNode().ActiveSelf() &&
                     slot->check->GetNode().ActiveSelf()) {
                     uids.push_back(slot->thisItem()->Uid);
                 }
@@ -160,21 +163,26 @@ TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
         }
         return uids;
     };
-    const auto first = slotAt(0, 0).thisItem();
-    TapOn(slotAt(0, 0).GetNode());
+    ItemSlot& tapped = slotAt(2, 0);
+    const auto first = tapped.thisItem();
+    TapOn(tapped.GetNode());
     EXPECT_THAT(ticked(), ElementsAre(first->Uid));
 
-    scrollTo(0);
+    // Down to the end and back to a row above: the selected entry now shows in another view.
+    view.SetVerticalNormalizedPosition(0);
+    Step(3);
     EXPECT_THAT(ticked(), IsEmpty());
-    scrollTo(1);
+    scrollToRow(1);
+    ASSERT_EQ(slotAt(2, 0).thisItem(), first);
+    ASSERT_NE(&slotAt(2, 0), &tapped);
     EXPECT_THAT(ticked(), ElementsAre(first->Uid));
     // Another entry takes the tick: the selection's own loses it, wherever it shows now.
-    const auto second = slotAt(0, 1).thisItem();
-    TapOn(slotAt(0, 1).GetNode());
+    const auto second = slotAt(2, 1).thisItem();
+    TapOn(slotAt(2, 1).GetNode());
     EXPECT_THAT(ticked(), ElementsAre(second->Uid));
     EXPECT_EQ(Detail("Name"), Row(second->ItemId).Name);
     // And tapping it again leaves none.
-    TapOn(slotAt(0, 1).GetNode());
+    TapOn(slotAt(2, 1).GetNode());
     EXPECT_THAT(ticked(), IsEmpty());
 }
 
