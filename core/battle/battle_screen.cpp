@@ -483,7 +483,7 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     // Its lower edge starts at `at`, so that the whole name stays above what lies below.
     const engine::Vec2 size{label.PreferredSize(kTextWidth).x, node.WorldBounds().Size().y};
     const engine::Vec2 way{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
-    // A name cast while another still rises there goes above it where there is room, or else where it would.
+    // A name cast while another still rises there goes above it where there is room.
     engine::Vec2 start;
     engine::Vec2 move;
     bool room = false;
@@ -494,15 +494,10 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
         room = !Covers(higher, size, higher_move);
         if (level == 0 || room) std::tie(start, move) = std::pair{higher, higher_move};
     }
-    // The same name cast again while it still rises there says nothing new.
-    const bool repeated = std::ranges::any_of(rising_, [&](const Afloat& text) {
-        const engine::Vec2 apart = text.node->WorldPosition() - start;
-        return text.node->Get<engine::Text>().GetText() == name && std::abs(apart.x) < size.x &&
-               std::abs(apart.y) < size.y;
-    });
-    if (!room && repeated) return Park(name_pool_, node);
+    // Without room a name would be written over other names and numbers, and none of them could be read.
+    if (!room) return Park(name_pool_, node);
     node.SetWorldPosition(start);
-    // Names always show; the numbers keep clear of them.
+    // The numbers keep clear of it.
     rising_.push_back({&node, size});
     engine::tween::Move(node, start + move, kTextSeconds).OnComplete([this, &node] {
         Land(node);

@@ -64,7 +64,8 @@ public:
     /// that one's number.
     void RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
                   const std::shared_ptr<TextLanes>& lanes);
-    /// A skill's name that rises sideways with its lower edge starting at `at`, kept on the field in the same way.
+    /// A skill's name that rises sideways with its lower edge starting at `at`, kept on the field in the same way;
+    /// none where it would cover a text afloat even a name's height or two higher.
     void SideText(const std::string& name, engine::Vec2 at, bool leftward);
     /// A fighter's name label, which the rising numbers keep clear of while it shows.
     void KeepClear(engine::Node& label);

@@ -32,8 +32,9 @@ class PlaytestProgram(unittest.TestCase):
         self.assertFalse((self.folder / "playtest.failed.png").exists())
 
     def test_a_window_of_another_size_is_shot_at_its_size(self):
-        done = play("wait-for gameScene\nshot small.png\nrestart\nsize 1920x1080\nwait 1\nshot large.png\n",
-                    self.folder, "--size", "854x480")
+        # The second start, as on a known device, loads the tables at once and logs it.
+        done = play("wait-for gameScene\nshot small.png\nrestart\nsize 1920x1080\nexpect-log load config\n"
+                    "expect-log-line 0\nwait 1\nshot large.png\n", self.folder, "--size", "854x480")
         self.assertEqual(done.returncode, 0, done.stderr)
         for name, size in (("small.png", (854, 480)), ("large.png", (1920, 1080))):
             header = (self.folder / name).read_bytes()[16:24]
