@@ -21,6 +21,8 @@ class VirtualClock;
 
 namespace playtest {
 
+class ServiceFront;
+
 /// Why a script failed, with the line it failed at; 0 when it was before the first step or after the last.
 struct Failure {
     int line = 0;
@@ -40,6 +42,10 @@ public:
 
     /// When a step fails, a shot of the screen goes to `file`, and the message says so. None by default.
     void ShootFailuresTo(std::filesystem::path file) { failure_shot_ = std::move(file); }
+
+    /// The front before the service that the game talks to, which `service` steps put in a mood. None by default, and
+    /// those steps then fail.
+    void FrontTheServiceWith(ServiceFront& front) { front_ = &front; }
 
     /// Runs the steps, then quits the game as closing its window would. Empty when every step passed and nothing
     /// unexpected was logged.
@@ -83,6 +89,7 @@ private:
     const Step* step_ = nullptr;
     double limit_seconds_ = kDefaultLimitSeconds;
     std::filesystem::path failure_shot_;
+    ServiceFront* front_ = nullptr;
     engine::Vec2 pointer_;
 };
 
