@@ -87,6 +87,9 @@ DataBase& DataBase::GetInstance() {
             KeepDamaged(*text);
             Alert(kDamagedText);
         }
+    } else if (PlayerLinks::storage && PlayerLinks::storage->FoundDamaged()) {
+        // The save went aside with the whole store, which the engine keeps beside it.
+        Alert(kDamagedText);
     }
     if (!instance->roleData) instance->roleData = FreshRecord();
     return *instance;

@@ -39,6 +39,11 @@ std::optional<Earnings> GrantOfflineEarnings(DataBase::RoleData& role, int64_t n
         return std::nullopt;
     }
     const int64_t gap = SaturatingSubtract(nowSec, role.OfflineTimeSec);
+    if (gap < 0) {
+        // The clock went back: the count starts again from now, rather than waiting for the time it had reached.
+        role.OfflineTimeSec = nowSec;
+        return std::nullopt;
+    }
     if (gap <= kLeastGapSec) return std::nullopt;
 
     role.OfflineTimeSec = nowSec;

@@ -29,7 +29,7 @@ int32_t KillsForGap(int64_t gapSec);
 
 /// The check's work once the service has told its time: grants the earnings since the last check. Nothing when this
 /// is the first check, which only starts the count, or when no more than kLeastGapSec have passed, which then add up
-/// with the next.
+/// with the next. A time before the last check starts the count again from it.
 std::optional<Earnings> GrantOfflineEarnings(DataBase::RoleData& role, int64_t nowSec);
 
 /// The whole check: asks the service for its time, grants the earnings and shows them in the item window.

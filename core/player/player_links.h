@@ -66,6 +66,8 @@ public:
     virtual std::optional<std::string> Get(std::string_view key) const = 0;
     /// False when the text could not be written.
     virtual bool Set(std::string_view key, std::string_view value) = 0;
+    /// Whether the whole store was unreadable when the game started, and was kept aside with every save in it.
+    virtual bool FoundDamaged() const { return false; }
 };
 
 /// The battle's main fighter, while there is one.

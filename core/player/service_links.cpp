@@ -51,6 +51,10 @@ bool PreferenceStorage::Set(std::string_view key, std::string_view value) {
         key, UtilsExtend::EncodeObject(PlayerCache::SaveBean<std::string>{std::string(value)}));
 }
 
+bool PreferenceStorage::FoundDamaged() const {
+    return !engine::ThePreferences().MovedAside().empty();
+}
+
 int64_t GameService::AccountId() const {
     return ServiceProvider::uidTmp;
 }

@@ -13,6 +13,7 @@ public:
     /// than taken for no save and overwritten.
     std::optional<std::string> Get(std::string_view key) const override;
     bool Set(std::string_view key, std::string_view value) override;
+    bool FoundDamaged() const override;
 };
 
 /// The game-service client.

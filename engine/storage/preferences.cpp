@@ -13,10 +13,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyMilliseconds = 200;
+/// The bytes of an SQLite file's header. SQLite takes a file of one byte for an empty store and would overwrite it.
+constexpr uintmax_t kHeaderBytes = 100;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    DatabaseError(int error_code, const char* message) : std::runtime_error(message), code(error_code) {}
 
     /// A full disk or a busy file says nothing against the file itself.
     bool BlamesTheFile() const {
@@ -68,10 +71,11 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)), database_(null
     } catch (const DatabaseError& error) {
         if (!error.BlamesTheFile()) throw std::runtime_error(fmt::format("{}: {}", file_.string(), error.what()));
         // Closing would otherwise write the log of recent changes into the damaged file.
-        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database_.reset();
         values_.clear();
-        log::Error("{} is unreadable ({}) and was moved to {}", file_.string(), error.what(), MoveAside().string());
+        moved_aside_ = MoveAside();
+        log::Error("{} is unreadable ({}) and was moved to {}", file_.string(), error.what(), moved_aside_.string());
         Open();
     }
 }
@@ -101,6 +105,9 @@ bool Preferences::Set(std::string_view key, std::string_view value) {
 void Preferences::Open() {
     // Made here so that it is private from the start. SQLite gives its side files the same permissions.
     if (!fs::exists(file_)) WriteFileAtomically(file_, {});
+    if (const uintmax_t size = fs::file_size(file_); size > 0 && size < kHeaderBytes) {
+        throw DatabaseError(SQLITE_NOTADB, "the file is too short to be a store");
+    }
 
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);

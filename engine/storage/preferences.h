@@ -21,6 +21,9 @@ public:
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 
+    /// Where the unreadable file found at the start was moved; empty when there was none.
+    const std::filesystem::path& MovedAside() const { return moved_aside_; }
+
     bool Has(std::string_view key) const;
     std::optional<std::string> Get(std::string_view key) const;
 
@@ -35,6 +38,7 @@ private:
     bool WriteUnsaved();
 
     std::filesystem::path file_;
+    std::filesystem::path moved_aside_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> unsaved_;

@@ -97,8 +97,12 @@ void Call(Data::Url id, std::function<std::string()> data, UtilsExtend::TextActi
         AddCommonFields(form);
     };
     auto read = [id, reply = std::move(reply)](const std::string& body) {
-        // Never quotes the body, which may carry a token.
-        engine::log::Guard(fmt::format("The reply to request {}", static_cast<int32_t>(id)), [&] { reply(body); });
+        // Never quotes the body, which may carry a token. A reply that is not the protocol tells the player as a
+        // failed transfer does, so that they know to try again.
+        if (!engine::log::Guard(fmt::format("The reply to request {}", static_cast<int32_t>(id)),
+                                [&] { reply(body); })) {
+            ShowFailure("");
+        }
     };
     StartOnScreen(PostRequest(RequestPath(id), std::move(fill), std::move(read), ShowFailure, loading));
 }

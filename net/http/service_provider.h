@@ -16,8 +16,8 @@
 
 /// The client of the game service: each call posts a form to "gameRequest/<id>" and hands the reply record to its
 /// handler on the main thread. A failed transfer shows "服务器链接失败，请稍后重试" and reaches no handler; a reply
-/// that does not decode is logged and reaches none either. Nothing is retried. Main thread only; any filler, handler or
-/// action may be empty.
+/// that does not decode, or that its handler cannot use, is logged and shown as the same failure. Nothing is retried.
+/// Main thread only; any filler, handler or action may be empty.
 namespace ServiceProvider {
 
 template <typename T>

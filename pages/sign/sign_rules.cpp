@@ -54,6 +54,10 @@ Data::SignData& SignOf(DataBase::RoleData& role) {
 
 bool SignedOn(int64_t lastSec, int64_t nowSec) {
     if (lastSec <= 0) return false;
+    if (nowSec == 0) nowSec = UtilsExtend::CurTimeOfSeconds();
+    // A claim later than the clock was made before the clock went back: its day is taken until the clock has passed
+    // it, or setting the clock back a day would claim that day again.
+    if (lastSec > nowSec) return true;
     // The day test leaves midnight itself out; one second on takes it in, so that a claim made then holds all day.
     return UtilsExtend::checkIsToday(lastSec, nowSec) || UtilsExtend::checkIsToday(lastSec + 1, nowSec);
 }

@@ -37,8 +37,8 @@ inline constexpr const char* kStreakOff = "etc_p/blue";
 /// The record's sign-in state, made empty when it has none.
 Data::SignData& SignOf(DataBase::RoleData& role);
 
-/// Whether a claim stored at `lastSec` falls on the local day of `nowSec` (of the device's clock when 0). A claim made
-/// at midnight itself belongs to the day it begins.
+/// Whether a claim stored at `lastSec` falls on the local day of `nowSec` (of the device's clock when 0), or later. A
+/// claim made at midnight itself belongs to the day it begins.
 bool SignedOn(int64_t lastSec, int64_t nowSec = 0);
 
 /// The days of a calendar's seven slots that are taken: the counter, at most seven.

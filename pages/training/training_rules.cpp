@@ -181,6 +181,11 @@ std::optional<Outcome> CatchUp(DataBase::RoleData& role, int64_t now, const Draw
         role.LastLianGongTimeSec = now;
         return std::nullopt;
     }
+    if (now < role.LastLianGongTimeSec) {
+        // The clock went back: training goes on from now, rather than only once the clock has caught up again.
+        role.LastLianGongTimeSec = now;
+        return std::nullopt;
+    }
     const int32_t missed = MissedTicks(role.LastLianGongTimeSec, now);
     if (missed == 0) return std::nullopt;
     return Tick(role, missed, now, true, draw);

@@ -127,8 +127,13 @@ TEST_F(OfflineEarnings, ShortAbsencesAddUpUntilTheyCount) {
     EXPECT_EQ(earnings->exp, 40 * 5);
     EXPECT_EQ(Role().OfflineTimeSec, kStart + 80);
     EXPECT_EQ(Role().OfflineGapTime, 80);
-    // A clock that went back grants nothing.
+    // A clock that went back grants nothing, and the count goes on from there rather than waiting for it to return.
     EXPECT_FALSE(Offline::GrantOfflineEarnings(Role(), kStart));
+    EXPECT_EQ(Role().OfflineTimeSec, kStart);
+    EXPECT_EQ(Role().OfflineGapTime, 80);
+    const auto after = Offline::GrantOfflineEarnings(Role(), kStart + 80);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->kills, 40);
 }
 
 TEST_F(OfflineEarnings, GrantsMinutesHoursAndDaysOnTheCurrentStage) {

@@ -60,7 +60,10 @@ public:
         return true;
     }
 
+    bool FoundDamaged() const override { return damaged; }
+
     bool full = false;
+    bool damaged = false;
     std::map<std::string, std::string> values;
 };
 

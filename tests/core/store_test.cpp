@@ -116,6 +116,12 @@ TEST_F(Store, KeepsADamagedSaveAsideAndTellsThePlayer) {
     EXPECT_EQ(DataBase::StringToRoleData(storage.values.at(std::string(DataBase::roleDataKey)))->RoleName, "令狐冲");
 }
 
+TEST_F(Store, TellsThePlayerWhenTheWholeStoreWasKeptAside) {
+    storage.damaged = true;
+    EXPECT_TRUE(Role().RoleName.empty());
+    EXPECT_THAT(view.shown, ElementsAre(kDamagedAlert));
+}
+
 TEST_F(Store, TellsOnceWhenTheSaveCannotBeWritten) {
     EXPECT_FALSE(DataBase::Save());  // before the first use nothing is written
     Role();

@@ -71,13 +71,18 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndMadeUpFor) {
 }
 
 TEST_F(StorageTest, UnreadablePreferencesAreMovedAside) {
-    for (const char* garbage : {"first garbage", "second garbage"}) {
+    EXPECT_EQ(Preferences(file).MovedAside(), fs::path());
+    // SQLite itself would take the one byte for an empty store.
+    for (const char* garbage : {"first garbage", "second garbage", "!"}) {
         WriteFileAtomically(file, AsBytes(garbage));
-        EXPECT_TRUE(Preferences(file).Set("key", "value"));
+        Preferences preferences(file);
+        EXPECT_TRUE(preferences.Set("key", "value"));
         EXPECT_THAT(problems.Take(), ElementsAre(HasSubstr("unreadable")));
+        EXPECT_EQ(AsText(ReadFile(preferences.MovedAside())), garbage);
     }
     EXPECT_EQ(AsText(ReadFile(file.string() + ".unreadable-1")), "first garbage");
     EXPECT_EQ(AsText(ReadFile(file.string() + ".unreadable-2")), "second garbage");
+    EXPECT_EQ(AsText(ReadFile(file.string() + ".unreadable-3")), "!");
 }
 
 TEST_F(StorageTest, AProfileServesOneGameAtATime) {

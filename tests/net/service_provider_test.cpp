@@ -124,7 +124,7 @@ TEST_F(Service, HandsOnTheReplyOrNothingAndShowsAFailedTransfer) {
     for (const std::string& malformed : {std::string("not base64!"), UtilsExtend::ToBase64(engine::Bytes{3, 9})}) {
         Answer(Url::ServerNotice, malformed);
         ServiceProvider::SendDataToServer<Data::ReqServerNotice, Data::ResServerNotice>(Url::ServerNotice, noted, true);
-        EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask"));
+        EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask", "fly 服务器链接失败，请稍后重试"));
         EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("request 3")));
     }
 }

@@ -115,6 +115,9 @@ TEST_F(SignIn, ADayIsTakenFromItsMidnightToTheNextByTheClockAsked) {
     EXPECT_TRUE(Sign::SignedOn(now, now));
     EXPECT_FALSE(Sign::SignedOn(midnight - 1, now));
     EXPECT_FALSE(Sign::SignedOn(0, now));
+    // A claim made before the clock was set back a day or a year: taken, so not claimed again.
+    EXPECT_TRUE(Sign::SignedOn(now + UtilsExtend::OneDaySec, now));
+    EXPECT_TRUE(Sign::SignedOn(now + 365 * UtilsExtend::OneDaySec, now));
     // The device's day and the service's day are asked apart: a claim of yesterday by the service's clock.
     Data::SignData sign{.WeekSignLastSec = now - UtilsExtend::OneDaySec};
     EXPECT_EQ(Sign::CheckDevice(sign, Series::Weekly), std::nullopt);

@@ -203,6 +203,12 @@ TEST_F(Training, TheGameMakesUpWholeTicksSinceTheLastOneOnceAtTheStart) {
     // Made up once: the same start again finds nothing missed.
     EXPECT_EQ(Rules::CatchUp(Role(), kNow + 86'405, Fixed(1)), std::nullopt);
     EXPECT_EQ(draws_, 8'640);
+
+    // A clock set back a day makes up nothing, and the time from there on counts.
+    EXPECT_EQ(Rules::CatchUp(Role(), kNow + 5, Fixed(1)), std::nullopt);
+    EXPECT_EQ(Role().LastLianGongTimeSec, kNow + 5);
+    ASSERT_TRUE(Rules::CatchUp(Role(), kNow + 3'605, Fixed(1)));
+    EXPECT_EQ(draws_, 8'640 + 360);
 }
 
 TEST_F(Training, AnExerciseStopsAtTheTopLevelWithItsAttributes) {

@@ -29,8 +29,11 @@ TEST(PlaytestScript, ReadsEachStepWithWhatItTakes) {
         "away 3600\n"
         "shot shots/a.png\r\n"
         "back\n"
-        "monkey 250\n");
-    ASSERT_EQ(steps.size(), 11);
+        "monkey 250\n"
+        "clock -86400\n"
+        "disk full\n"
+        "service rubbish\n");
+    ASSERT_EQ(steps.size(), 14);
 
     EXPECT_EQ(steps[0].kind, Kind::Tap);
     EXPECT_EQ(steps[0].line, 3);
@@ -54,6 +57,12 @@ TEST(PlaytestScript, ReadsEachStepWithWhatItTakes) {
     EXPECT_EQ(steps[9].kind, Kind::Back);
     EXPECT_EQ(steps[9].line, 12);
     EXPECT_EQ(steps[10].count, 250);
+    // The calendar may go back.
+    EXPECT_EQ(steps[11].kind, Kind::Clock);
+    EXPECT_EQ(steps[11].seconds, -86400);
+    EXPECT_EQ(steps[12].target, "full");
+    EXPECT_EQ(steps[13].kind, Kind::Service);
+    EXPECT_EQ(steps[13].target, "rubbish");
 }
 
 TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
@@ -86,6 +95,9 @@ TEST(PlaytestScript, NamesTheFirstLineThatIsNoStep) {
         {"server 127.0.0.1:9", "only be named at the start or right after a restart"},
         {"server", "one word is expected; write server HOST:PORT"},
         {"size 854x480", "a window size can only be named at the start or right after a restart"},
+        {"clock soon", "a number of seconds is expected"},
+        {"disk empty", "an unknown state; write disk full|free"},
+        {"service", "an unknown state; write service well|down"},
     };
     for (const Case& c : cases) {
         try {

@@ -19,9 +19,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "service/server.h"
+#include "tools/playtest/disk_seam.h"
 #include "tools/playtest/log_watch.h"
 #include "tools/playtest/runner.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/service_front.h"
 
 namespace {
 
@@ -111,12 +113,16 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
         engine::VirtualClock clock;
         const engine::TemporaryFolder scratch;
         std::optional<service::Server> server;
+        // The service's own, before which a script can make it fail.
+        std::optional<playtest::ServiceFront> front;
         std::string address = settings.server;
         if (address.empty()) {
             server.emplace(service::Server::Options{.data = scratch.Path() / "service",
                                                     .content = engine::app::ProgramFolder().parent_path() / "content"});
-            address = server->Address();
+            address = front.emplace(server->Address()).Address();
         }
+        // A disk that a script can fill.
+        playtest::disk::Install();
         const fs::path profile = settings.profile.empty() ? scratch.Path() / "profile" : settings.profile;
         // Beside where it runs, in place of the last one, which may no longer fail.
         const fs::path failure_shot =
@@ -136,6 +142,7 @@ int Play(const Settings& settings, const std::vector<Run>& runs, const std::stri
             playtest::Runner runner(loop, clock, log);
             runner.ShootFailuresTo(failure_shot);
             runner.ShootAt(window.width, window.height);
+            if (front && runs[i].server.empty()) runner.FrontTheServiceWith(*front);
             failure = runner.Run(runs[i].steps);
         }
     }

@@ -15,7 +15,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/web/request.h"
+#include "tools/playtest/disk_seam.h"
 #include "tools/playtest/screen.h"
+#include "tools/playtest/service_front.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +29,8 @@ struct StepFailed {
 
 /// The game quit by itself, as when the player confirms an exit.
 struct GameEnded {};
+
+constexpr double kMicrosPerSecond = 1e6;
 
 /// Less than a frame, so that rounding never adds one.
 constexpr double kTimeSlack = 1e-4;
@@ -53,7 +57,8 @@ Runner::Runner(engine::MainLoop& loop, engine::VirtualClock& clock, LogWatch& lo
 
 std::optional<Failure> Runner::Run(const std::vector<Step>& steps) {
     try {
-        CheckLog();
+        // What the game logged as it opened its profile is checked after the first step, so that a script can
+        // expect it, such as a store found damaged.
         for (const Step& step : steps) {
             step_ = &step;
             try {
@@ -162,6 +167,22 @@ void Runner::Do(const Step& step) {
         }
         case Kind::Tree: std::cout << fmt::format("line {}: tree\n{}", step.line, screen::Tree()) << std::flush; break;
         case Kind::Monkey: Monkey(step); break;
+        case Kind::Clock:
+            // The calendar alone, as the user of a device can set it: what runs by the steady clock goes on.
+            clock_.SetUnixMicros(clock_.UnixMicros() + std::llround(step.seconds * kMicrosPerSecond));
+            Frame();
+            break;
+        case Kind::Disk:
+            disk::SetFull(step.target == "full");
+            Frame();
+            break;
+        case Kind::Service:
+            if (!front_) Fail("only the playtest's own service can be put in a mood");
+            // What is on its way gets there first.
+            engine::web::WaitForTransfers();
+            front_->SetMood(step.target);
+            Frame();
+            break;
         case Kind::Save:
         case Kind::Server:
         case Kind::Device:

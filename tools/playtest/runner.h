@@ -21,6 +21,8 @@ class VirtualClock;
 
 namespace playtest {
 
+class ServiceFront;
+
 /// Why a script failed, with the line it failed at; 0 when it was before the first step or after the last.
 struct Failure {
     int line = 0;
@@ -43,6 +45,10 @@ public:
     /// The size of the shots, in pixels: the window's, in which the design screen is fitted with bars as the game's
     /// own window shows it. The design screen's by default.
     void ShootAt(int width, int height) { shot_size_ = {width, height}; }
+
+    /// The front before the service that the game talks to, which `service` steps put in a mood. None by default, and
+    /// those steps then fail.
+    void FrontTheServiceWith(ServiceFront& front) { front_ = &front; }
 
     /// Runs the steps, then quits the game as closing its window would. Empty when every step passed and nothing
     /// unexpected was logged.
@@ -96,6 +102,7 @@ private:
     const Step* step_ = nullptr;
     double limit_seconds_ = kDefaultLimitSeconds;
     std::filesystem::path failure_shot_;
+    ServiceFront* front_ = nullptr;
     engine::Vec2 pointer_;
 };
 

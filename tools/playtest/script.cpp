@@ -1,10 +1,12 @@
 #include "tools/playtest/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace playtest {
 namespace {
@@ -12,12 +14,27 @@ namespace {
 using Kind = Step::Kind;
 
 /// What follows the step's word.
-enum class Takes { Nothing, Path, Text, Seconds, MaybeSeconds, Count, File, PathText, PathMove, Size };
+enum class Takes {
+    Nothing,
+    Path,
+    Text,
+    Seconds,
+    MaybeSeconds,
+    SignedSeconds,
+    Count,
+    File,
+    PathText,
+    PathMove,
+    Size,
+    State
+};
 
 struct Verb {
     Kind kind;
     Takes takes;
     std::string_view usage;
+    /// The words that a State may be.
+    std::vector<std::string_view> states = {};
 };
 
 const std::map<std::string_view, Verb, std::less<>>& Verbs() {
@@ -39,6 +56,13 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"shot", {Kind::Shot, Takes::File, "shot FILE"}},
         {"tree", {Kind::Tree, Takes::Nothing, "tree"}},
         {"monkey", {Kind::Monkey, Takes::Count, "monkey MOVES"}},
+        {"clock", {Kind::Clock, Takes::SignedSeconds, "clock SECONDS"}},
+        {"disk", {Kind::Disk, Takes::State, "disk full|free", {"full", "free"}}},
+        {"service",
+         {Kind::Service,
+          Takes::State,
+          "service well|down|slow|rubbish|cut|wrong",
+          {"well", "down", "slow", "rubbish", "cut", "wrong"}}},
         {"save", {Kind::Save, Takes::File, "save FILE"}},
         {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
         {"device", {Kind::Device, Takes::File, "device NAME"}},
@@ -124,6 +148,16 @@ Step Read(int line, std::string_view source) {
             step.seconds = *seconds;
             break;
         }
+        case Takes::SignedSeconds: {
+            const std::optional<double> seconds = Number(rest);
+            if (!seconds) throw wrong("a number of seconds is expected");
+            step.seconds = *seconds;
+            break;
+        }
+        case Takes::State:
+            if (std::ranges::find(verb.states, rest) == verb.states.end()) throw wrong("an unknown state");
+            step.target = std::string(rest);
+            break;
         case Takes::Count: {
             const std::optional<int> count = Whole(rest);
             if (!count || *count < 1) throw wrong("a whole number, 1 or more, is expected");

@@ -27,6 +27,9 @@ struct Step {
         Shot,
         Tree,
         Monkey,
+        Clock,
+        Disk,
+        Service,
         /// Handled between runs of the game: they never reach the runner.
         Save,
         Server,
@@ -40,11 +43,11 @@ struct Step {
     int line = 0;
     /// The line as written, without its indentation.
     std::string source;
-    /// A node's path, or a text, file or address, as the step takes it.
+    /// A node's path, or a text, file, address or state, as the step takes it.
     std::string target;
     /// What `type` types.
     std::string text;
-    /// Of `wait`, `away` and `timeout`; the move of `drag`, in design units with y up.
+    /// Of `wait`, `away`, `timeout` and `clock` (which may be below 0); the move of `drag`, in design units with y up.
     double seconds = 0;
     double dx = 0;
     double dy = 0;

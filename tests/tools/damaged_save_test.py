@@ -1,0 +1,140 @@
+"""Damaged and truncated saves: the game starts, says so, keeps the damaged bytes aside rather than writing over them,
+and a later start does not lose that copy.
+
+The damage is done twice over: to the whole store of the player's preferences (bytes flipped, cut at several lengths,
+emptied) and to the save alone inside a whole store. The programs come from the environment: PLAYTEST and MAKE_SAVES.
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import sqlite3
+import subprocess
+import tempfile
+import unittest
+
+PLAYTEST = os.environ["PLAYTEST"]
+MAKE_SAVES = os.environ["MAKE_SAVES"]
+
+STORE = "preferences.db"
+SAVE_KEY = "playerGameData"
+KEPT_KEY = "playerGameDataDamaged"
+DAMAGED_TEXT = "本地存档已损坏，已另行保存。请重新登录，以恢复服务器上的存档"
+
+#: What the game logs at error level on every start, and on a start that reaches the battle.
+START_UP = "expect-log version ======================\n"
+BATTLE = START_UP + "expect-log load config\nexpect-log-line 0\n"
+#: A late character, found whole.
+WHOLE = BATTLE + "wait-for battlePage/battleField/mapName\nwait 1\nexpect-text Lv.60\n"
+#: A start on a damaged save: it says so, and the login opens to bring the service's copy.
+TOLD = START_UP + "wait-text " + DAMAGED_TEXT + "\ntap-text 确定\nwait-for LoginPage/EnterPage/LoginBtn\n"
+#: A first start with nothing to read: the login, and no word of damage.
+FRESH = START_UP + "wait-for LoginPage/EnterPage/LoginBtn\nwait 1\nexpect-no-text 本地存档已损坏\n"
+#: A start after the one that found the damage: no word of it again.
+AFTER = BATTLE + "wait 2\nexpect-no-text 本地存档已损坏\n"
+
+
+def flipped(data, at):
+    damaged = bytearray(data)
+    damaged[at] ^= 0xFF
+    return bytes(damaged)
+
+
+class DamagedSaves(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = pathlib.Path(tempfile.mkdtemp())
+        subprocess.run([MAKE_SAVES, cls.folder / "saves"], check=True, capture_output=True)
+        cls.late = (cls.folder / "saves" / "late.save").read_bytes()
+        # A profile that holds the late character, closed, with its store written out whole.
+        cls.whole = cls.folder / "whole"
+        cls.play(cls.whole, "save saves/late.save\n" + WHOLE)
+        cls.store = (cls.whole / STORE).read_bytes()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder)
+
+    @classmethod
+    def play(cls, profile, script, logged=""):
+        if logged:
+            script = "expect-log " + logged + "\n" + script
+        run = subprocess.run([PLAYTEST, "--seed", "5", "--profile", str(profile), "-"], input=script, text=True,
+                             capture_output=True, cwd=cls.folder, timeout=300)
+        if run.returncode != 0:
+            raise AssertionError(f"playtest failed ({run.returncode}) on {profile.name}:\n{run.stderr}")
+
+    def profile(self, name, store):
+        """A copy of the whole profile with `store` in place of its preferences."""
+        profile = self.folder / name
+        shutil.copytree(self.whole, profile)
+        for side in ("-wal", "-shm"):
+            (profile / (STORE + side)).unlink(missing_ok=True)
+        (profile / STORE).write_bytes(store)
+        return profile
+
+    def test_a_damaged_store_is_kept_aside_and_the_player_told(self):
+        cases = {
+            "cut at one byte": self.store[:1],
+            "cut in the header": self.store[:50],
+            "cut after the first page": self.store[:4096],
+            "cut in half": self.store[: len(self.store) // 2],
+            "header flipped": flipped(self.store, 0),
+            "first page flipped": flipped(self.store, 100),
+        }
+        for number, (name, store) in enumerate(cases.items()):
+            with self.subTest(name):
+                profile = self.profile(f"store-{number}", store)
+                self.play(profile, TOLD, "unreadable")
+                self.assertEqual((profile / (STORE + ".unreadable-1")).read_bytes(), store)
+                # The next start finds the store the first made, and the copy untouched.
+                self.play(profile, AFTER)
+                self.assertEqual((profile / (STORE + ".unreadable-1")).read_bytes(), store)
+
+    def test_an_empty_store_is_a_first_start(self):
+        self.play(self.profile("store-empty", b""), FRESH)
+
+    def test_a_damaged_save_is_kept_in_the_store_and_the_player_told(self):
+        middle = len(self.late) // 2
+        # Base64 still, but not the record it was.
+        swapped = self.late[:middle] + (b"B" if self.late[middle:middle + 1] != b"B" else b"C") + self.late[middle + 1:]
+        cases = {
+            "a letter changed": swapped,
+            "cut short": self.late[:10],
+            "cut in half": self.late[:middle],
+            "its last bytes gone": self.late[:-4],
+            "not text at all": flipped(self.late, middle),
+        }
+        for number, (name, save) in enumerate(cases.items()):
+            with self.subTest(name):
+                profile = self.folder / f"save-{number}"
+                (self.folder / "saves" / f"damaged-{number}.save").write_bytes(save)
+                self.play(profile, f"save saves/damaged-{number}.save\nexpect-log the save cannot be read\n" + TOLD)
+                self.assertEqual(self.kept(profile), self.unwrapped(save))
+                self.play(profile, AFTER)
+                self.assertEqual(self.kept(profile), self.unwrapped(save))
+
+    def kept(self, profile):
+        with sqlite3.connect(profile / STORE) as store:
+            (text,) = store.execute("SELECT value FROM preference WHERE key = ?", (KEPT_KEY,)).fetchone()
+        return self.unwrapped(text)
+
+    @staticmethod
+    def unwrapped(save):
+        """The save's own text: a prepared save is kept in the store's typed form, which a damaged one may have lost."""
+        if isinstance(save, bytes):
+            try:
+                save = save.decode("utf-8")
+            except UnicodeDecodeError:
+                # Not text, so not in the typed form either: kept as it stands.
+                return save.decode("utf-8", "replace")
+        text = save
+        try:
+            return json.loads(text)["Data"]
+        except (ValueError, KeyError, TypeError):
+            return text
+
+
+if __name__ == "__main__":
+    unittest.main()
