@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -38,7 +39,7 @@ constexpr T SaturatingCast(From value) {
 /// Drops the fraction. Not-a-number gives 0.
 template <std::signed_integral T, std::floating_point From>
 constexpr T SaturatingCast(From value) {
-    if (value != value) return 0;
+    if (std::isnan(value)) return 0;
     if (value <= static_cast<From>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
     if (value >= static_cast<From>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
     return static_cast<T>(value);

@@ -1,8 +1,8 @@
 #include "pages/option_rules.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "core/config/cell.h"
 #include "core/config/config_manager.h"
 #include "core/player/data_base.h"
 #include "shell/ui/word_filter.h"
@@ -18,19 +18,13 @@ TrackStep StepTrack(int32_t index, int32_t delta, int32_t count) {
 }
 
 std::variant<Reset, std::string> CheckReset(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
+    const PlanTable::Cell parts(text, ',');
     if (parts.size() != 2) return std::string(kNoComma);
-    if (parts[1].empty()) return std::string(kNoName);
-    if (Extend::MsgIllegal(parts[1])) return std::string(kIllegalName);
-    const PlanTable::MenPai* sect = PlanTable::ConfigManager::GetMenPaiByName(parts[0]);
+    if (parts.Text(1).empty()) return std::string(kNoName);
+    if (Extend::MsgIllegal(parts.Text(1))) return std::string(kIllegalName);
+    const PlanTable::MenPai* sect = PlanTable::ConfigManager::GetMenPaiByName(parts.Text(0));
     if (!sect) return std::string(kNoSect);
-    return Reset{sect, std::string(parts[1])};
+    return Reset{sect, std::string(parts.Text(1))};
 }
 
 std::optional<std::string> Redeem(DataBase::RoleData& role, const Data::ResGiftCodeReward& reply, ItemList& gained) {

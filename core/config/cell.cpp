@@ -1,14 +1,16 @@
 #include "core/config/cell.h"
 
-#include <ranges>
-
 #include "foundation/text/number_text.h"
 
 namespace PlanTable {
 
 Cell::Cell(std::string_view text, char separator) {
-    for (const auto part : std::views::split(text, separator)) parts_.emplace_back(part.begin(), part.end());
-    if (text.empty()) parts_.emplace_back();
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        parts_.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
 }
 
 int32_t Cell::Int(size_t index) const {

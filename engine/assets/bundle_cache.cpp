@@ -71,6 +71,7 @@ std::vector<BundleHash> BundleCache::Versions(std::string_view name) const {
     });
 
     std::vector<BundleHash> versions;
+    versions.reserve(files.size());
     for (const fs::path& file : files) versions.push_back(BundleHash::Parse(file.filename().string()));
     // What an interrupted Store left behind is not named like a hash.
     std::erase(versions, BundleHash());

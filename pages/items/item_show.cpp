@@ -84,7 +84,7 @@ void ItemShowCell::ShowButtons() {
     int index = 0;
     for (const auto& [action, caption] : actionList) {
         index = UtilsExtend::ReloadViewListWithOldChild(*btnGroup, index, buttonTemplate,
-                                                        [&, action = action](engine::Node& button) {
+                                                        [action = action, &caption = caption](engine::Node& button) {
                                                             button.SetActive(true);
                                                             button.Get<engine::Text>("val").SetText(caption);
                                                             Extend::Btn(button, [action] {

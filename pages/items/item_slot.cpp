@@ -1,8 +1,8 @@
 #include "pages/items/item_slot.h"
 
-#include <charconv>
 #include <string>
 
+#include "core/config/cell.h"
 #include "core/config/config_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -24,11 +24,6 @@ constexpr const char* kCheckAtlas = "effect_p/select";
 constexpr int kCheckSpeed = 10;
 constexpr int kEffectSpeed = 20;
 
-int32_t CellPart(std::string_view part) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc() && end == part.data() + part.size() ? value : 0;
-}
 
 template <typename T>
 engine::Handle<T> ComponentAt(const engine::Node& root, std::string_view path) {
@@ -121,10 +116,9 @@ ItemSlot& ItemSlot::Show(int32_t itemId, int64_t count) {
 }
 
 ItemSlot& ItemSlot::Show(std::string_view cell) {
-    const size_t hash = cell.find('#');
+    const PlanTable::Cell parts(cell);
     // A cell without "#" is one of the item.
-    if (hash == std::string_view::npos) return Show(CellPart(cell), 1);
-    return Show(CellPart(cell.substr(0, hash)), CellPart(cell.substr(hash + 1)));
+    return Show(parts.Int(0), parts.size() == 1 ? 1 : parts.Int(1));
 }
 
 ItemSlot& ItemSlot::SetCheck(bool on) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/config/cell.h"
 #include "core/config/config_manager.h"
 #include "core/player/attribute_extend.h"
 #include "foundation/saturating.h"
@@ -96,17 +97,12 @@ std::string DamageLines(const PlanTable::Skill& cnf, const Data::GameSkill& skil
     const int32_t hit = SaturatingAdd(cnf.HurtHit, SaturatingMultiply(cnf.HurtHitUp, skill.Level));
     const int64_t rate = SaturatingAdd<int64_t>(cnf.HurtPer, static_cast<int64_t>(cnf.HurtPerUp) * skill.Level);
     std::string lines;
-    std::string_view kinds = cnf.InjuryType;
-    while (true) {
-        const size_t hash = kinds.find('#');
-        const std::string_view kind = kinds.substr(0, hash);
+    for (const std::string_view kind : PlanTable::Cell(cnf.InjuryType)) {
         for (const DamageKind& damage : kDamageKinds) {
             if (kind != damage.kind) continue;
             const int64_t value = SaturatingMultiply(total.*damage.attribute, rate) / kPercent;
             lines += fmt::format(fmt::runtime(damage.line), hit, value);
         }
-        if (hash == std::string_view::npos) break;
-        kinds.remove_prefix(hash + 1);
     }
     return Trimmed(std::move(lines), '\n');
 }

@@ -25,7 +25,6 @@ namespace ScriptAdapter {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 namespace fs = std::filesystem;
@@ -43,7 +42,7 @@ engine::script::Seed BuildSeed() {
 class FaultyServer {
 public:
     FaultyServer(const support::Release& release, std::string cut, bool hold) : cut_(std::move(cut)), hold_(hold) {
-        const fs::path folder = release.Folder();
+        const fs::path& folder = release.Folder();
         http_.Get(R"(/download/1sorvane2/Android/UpdateManifest\.txt)", [folder](const auto&, auto& response) {
             response.set_content(std::string(engine::AsText(engine::ReadFile(folder / "UpdateManifest.txt"))),
                                  "text/plain");
