@@ -24,7 +24,6 @@ constexpr const char* kCheckAtlas = "effect_p/select";
 constexpr int kCheckSpeed = 10;
 constexpr int kEffectSpeed = 20;
 
-
 template <typename T>
 engine::Handle<T> ComponentAt(const engine::Node& root, std::string_view path) {
     engine::Node* child = root.Find(path);
