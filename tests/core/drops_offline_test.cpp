@@ -48,7 +48,7 @@ TEST_F(Drops, DropsEachLineByItsOwnRate) {
     }
     EXPECT_EQ(dropped[796], kKills);       // a rate of 1
     EXPECT_EQ(dropped[1349], 2 * kKills);  // a rate of 0
-    EXPECT_NEAR(dropped[1401], 3 * kKills / 50, 90);
+    EXPECT_NEAR(dropped[1401], 3.0 * kKills / 50, 90);
 
     const ItemList items = ::Drops::RollDropItems({&first[1], &second[0]});
     ASSERT_EQ(items.size(), 2U);
@@ -82,8 +82,8 @@ TEST_F(Drops, DrawsManyKillsAtOnceWithTheSameChances) {
     EXPECT_EQ(one_by_one.at(1349), 2 * kKills);
     // A quarter carry 甲, which always drops 796 and one time in 50 three of 1401.
     for (const auto* dropped : std::array<const std::map<int32_t, int64_t>*, 2>{&at_once, &one_by_one}) {
-        EXPECT_NEAR(dropped->at(796), kKills / 4, 300);
-        EXPECT_NEAR(dropped->at(1401), 3 * kKills / 4 / 50, 90);
+        EXPECT_NEAR(dropped->at(796), kKills / 4.0, 300);
+        EXPECT_NEAR(dropped->at(1401), 3.0 * kKills / 4 / 50, 90);
     }
     EXPECT_EQ(totals(std::numeric_limits<int32_t>::max()).at(1349), 2 * int64_t{std::numeric_limits<int32_t>::max()});
 }

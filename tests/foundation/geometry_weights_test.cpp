@@ -14,7 +14,6 @@ namespace {
 
 using engine::Vec2;
 using testing::ElementsAre;
-using testing::FloatNear;
 
 void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4F);

@@ -45,6 +45,7 @@ protected:
     }
     static std::vector<int32_t> Ids(const std::vector<const PlanTable::Synthesis*>& recipes) {
         std::vector<int32_t> ids;
+        ids.reserve(recipes.size());
         for (const auto* recipe : recipes) ids.push_back(recipe->Id);
         return ids;
     }

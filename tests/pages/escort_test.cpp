@@ -20,7 +20,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 namespace Escort = Pages::Escort;
 
 constexpr int32_t kCoinWagon = 11;  // 初级钱庄镖: an hour, 100000 coins

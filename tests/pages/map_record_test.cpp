@@ -17,7 +17,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 namespace Rules = Pages::MapRecord;
 

@@ -59,7 +59,7 @@ protected:
     }
     engine::Node& Open() {
         page_ = &Show("secondPage/rank/rankList");
-        EXPECT_TRUE(PlayUntil([&] { return Rows().size() > 0 || page_->At("list/Empty").ActiveSelf(); }, 10));
+        EXPECT_TRUE(PlayUntil([&] { return !Rows().empty() || page_->At("list/Empty").ActiveSelf(); }, 10));
         Step(2);
         return *page_;
     }

@@ -168,10 +168,11 @@ TEST_F(Service, DownloadsStayWithinTheRelease) {
     EXPECT_EQ(Http().Get(base + "Android/UpdateManifest.txt")->body, "{}");
     EXPECT_EQ(Http().Get(base + "Android/AssetBundles/drop_p")->body, "bundle");
     EXPECT_EQ(Http().Head(base + "drop_p")->get_header_value("Content-Length"), "6");
+    const std::string bundles = base + "Android/AssetBundles/";
     for (const std::string& name :
          std::vector<std::string>{"missing", "..", "../../data/service.db", "%2e%2e%2f%2e%2e%2fdata%2fservice.db",
                                   "drop_p%00", Path("data/service.db")}) {
-        EXPECT_EQ(Http().Get(base + "Android/AssetBundles/" + name)->status, 404) << name;
+        EXPECT_EQ(Http().Get(bundles + name)->status, 404) << name;
     }
 }
 

@@ -12,7 +12,6 @@ namespace ScriptAdapter {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A bundle of texts, and of one atlas whose sprites are named as given.
@@ -49,6 +48,7 @@ protected:
     template <typename T>
     static std::vector<std::string> Names(const std::vector<std::shared_ptr<const T>>& assets) {
         std::vector<std::string> names;
+        names.reserve(assets.size());
         for (const auto& asset : assets) names.push_back(asset ? asset->name : "none");
         return names;
     }

@@ -73,7 +73,7 @@ TEST_F(ScreenHelpers, ASlideComesInFromTheRightAndEndsWhereThePanelStood) {
     Play(0.5);
     EXPECT_GT(panel.LocalPosition().x, 100 + engine::kDesignSize.x / 2) << "slow at first";
     Play(0.6);
-    EXPECT_EQ(panel.LocalPosition(), engine::Vec2(100, 50));
+    EXPECT_EQ(panel.LocalPosition(), (engine::Vec2{100, 50}));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Showing(), 0U);
 
@@ -82,7 +82,7 @@ TEST_F(ScreenHelpers, ASlideComesInFromTheRightAndEndsWhereThePanelStood) {
     EXPECT_LT(panel.LocalPosition().x, 100) << "a way back leaves to the left";
     EXPECT_FLOAT_EQ(panel.LocalPosition().y, 50);
     Play(0.2);
-    EXPECT_EQ(panel.LocalPosition(), engine::Vec2(100, 50));
+    EXPECT_EQ(panel.LocalPosition(), (engine::Vec2{100, 50}));
 }
 
 TEST_F(ScreenHelpers, AToastFloatsUpAndGoes) {

@@ -72,8 +72,8 @@ TEST_F(Widgets, AnAnimationActionRunsOnceForEachSettingAndAtTheEndOfAPass) {
 
     // On an animator with frames the last frame calls the helper.
     engine::Node& animated = world_.Root().AddChild("animated");
-    std::vector<engine::SpritePtr> frames;
-    for (int i = 0; i < 3; ++i) frames.push_back(std::make_shared<engine::Sprite>());
+    std::vector<engine::SpritePtr> frames(3);
+    for (engine::SpritePtr& frame : frames) frame = std::make_shared<engine::Sprite>();
     animated.AddComponent<SrcAnimator>().SetClips(frames, 10, true);
     AnimationHelper::GetInstance(animated, frames, [&] { ++runs; });
     Step();
@@ -121,7 +121,7 @@ TEST_F(PictureCheck, OnlyAReleaseWithinFiveUnitsOfTheGapFits) {
     EXPECT_GE(gap, -90);
     EXPECT_LE(gap, 150);
     const engine::Node& picture = node_.At("bigImg");
-    EXPECT_EQ(picture.At("ShowNode/bigImg").LocalPosition(), engine::Vec2(-gap, -30)) << "shows what the gap hides";
+    EXPECT_EQ(picture.At("ShowNode/bigImg").LocalPosition(), (engine::Vec2{-gap, -30})) << "shows what the gap hides";
     EXPECT_EQ(picture.At("ShowNode/bigImg").Get<engine::Image>().GetSprite(), sprite);
     EXPECT_EQ(picture.Get<engine::Image>().GetSprite(), sprite);
     EXPECT_FLOAT_EQ(picture.At("Empty/color").Get<engine::Image>().GetColor().a, 1);

@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <ranges>
+#include <string_view>
 
 #include "tables/config_data.h"
 
@@ -14,8 +15,11 @@ using Json = nlohmann::ordered_json;
 Json NamedCells(std::string_view column_names, const std::vector<Json>& cells) {
     Json row;
     auto cell = cells.begin();
-    for (const auto name : std::views::split(column_names, std::string_view(", "))) {
-        row[std::string(name.begin(), name.end())] = *cell++;
+    constexpr std::string_view kBetween = ", ";
+    for (size_t start = 0; !column_names.empty() && start <= column_names.size();) {
+        const size_t end = std::min(column_names.find(kBetween, start), column_names.size());
+        row[std::string(column_names.substr(start, end - start))] = *cell++;
+        start = end + kBetween.size();
     }
     return row;
 }

@@ -100,7 +100,7 @@ struct ServiceFront::State {
         response.status = result->status;
         for (const auto& [name, value] : result->headers) {
             if (std::ranges::none_of(kOwnHeaders,
-                                     [&](const char* own) { return strcasecmp(name.c_str(), own) == 0; })) {
+                                     [&name = name](const char* own) { return strcasecmp(name.c_str(), own) == 0; })) {
                 response.headers.emplace(name, value);
             }
         }

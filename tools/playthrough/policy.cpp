@@ -74,6 +74,7 @@ bool TryWear(DataBase::RoleData& role, int32_t pos, const Data::GameItem& piece)
 std::vector<int32_t> Shortages(const DataBase::RoleData& role) {
     namespace Manor = Pages::Manor;
     std::vector<const Manor::Building*> order;
+    order.reserve(std::size(Manor::kBuildings));
     for (const auto& building : Manor::kBuildings) order.push_back(&building);
     std::ranges::stable_sort(order, {}, [&](const auto* building) { return Manor::Level(role, building->id); });
     std::vector<int32_t> short_of;
