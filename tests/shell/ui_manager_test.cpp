@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/config/config_manager.h"
 #include "engine/input/raycast.h"
 #include "engine/platform/app.h"
@@ -63,10 +66,13 @@ TEST_F(Manager, AConfirmedExitQuitsAfterAFailedUploadIsRead) {
     UIManager& manager = Make(false);
     manager.ConfirmExit();
     TapAndWait(*Dialogs().at(0), "window/yesBtn");
-    // Nothing listens at the service's address, so the upload fails.
+    // Nothing listens at the service's address, so the upload fails once its thread has tried, in real time: each
+    // frame leaves it a moment, however busy the machine.
     ASSERT_TRUE(PlayUntil([&] {
         const auto dialogs = Dialogs();
-        return !dialogs.empty() && Message(*dialogs[0]).starts_with(UIManager::kSyncFailedText);
+        if (!dialogs.empty() && Message(*dialogs[0]).starts_with(UIManager::kSyncFailedText)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
     }));
     EXPECT_FALSE(engine::app::ExitCode());
     TapAndWait(*Dialogs().at(0), "window/confirmBtn");
