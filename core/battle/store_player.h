@@ -6,8 +6,9 @@
 namespace battle {
 
 /// The battle on the player store: the live record, its rules, and the link through which a level-up or a change of
-/// equipment refreshes the main fighter.
-class StorePlayer final : public BattlePlayer {
+/// equipment refreshes the main fighter. Tools that drive the battle on their own derive from it and change only
+/// what they must.
+class StorePlayer : public BattlePlayer {
 public:
     StorePlayer() = default;
     StorePlayer(const StorePlayer&) = delete;

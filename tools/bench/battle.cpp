@@ -21,35 +21,16 @@ constexpr int32_t kStage = 50;
 constexpr int64_t kTick = battle::rules::kTickMills;
 
 /// The player's own rules, with a main fighter that stands for as long as the measurement lasts.
-class Sturdy final : public battle::BattlePlayer {
+class Sturdy final : public battle::StorePlayer {
 public:
-    Data::RoleData& Record() override { return store.Record(); }
     Data::Attribute RoleAttribute() override {
-        Data::Attribute attribute = store.RoleAttribute();
+        Data::Attribute attribute = StorePlayer::RoleAttribute();
         attribute.Hp = 1'000'000'000'000;
         attribute.Atk = attribute.NeiGong = attribute.Magic = 200'000;
         return attribute;
     }
-    void AddExp(int64_t exp) override { store.AddExp(exp); }
-    std::vector<std::shared_ptr<Data::GameItem>> NewGameItem(int32_t id, int64_t count) override {
-        return store.NewGameItem(id, count);
-    }
-    std::vector<std::shared_ptr<Data::GameItem>> GetItemList(const PlanTable::TextList& cells) override {
-        return store.GetItemList(cells);
-    }
-    void AddItemToPackage(const std::vector<std::shared_ptr<Data::GameItem>>& items, bool show) override {
-        store.AddItemToPackage(items, show);
-    }
-    void CountKill(int32_t monster) override { store.CountKill(monster); }
-    bool CheckMapPass(int32_t map) override { return store.CheckMapPass(map); }
-    void NewEnterMap(int32_t map) override { store.NewEnterMap(map); }
     void Save() override {}
     void OfflineRewardGiven() override {}
-    void MainFighterChanged(battle::BattleManager* manager, battle::Role* main) override {
-        store.MainFighterChanged(manager, main);
-    }
-
-    battle::StorePlayer store;
 };
 
 /// A level-60 swordsman on stage 50 with both twelve-target sword skills slotted.

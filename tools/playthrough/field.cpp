@@ -32,7 +32,7 @@ void FieldPlayer::OfflineRewardGiven() {
 void FieldPlayer::MainFighterChanged(battle::BattleManager* manager, battle::Role* main) {
     // A death lets go of the fighter first; the end of a run tells of the one still standing.
     if (!main && manager && !manager->MainRole()) ++deaths;
-    store_.MainFighterChanged(manager, main);
+    StorePlayer::MainFighterChanged(manager, main);
 }
 
 Field::Field(engine::VirtualClock& clock, FieldPlayer& player)

@@ -27,24 +27,8 @@ private:
 
 /// The player store, with the offline check answered at once by the virtual calendar, as the service would answer
 /// it: the game's own grant of offline earnings, without the window that shows them.
-class FieldPlayer final : public battle::BattlePlayer {
+class FieldPlayer final : public battle::StorePlayer {
 public:
-    Data::RoleData& Record() override { return store_.Record(); }
-    Data::Attribute RoleAttribute() override { return store_.RoleAttribute(); }
-    void AddExp(int64_t exp) override { store_.AddExp(exp); }
-    std::vector<std::shared_ptr<Data::GameItem>> NewGameItem(int32_t id, int64_t count) override {
-        return store_.NewGameItem(id, count);
-    }
-    std::vector<std::shared_ptr<Data::GameItem>> GetItemList(const PlanTable::TextList& cells) override {
-        return store_.GetItemList(cells);
-    }
-    void AddItemToPackage(const std::vector<std::shared_ptr<Data::GameItem>>& items, bool show) override {
-        store_.AddItemToPackage(items, show);
-    }
-    void CountKill(int32_t monster) override { store_.CountKill(monster); }
-    bool CheckMapPass(int32_t map) override { return store_.CheckMapPass(map); }
-    void NewEnterMap(int32_t map) override { store_.NewEnterMap(map); }
-    void Save() override { store_.Save(); }
     void OfflineRewardGiven() override;
     void MainFighterChanged(battle::BattleManager* manager, battle::Role* main) override;
 
@@ -53,9 +37,6 @@ public:
     /// The seconds of offline time granted so far, and the kills they brought.
     int64_t offlineSeconds = 0;
     int64_t offlineKills = 0;
-
-private:
-    battle::StorePlayer store_;
 };
 
 /// One run of the game: the battle manager on timers that move with the virtual clock. A new field is a start of the
