@@ -1,7 +1,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/config/config_manager.h"
 #include "core/player/data_base.h"
@@ -10,7 +9,6 @@
 #include "engine/assets/prefab.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
-#include "engine/platform/app.h"
 #include "engine/platform/session.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -36,9 +34,7 @@ struct BagScreen {
           surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
           renderer(*sdl) {
-        for (const auto& file : std::filesystem::directory_iterator(engine::app::ContentFolder() / "AssetBundles")) {
-            if (file.path().string().ends_with("_p")) bundles.push_back(engine::Bundle::Open(file));
-        }
+        bundles = bench::OpenBuiltBundles();
         ScriptAdapter::HUResources::AddRangeAssetBundle(bundles);
         Fill(entries);
         const auto prefab = engine::FindAsset<engine::Prefab>("prefab_p/rolePage/rolePage");

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 #include "core/battle/battle_manager.h"
@@ -13,7 +12,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
-#include "engine/platform/app.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/session.h"
 #include "engine/scene/world.h"
@@ -81,10 +79,7 @@ const bench::Topic kBattleScreen("battle_screen", [](bench::Report& report) {
     engine::VirtualClock clock;
     const engine::TemporaryFolder profile;
     const engine::Session session({.profile = profile.Path(), .headless = true});
-    std::vector<engine::BundlePtr> bundles;
-    for (const auto& file : std::filesystem::directory_iterator(engine::app::ContentFolder() / "AssetBundles")) {
-        if (file.path().string().ends_with("_p")) bundles.push_back(engine::Bundle::Open(file));
-    }
+    const std::vector<engine::BundlePtr> bundles = bench::OpenBuiltBundles();
     test::LoadShippedConfig();
     Player::ConnectServices([] {});
     engine::random::Seed(25);

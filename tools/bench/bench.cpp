@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+
+#include "engine/platform/app.h"
 
 namespace bench {
 namespace {
@@ -49,6 +52,14 @@ double Milliseconds(const std::function<void()>& work) {
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
     return best.time;
+}
+
+std::vector<engine::BundlePtr> OpenBuiltBundles() {
+    std::vector<engine::BundlePtr> bundles;
+    for (const auto& file : std::filesystem::directory_iterator(engine::app::ContentFolder() / "AssetBundles")) {
+        if (file.path().string().ends_with("_p")) bundles.push_back(engine::Bundle::Open(file));
+    }
+    return bundles;
 }
 
 }  // namespace bench

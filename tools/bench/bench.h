@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/bundle.h"
+
 /// The game's speed figures. A topic is one source file of this folder:
 ///
 ///     const bench::Topic kSave("save", [](bench::Report& report) {
@@ -51,6 +53,9 @@ double Milliseconds(const std::function<void()>& work);
 
 /// How often one call of `work` uses `new` on this thread.
 int64_t Allocations(const std::function<void()>& work);
+
+/// Opens every bundle of the built content, as the game finds them in its release.
+std::vector<engine::BundlePtr> OpenBuiltBundles();
 
 /// Stops the optimiser from dropping the computation of `value`.
 template <typename T>

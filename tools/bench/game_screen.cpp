@@ -1,7 +1,6 @@
 #include "tools/bench/game_screen.h"
 
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 #include "core/config/config_manager.h"
@@ -13,6 +12,7 @@
 #include "pages/create_role_rules.h"
 #include "shell/ui/ui_manager.h"
 #include "shell/update/hu_resources.h"
+#include "tools/bench/bench.h"
 #include "tools/saves/saves.h"
 
 namespace bench {
@@ -42,9 +42,7 @@ GameScreen::GameScreen(const std::string& save, int32_t stage)
       sdl(SDL_CreateSoftwareRenderer(surface)),
       renderer(*sdl) {
     engine::random::Seed(static_cast<uint64_t>(stage));
-    for (const auto& file : std::filesystem::directory_iterator(engine::app::ContentFolder() / "AssetBundles")) {
-        if (file.path().string().ends_with("_p")) bundles.push_back(engine::Bundle::Open(file));
-    }
+    bundles = OpenBuiltBundles();
     ScriptAdapter::HUResources::AddRangeAssetBundle(bundles);
     Player::PlayerLinks::storage = &storage;
 

@@ -2,11 +2,9 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/assets/bundle.h"
 #include "engine/base/clock.h"
-#include "engine/platform/app.h"
 #include "engine/platform/session.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -28,9 +26,7 @@ struct Scene {
           surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
           renderer(*sdl) {
-        for (const auto& file : std::filesystem::directory_iterator(engine::app::ContentFolder() / "AssetBundles")) {
-            if (file.path().string().ends_with("_p")) bundles.push_back(engine::Bundle::Open(file));
-        }
+        bundles = bench::OpenBuiltBundles();
         engine::Node& root = world.GetScenes().Root();
         const char* sprites[] = {"prefab_p/theme/glyph/coin", "prefab_p/theme/glyph/gem", "prefab_p/theme/glyph/star"};
         for (int i = 0; i < kSprites; ++i) {
