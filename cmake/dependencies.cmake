@@ -21,3 +21,8 @@ pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+
+# The typeface and the instruments the content is made with.
+find_file(SORVANE_FONT LXGWWenKai-Bold.ttf REQUIRED PATHS /usr/share/fonts
+          PATH_SUFFIXES truetype/lxgw-wenkai lxgw-wenkai TTF)
+find_file(SORVANE_SOUND_FONT FluidR3_GM.sf2 REQUIRED PATHS /usr/share/sounds/sf2 /usr/share/soundfonts)
