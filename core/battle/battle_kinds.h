@@ -18,6 +18,9 @@ namespace rules {
 constexpr int64_t kTickMills = 20;
 constexpr int64_t kWaveCheckMills = 500;
 constexpr int64_t kOfflineCheckMills = 2000;
+/// While the count of time away has not started (its first check got no answer), it is tried again this often, so
+/// that the next time away counts.
+constexpr int64_t kOfflineRetryMills = 60'000;
 constexpr int64_t kPerSecondMills = 1000;
 constexpr int64_t kDeathFadeMills = 500;
 constexpr int64_t kReturnToPoolMills = 3000;

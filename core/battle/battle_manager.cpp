@@ -64,6 +64,9 @@ void BattleManager::StartBattle() {
         gameStart = true;
         player_.OfflineRewardGiven();
     });
+    timers_.Every(rules::kOfflineRetryMills, Life(), [this] {
+        if (gameStart && player_.Record().OfflineTimeSec == 0) player_.OfflineRewardGiven();
+    });
     waveMap_ = CurrentMap(player_);
     if (waveMap_) {
         view_.ShowMapName(Trimmed(waveMap_->MapName));

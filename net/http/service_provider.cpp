@@ -136,6 +136,11 @@ void GetNowSec(std::function<void(int64_t)> call, bool needLoading) {
     SendDataToServer<Data::ReqServerTimeNow, Data::ResServerTimeNow>(
         Data::Url::ServerTimeNow,
         Required<Data::ResServerTimeNow>([call = std::move(call)](const Data::ResServerTimeNow& reply) {
+            if (reply.Sec < kEarliestServiceSec || reply.Sec >= kLatestServiceSec) {
+                engine::log::Error("The reply to request {} holds no time in reach",
+                                   static_cast<int32_t>(Data::Url::ServerTimeNow));
+                return ShowFailure("");
+            }
             if (call) call(reply.Sec);
         }),
         needLoading);

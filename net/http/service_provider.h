@@ -94,7 +94,13 @@ void PlayerOnline();
 /// Whether the service saw the advert just watched.
 void CheckAdWatched(std::function<void(bool)> isWatched);
 
-/// The service's time in seconds since 1970.
+/// A service's time outside these seconds since 1970 (the years 2000 to 3000) is no time at all, but another
+/// record read as one.
+inline constexpr int64_t kEarliestServiceSec = 946'684'800;
+inline constexpr int64_t kLatestServiceSec = 32'503'680'000;
+
+/// The service's time in seconds since 1970. A reply without a time in reach counts as a failed transfer: time away,
+/// escorts and the days of sign-ins are counted from it.
 void GetNowSec(std::function<void(int64_t)> call, bool needLoading);
 
 /// Stores the character on the service; sends nothing before the first login. `succeed` runs when it was stored,

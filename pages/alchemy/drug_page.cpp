@@ -83,8 +83,9 @@ void DrugPage::Awake() {
     drugMakeTimeBar->SetFillAmount(0);
 
     // A brew of an earlier run goes on from its stored end, or is collected at once when that has passed.
-    const DataBase::RoleData& role = DataBase::GetRoleData();
+    DataBase::RoleData& role = DataBase::GetRoleData();
     if (Rules::Running(role)) {
+        Rules::KeepEndInReach(role, Now());
         SetBurning(true);
         drugMakeTimeBar->SetFillAmount(1);
         StartCountdown(std::max<int64_t>(Rules::Remaining(role, Now()), 0));
@@ -249,6 +250,8 @@ void DrugPage::Tick() {
         drugMakeTimeBar->SetFillAmount(0);
         return;
     }
+    // A clock set back while the page is open holds the brew back no longer than the brew itself.
+    if (Rules::KeepEndInReach(role, Now())) span_ = std::max<int64_t>(Rules::Remaining(role, Now()), 1);
     const int64_t left = Rules::Remaining(role, Now());
     if (left <= 0) return CollectShown();
     drugMakeTimeBar->SetFillAmount(std::clamp(static_cast<float>(left) / static_cast<float>(span_), 0.0F, 1.0F));

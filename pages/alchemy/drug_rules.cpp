@@ -112,6 +112,27 @@ bool Running(const DataBase::RoleData& role) {
     return !role.LianDanGive.empty();
 }
 
+std::optional<int64_t> Length(const DataBase::RoleData& role) {
+    if (!Running(role)) return std::nullopt;
+    // The record keeps only the output, a copy per batch; of recipes giving the same, the longest never cuts a brew
+    // short.
+    std::optional<int64_t> perBatch;
+    for (const auto* recipe : ConfigManager::GetConfigList<PlanTable::Synthesis>()) {
+        if (recipe->Item == role.LianDanGive.front()) perBatch = std::max<int64_t>(perBatch.value_or(0), recipe->Times);
+    }
+    if (!perBatch) return std::nullopt;
+    return SaturatingMultiply(*perBatch, static_cast<int64_t>(role.LianDanGive.size()));
+}
+
+bool KeepEndInReach(DataBase::RoleData& role, int64_t nowSec) {
+    const auto length = Length(role);
+    if (!length) return false;
+    const int64_t latest = SaturatingAdd(nowSec, *length);
+    if (role.LianDanTimeMillsEnds <= latest) return false;
+    role.LianDanTimeMillsEnds = latest;
+    return true;
+}
+
 int64_t Remaining(const DataBase::RoleData& role, int64_t nowSec) {
     return role.LianDanTimeMillsEnds - nowSec;
 }
@@ -149,6 +170,7 @@ ItemList Collect(DataBase::RoleData& role) {
 }
 
 ItemList CollectIfDue(DataBase::RoleData& role, int64_t nowSec) {
+    KeepEndInReach(role, nowSec);
     if (!Running(role) || Remaining(role, nowSec) > 0) return {};
     return Collect(role);
 }

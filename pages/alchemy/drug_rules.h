@@ -47,6 +47,12 @@ int64_t Usable(const DataBase::RoleData& role, int32_t itemId);
 bool Covered(const DataBase::RoleData& role, const PlanTable::Synthesis& recipe, int32_t rate);
 
 bool Running(const DataBase::RoleData& role);
+/// Whole seconds that the running brew takes from its start, by the longest recipe that gives its output; none when
+/// no brew runs or no recipe gives it.
+std::optional<int64_t> Length(const DataBase::RoleData& role);
+/// Brings an end further from `nowSec` than the whole brew takes (the device's clock was set back) to `nowSec` plus
+/// the whole brew, so that the brew is never held back by more than its own length. True when it moved the end.
+bool KeepEndInReach(DataBase::RoleData& role, int64_t nowSec);
 /// Seconds left of the brew by the device's clock; 0 or less once it is due.
 int64_t Remaining(const DataBase::RoleData& role, int64_t nowSec);
 
@@ -58,7 +64,7 @@ std::optional<int64_t> StartBrew(DataBase::RoleData& role, const PlanTable::Synt
                                  int64_t nowSec);
 /// Puts the output into the bag, with the top bar's flight, and ends the brew. What it gave; empty when none ran.
 ItemList Collect(DataBase::RoleData& role);
-/// Collects the brew once it is due by the clock.
+/// Collects the brew once it is due by the clock, keeping its end in reach first.
 ItemList CollectIfDue(DataBase::RoleData& role, int64_t nowSec);
 
 /// Why the advert may not be watched; none when it may.

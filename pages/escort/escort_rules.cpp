@@ -124,7 +124,12 @@ std::optional<Running> FindRunning(const DataBase::RoleData& role) {
 }
 
 std::string Countdown(const Running& running, int64_t nowSec) {
-    return running.row->Name + kLeftWord + UtilsExtend::GetDay(running.EndSec() - nowSec);
+    const int64_t left = std::min(running.EndSec() - nowSec, Duration(*running.row));
+    return running.row->Name + kLeftWord + UtilsExtend::GetDay(left);
+}
+
+bool ClockSetBack(const Running& running, int64_t nowSec) {
+    return nowSec < running.startSec - kClockLagSec;
 }
 
 std::optional<ItemList> Finish(DataBase::RoleData& role, const Wagon& wagon, int64_t startSec, int64_t serverSec) {

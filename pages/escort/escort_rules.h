@@ -74,8 +74,13 @@ struct Running {
 };
 /// The first wagon that has set out and has a row; none when no escort runs.
 std::optional<Running> FindRunning(const DataBase::RoleData& role);
-/// "<name>剩余<time left>" at device time `nowSec`.
+/// "<name>剩余<time left>" at device time `nowSec`, never more than the whole escort.
 std::string Countdown(const Running& running, int64_t nowSec);
+/// Device clocks may lag the service's by this much without being taken as set back.
+inline constexpr int64_t kClockLagSec = 60;
+/// Whether the device's clock at `nowSec` stands so far before the start that the service stamped that it must have
+/// been set back.
+bool ClockSetBack(const Running& running, int64_t nowSec);
 
 /// Ends the escort when, at the service's time, it is over and it is still the one that set out at `startSec`: the
 /// rewards go into the bag, the escort counter rises, and a new offer drawn by the free weights takes its place. The

@@ -47,11 +47,10 @@ void Check(TaskHelper::GameTaskCell& cell) {
         return;
     }
     const int64_t now = UtilsExtend::CurTimeOfSeconds();
-    if (now < running->EndSec()) {
-        Countdown()(Pages::Escort::Countdown(*running, now));
-        return;
-    }
-    Ask(*running);
+    if (now < running->EndSec()) Countdown()(Pages::Escort::Countdown(*running, now));
+    // A device's clock set back before the start the service stamped cannot tell the end: the service is asked, as
+    // it is once the end has come.
+    if (now >= running->EndSec() || ClockSetBack(*running, now)) Ask(*running);
 }
 
 }  // namespace

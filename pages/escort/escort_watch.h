@@ -7,7 +7,8 @@
 
 // The once-a-second check of the running escort. It lives on the scheduler, not on a page, so it goes on while the
 // page and the hub are hidden, and the reward window may open over any screen. The countdown follows the device's
-// clock; the end is the game service's to say. An answer that comes early, or none at all, is asked again after a
+// clock; the end is the game service's to say, and it is asked before the end when the device's clock has been set
+// back before the start. An answer that comes early, or none at all, is asked again after a
 // pause, so an escort is never left stranded; the check ends once no escort runs.
 namespace Pages::Escort::Watch {
 

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -63,6 +64,7 @@ public:
                                                              std::min(length, half - offset));
                                                   return true;
                                               }
+                                              holding_ = hold_;
                                               while (hold_ && !released_) std::this_thread::sleep_for(kPause);
                                               return false;
                                           });
@@ -79,6 +81,8 @@ public:
 
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
     void Release() { released_ = true; }
+    /// Whether the cut bundle has gone half way and is held there.
+    bool Holding() const { return holding_; }
 
 private:
     static constexpr std::chrono::milliseconds kPause{5};
@@ -87,11 +91,14 @@ private:
     std::string cut_;
     bool hold_;
     std::atomic<bool> released_ = false;
+    std::atomic<bool> holding_ = false;
     int port_ = 0;
     std::thread thread_;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60;
+/// What a test waits at most for another thread, in real time.
+constexpr std::chrono::seconds kLongestRealWait{30};
 
 /// One run of the game, from the first scene on, without a window.
 class GameRun {
@@ -333,11 +340,14 @@ TEST_F(StartUp, AnUpdateThatGoesWrongLeavesTheNextStartSound) {
             engine::ThePreferences().Set(kSave, "the save of " + std::to_string(version));
             stored_before = Stored("Version");
             if (fault == Fault::Killed) {
-                // Half the templates are in when the game is killed: the run ends without any of its hooks.
-                for (int frame = 0; frame < 200; ++frame) {
+                // Half the templates are in when the game is killed: the run ends without any of its hooks. The
+                // frames wait for the transfer to reach that point in real time, however busy the machine.
+                const auto limit = std::chrono::steady_clock::now() + kLongestRealWait;
+                while (!faulty->Holding() && std::chrono::steady_clock::now() < limit) {
                     run.Step(clock_, false);
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
+                ASSERT_TRUE(faulty->Holding());
                 EXPECT_TRUE(Saw("Load From Remote"));
                 EXPECT_FALSE(run.GameScene());
             } else {

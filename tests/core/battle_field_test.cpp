@@ -62,6 +62,19 @@ TEST_F(BattleField, WavesComeWhenHalfTheStageIsDown) {
     EXPECT_EQ(player.record.MapMonKillCnt[2], 0);
 }
 
+TEST_F(BattleField, TimeAwayIsCheckedAfterTheStartAndAgainEachMinuteUntilItsCountHasBegun) {
+    MakeHarmless(player);
+    StartOn(2);
+    Play(battle::rules::kOfflineCheckMills);
+    EXPECT_EQ(player.offline_checks, 1);
+    // That check got no answer, so the count has no start: the next minute asks again, and so on.
+    Play(battle::rules::kOfflineRetryMills);
+    EXPECT_EQ(player.offline_checks, 2);
+    player.record.OfflineTimeSec = kWallStart / 1000;
+    Play(2 * battle::rules::kOfflineRetryMills);
+    EXPECT_EQ(player.offline_checks, 2) << "once counting, only a return to the game checks";
+}
+
 TEST_F(BattleField, EliteBossAndClearing) {
     MakeHarmless(player);
     StartOn(2);

@@ -19,10 +19,11 @@ protected:
 
     /// Real time for a few passes of the thread.
     static void Passes(int count) { std::this_thread::sleep_for(count * 10ms + 30ms); }
-    /// Waits, in real time, until `condition` holds; false after a second.
+    /// Waits, in real time, until `condition` holds; false after ten seconds, which only a starved thread takes.
     template <typename Condition>
     static bool Eventually(Condition condition) {
-        for (int i = 0; i < 200 && !condition(); ++i) std::this_thread::sleep_for(5ms);
+        const auto limit = std::chrono::steady_clock::now() + 10s;
+        while (!condition() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(5ms);
         return condition();
     }
 

@@ -146,6 +146,15 @@ TEST_F(Service, RepliesThatMustCarryARecord) {
     ServiceProvider::GetGiftCode("VIP888", [this](const auto& reply) { host_.Note("rewarded " + reply.Reward[0])(); });
     EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask", "rewarded 3000#500"));
 
+    // Another record read as a time, such as the notice's text, gives no time in reach: the caller never hears of it.
+    for (const std::string& notTime : {Reply(Data::ResServerNotice{"欢迎来到江湖，祝少侠武运昌隆"}),
+                                       Reply(Data::ResServerTimeNow{-1}), Reply(Data::ResServerTimeNow{12})}) {
+        Answer(Url::ServerTimeNow, notTime);
+        ServiceProvider::GetNowSec([this](int64_t sec) { host_.Note(std::to_string(sec))(); }, false);
+        EXPECT_THAT(Settle(), ElementsAre("fly 服务器链接失败，请稍后重试"));
+        EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("request 5")));
+    }
+
     for (const Url id : {Url::GiftCodeReward, Url::CheckAdWatched, Url::ServerTimeNow}) Answer(id, "");
     ServiceProvider::GetGiftCode("X", [this](const auto&) { host_.Note("rewarded")(); });
     ServiceProvider::CheckAdWatched([this](bool) { host_.Note("checked")(); });

@@ -105,6 +105,35 @@ TEST_F(Alchemy, FiveBatchesTakeFiveTimesRunFiveTimesAsLongAndGiveFiveTimes) {
     EXPECT_EQ(view_.flown, std::vector<std::string>(5, "1404#1"));
 }
 
+TEST_F(Alchemy, AClockSetBackHoldsABrewBackNoLongerThanTheBrewItself) {
+    const PlanTable::Synthesis& recipe = Recipe(3);
+    Stack(1349, 25);
+    Stack(1350, 25);
+    Stack(1354, 25);
+    ASSERT_EQ(Rules::StartBrew(Role(), recipe, 5, now_), 300);
+    EXPECT_EQ(Rules::Length(Role()), 300);
+
+    // Within reach, forward or back a little, the end stays where it was.
+    EXPECT_FALSE(Rules::KeepEndInReach(Role(), now_));
+    EXPECT_FALSE(Rules::KeepEndInReach(Role(), now_ + 3600));
+    EXPECT_EQ(Role().LianDanTimeMillsEnds, now_ + 300);
+
+    // A day back: the whole brew from the new time, and nothing sooner.
+    const int64_t dayBack = now_ - UtilsExtend::OneDaySec;
+    EXPECT_THAT(Rules::CollectIfDue(Role(), dayBack + 100), IsEmpty());
+    EXPECT_EQ(Role().LianDanTimeMillsEnds, dayBack + 400);
+    EXPECT_THAT(Rules::CollectIfDue(Role(), dayBack + 399), IsEmpty());
+    EXPECT_EQ(Rules::CollectIfDue(Role(), dayBack + 400).size(), 5U);
+    EXPECT_EQ(Held(1404), 5);
+
+    // An output no recipe gives any longer has no length to hold it to: it waits for its own end.
+    Role().LianDanGive = {"no-such-item#1"};
+    Role().LianDanTimeMillsEnds = now_ + UtilsExtend::OneDaySec;
+    EXPECT_EQ(Rules::Length(Role()), std::nullopt);
+    EXPECT_FALSE(Rules::KeepEndInReach(Role(), now_));
+    EXPECT_EQ(Role().LianDanTimeMillsEnds, now_ + UtilsExtend::OneDaySec);
+}
+
 TEST_F(Alchemy, EquipmentCellsCountSparePiecesAndTakeTheCheapestFirst) {
     const PlanTable::Synthesis& recipe = Recipe(31);
     ASSERT_EQ(recipe.need1, "801#2");

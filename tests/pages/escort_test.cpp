@@ -273,4 +273,27 @@ TEST_F(EscortPage, TheCheckAsksAgainUntilTheServiceSaysTheEscortIsOver) {
     EXPECT_EQ(Role().AchievementData["6"], 1);
 }
 
+TEST_F(EscortPage, AClockSetBackBeforeTheStartAsksTheServiceInsteadOfWaitingForTheDevice) {
+    SetOffers({kCoinWagon, 1, 21, 16});
+    const int64_t start = UtilsExtend::CurTimeOfSeconds();
+    Role().BiaoCheDataList[0]->StartSec = start;
+    Open();
+    Play(1.5);
+    EXPECT_TRUE(service_.asked.empty()) << "a device a moment behind the service waits for its own end";
+
+    clock_.SetUnixMicros(clock_.UnixMicros() - int64_t{UtilsExtend::OneDaySec} * 1'000'000);
+    Play(1.5);
+    EXPECT_EQ(Countdown(), "初级钱庄镖剩余" + UtilsExtend::GetDay(kHour)) << "never more than the whole escort";
+    ASSERT_EQ(service_.asked.size(), 1U);
+    // The service, whose clock was not set back, says when it is over; until then it is asked again after a pause.
+    service_.Answer(start + kHour / 2);
+    EXPECT_TRUE(Escort::CheckHaveStart(Role()));
+    Play(Escort::Watch::kAskAgainSeconds + 1);
+    ASSERT_EQ(service_.asked.size(), 1U);
+    const int64_t gold = Role().GoldCnt;
+    service_.Answer(start + kHour);
+    EXPECT_EQ(Role().GoldCnt, gold + 100'000);
+    EXPECT_FALSE(Escort::CheckHaveStart(Role()));
+}
+
 }  // namespace

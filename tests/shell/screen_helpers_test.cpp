@@ -106,13 +106,22 @@ protected:
         acceptor_.accept(peer_);
     }
 
-    /// Plays until `condition` holds, giving the transport's threads their time.
+    /// Plays until `condition` holds, giving the transport's threads their time; false after ten seconds of real
+    /// time, which only a starved thread takes.
     bool Await(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 50 && !condition(); ++tries) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Step();
         }
         return condition();
+    }
+    /// Plays half a second of real time, in which the transport's threads could do what they should not.
+    void LetThreadsRun() {
+        for (int tries = 0; tries < 50; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Step();
+        }
     }
 
     asio::io_context context_;
@@ -131,7 +140,7 @@ TEST_F(Reconnection, TheQuestionIsAskedOnceAndAFailedReconnectTellsThePlayer) {
     // A second loss while the question is open asks nothing more.
     acceptor_.close();
     client_->Reconnect({});
-    static_cast<void>(Await([] { return false; }));
+    LetThreadsRun();
     EXPECT_EQ(Dialogs().size(), 1U);
 
     client_->ChangeAddrPort("localhost", 1);  // not numeric, so the reconnect throws

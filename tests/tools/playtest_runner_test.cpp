@@ -49,6 +49,14 @@ struct Reveal final : engine::Component {
     double after = 0;
 };
 
+/// Hides its first child from a time on.
+struct Conceal final : engine::Component {
+    void Update() override {
+        if (engine::Time().game_seconds >= after) GetNode().Child(0).SetActive(false);
+    }
+    double after = 0;
+};
+
 /// Quits the game when tapped, as a confirmed exit does.
 struct Quitter final : engine::Component, engine::PointerClickHandler {
     void OnPointerClick(const engine::PointerEvent& /*event*/) override { engine::app::Quit(exit_code); }
@@ -252,6 +260,16 @@ TEST_F(PlaytestRunner, WaitsOnTheVirtualClockAndGivesUpAtTheLimit) {
 
     EXPECT_EQ(Passes("wait-for Later/Banner\nexpect-text 欢迎\nwait 0.5\n"), "");
     EXPECT_NEAR(clock_.Seconds() - start, 5.5, 0.05);
+
+    // And until a text has gone.
+    later.GetComponent<Reveal>()->SetEnabled(false);
+    later.AddComponent<Conceal>().after = engine::Time().game_seconds + 2;
+    const double shown = clock_.Seconds();
+    failure = Play("timeout 0.5\nwait-gone 欢迎\n");
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->message, HasSubstr("\"欢迎\" was still shown after 0.5 s"));
+    EXPECT_EQ(Passes("wait-gone 欢迎\nexpect-no-text 欢迎\n"), "");
+    EXPECT_NEAR(clock_.Seconds() - shown, 2, 0.05);
 }
 
 TEST_F(PlaytestRunner, PressesTheBackKeyOnce) {

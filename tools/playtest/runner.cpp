@@ -136,6 +136,11 @@ void Runner::Do(const Step& step) {
                 Fail(fmt::format("{} was not shown within {} s", Quoted(step.target), limit_seconds_));
             }
             break;
+        case Kind::WaitGone:
+            if (!PlayUntil([&] { return screen::FindText(step.target).empty(); })) {
+                Fail(fmt::format("{} was still shown after {} s", Quoted(step.target), limit_seconds_));
+            }
+            break;
         case Kind::Away: {
             SDL_Event window{};
             window.type = SDL_WINDOWEVENT;

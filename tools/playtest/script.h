@@ -18,6 +18,7 @@ struct Step {
         Wait,
         WaitFor,
         WaitText,
+        WaitGone,
         Away,
         ExpectText,
         ExpectNoText,
