@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,23 @@ namespace {
 /// A shelf takes a picture up to this much lower than itself, so that shelves of small glyphs are not wasted on tall
 /// pictures and the other way round.
 constexpr float kShelfSlack = 1.25F;
+/// A fresh texture is cleared this many rows at a time, rather than from a copy of its whole size.
+constexpr int kClearRows = 64;
 
 }  // namespace
 
 AtlasPages::AtlasPages(SDL_Renderer& renderer, int page_size) : renderer_(renderer), page_size_(page_size) {}
 
 AtlasPages::~AtlasPages() {
+    Clear();
+}
+
+void AtlasPages::Clear() {
     for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
     for (SDL_Texture* texture : single_) SDL_DestroyTexture(texture);
+    pages_.clear();
+    single_.clear();
+    bytes_ = 0;
 }
 
 SDL_Texture* AtlasPages::NewTexture(int width, int height) {
@@ -33,8 +43,12 @@ SDL_Texture* AtlasPages::NewTexture(int width, int height) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // A fresh texture holds whatever the driver left there; the gaps between pictures must be clear.
-    const std::vector<uint32_t> clear(static_cast<size_t>(width) * height, 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+    const std::vector<uint32_t> clear(static_cast<size_t>(width) * std::min(height, kClearRows), 0);
+    for (int y = 0; y < height; y += kClearRows) {
+        const SDL_Rect rows{0, y, width, std::min(kClearRows, height - y)};
+        SDL_UpdateTexture(texture, &rows, clear.data(), width * 4);
+    }
+    bytes_ += static_cast<size_t>(width) * height * 4;
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ struct AtlasSlot {
     int texture_height = 0;
 };
 
-/// Square textures that pictures are packed into, shelf by shelf. Textures live as long as this.
+/// Square textures that pictures are packed into, shelf by shelf. Textures live until Clear or the end of this.
 class AtlasPages {
 public:
     AtlasPages(SDL_Renderer& renderer, int page_size);
@@ -34,6 +35,10 @@ public:
     /// Copies rows of RGBA pixels into the slot.
     void Upload(const AtlasSlot& slot, const void* rgba, int pitch);
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// Of the pixels of every texture made, pages and pictures of their own alike.
+    size_t TextureBytes() const { return bytes_; }
+    /// Destroys every texture: each slot handed out so far is gone.
+    void Clear();
 
 private:
     struct Shelf {
@@ -54,6 +59,7 @@ private:
     int page_size_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> single_;
+    size_t bytes_ = 0;
 };
 
 }  // namespace engine

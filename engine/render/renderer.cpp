@@ -94,6 +94,16 @@ void Renderer::SetOutputSize(int width, int height) {
 }
 
 void Renderer::Draw(const Node& root) {
+    if (sprites_.Crowded()) {
+        log::Info("The sprites' pages outgrew {} MB: packing afresh what the screen shows",
+                  sprites_.TextureBytes() >> 20);
+        sprites_.Clear();
+    }
+    if (sprites_.Generation() != sprites_generation_) {
+        // Every cached quad may refer to the old pages.
+        sprites_generation_ = sprites_.Generation();
+        id_ = next_renderer_id++;
+    }
     stats_ = {};
     vertices_.clear();
     indices_.clear();

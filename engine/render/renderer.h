@@ -102,8 +102,10 @@ private:
     void TellVisibility();
 
     SDL_Renderer& sdl_;
+    /// Which textures a cache's vertices may refer to: anew whenever the sprites' pages are cleared.
     uint64_t id_;
     SpriteAtlas sprites_;
+    uint64_t sprites_generation_ = 0;
     GlyphAtlas glyphs_;
     Viewport view_;
     uint64_t view_stamp_ = 1;

@@ -1,6 +1,8 @@
 #include "engine/render/sprite_atlas.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,7 +39,24 @@ TextureRegion RegionOf(const AtlasSlot& slot, int pad) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer) : pages_(renderer, kPageSize) {}
+SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, size_t kept_bytes)
+    : pages_(renderer, kPageSize), kept_bytes_(kept_bytes), most_bytes_(kept_bytes) {}
+
+bool SpriteAtlas::Crowded() {
+    if (std::exchange(cleared_, false)) {
+        most_bytes_ = std::max(kept_bytes_, 2 * pages_.TextureBytes());
+        return false;
+    }
+    return pages_.TextureBytes() > most_bytes_;
+}
+
+void SpriteAtlas::Clear() {
+    entries_.clear();
+    white_.reset();
+    pages_.Clear();
+    cleared_ = true;
+    ++generation_;
+}
 
 const TextureRegion* SpriteAtlas::Find(const std::shared_ptr<const Picture>& picture) {
     if (!picture) return nullptr;

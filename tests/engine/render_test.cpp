@@ -207,6 +207,59 @@ TEST_F(RenderTest, ABrokenPictureIsNamedAndDrawsNothing) {
     EXPECT_TRUE(At({150, 150}).Near(kBlack));
 }
 
+TEST_F(RenderTest, ClearedSpritePagesFillAgainWithWhatIsShown) {
+    const auto solid = [](Pixel colour) { return MakeSprite(8, 8, {8, 8}, {}, [=](int, int) { return colour; }); };
+    Box("red", {{100, 100}, {200, 200}}, {1, 1, 1, 1}).SetSprite(solid(kRed));
+    Image& green = Box("green", {{300, 100}, {400, 200}}, {1, 1, 1, 1});
+    green.SetSprite(solid(kGreen));
+    Frame();
+    green.GetNode().SetActive(false);
+    Frame();
+
+    // Every page goes, also those of the quads cached for the shown image and the hidden one.
+    renderer_->Sprites().Clear();
+    ASSERT_EQ(renderer_->Sprites().TextureBytes(), 0U);
+    Frame();
+    EXPECT_TRUE(At({150, 150}).Near(kRed)) << At({150, 150});
+    green.GetNode().SetActive(true);
+    Frame();
+    EXPECT_TRUE(At({350, 150}).Near(kGreen)) << At({350, 150});
+    EXPECT_GT(renderer_->Sprites().TextureBytes(), 0U);
+}
+
+TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
+    // Each picture needs a page of its own; the atlas may keep one.
+    constexpr int kLarge = 1500;
+    constexpr size_t kPage = size_t{2048} * 2048 * 4;
+    std::vector<SpritePtr> sprites;
+    for (const Pixel colour : {kRed, kGreen, kBlue})
+        sprites.push_back(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
+    SpriteAtlas atlas(*sdl_, kPage);
+
+    ASSERT_TRUE(atlas.Find(sprites[0]->picture));
+    EXPECT_FALSE(atlas.Crowded());
+    ASSERT_TRUE(atlas.Find(sprites[1]->picture));
+    EXPECT_EQ(atlas.TextureBytes(), 2 * kPage);
+    EXPECT_TRUE(atlas.Crowded());
+
+    // A screen that shows both may keep twice what it needs before it is cleared again.
+    atlas.Clear();
+    EXPECT_EQ(atlas.Generation(), 1U);
+    ASSERT_TRUE(atlas.Find(sprites[0]->picture));
+    ASSERT_TRUE(atlas.Find(sprites[1]->picture));
+    EXPECT_FALSE(atlas.Crowded()) << "what a screen needs is learned after a clear";
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.Crowded());
+    ASSERT_TRUE(atlas.Find(sprites[2]->picture));
+    EXPECT_FALSE(atlas.Crowded()) << "three pages of the four allowed";
+    atlas.Clear();
+    ASSERT_TRUE(atlas.Find(sprites[2]->picture));
+    EXPECT_FALSE(atlas.Crowded());
+    ASSERT_TRUE(atlas.Find(sprites[0]->picture));
+    EXPECT_FALSE(atlas.Crowded());
+    ASSERT_TRUE(atlas.Find(sprites[1]->picture));
+    EXPECT_TRUE(atlas.Crowded()) << "more than twice the one page this screen needs";
+}
+
 TEST_F(RenderTest, GraphicTweensFadeTintAndFill) {
     Image& image = Box("bar", {{100, 100}, {300, 200}}, {1, 1, 1, 1});
     image.SetType(Image::Type::Filled);

@@ -59,34 +59,43 @@ const bench::Topic kField("field", [](bench::Report& report) {
     double frame = INFINITY;
     double draw = INFINITY;
     double plain = INFINITY;
+    double all_stepped = 0;
+    double all_drawn = 0;
+    double all_plain = 0;
     for (int round = 0; round < kRounds; ++round) {
         double stepped = 0;
         double drawn = 0;
+        double sent = 0;
         for (int i = 0; i < kFramesARound; ++i) {
             TopUp(turn);
             const double start = ProcessorMs();
             screen.Step(kFrameSeconds);
             const double middle = ProcessorMs();
             screen.Draw();
-            drawn += ProcessorMs() - middle;
+            const double end = ProcessorMs();
+            // This frame's own batches straight to SDL, on a cleared screen as a frame has. What the sky shows
+            // changes from frame to frame, and SDL's cost with it (from 6 to 45 ms for as many quads), so only the
+            // same frame's quads are a fair measure of it.
+            SDL_RenderClear(screen.sdl);
+            screen.renderer.Resubmit();
+            sent += ProcessorMs() - end;
+            drawn += end - middle;
             stepped += middle - start;
         }
         frame = std::min(frame, (stepped + drawn) / kFramesARound);
         draw = std::min(draw, drawn / kFramesARound);
-        // The same batches straight to SDL, as the last frame left them, on a cleared screen as a frame has.
-        const double start = ProcessorMs();
-        for (int i = 0; i < kFramesARound; ++i) {
-            SDL_RenderClear(screen.sdl);
-            screen.renderer.Resubmit();
-        }
-        plain = std::min(plain, (ProcessorMs() - start) / kFramesARound);
+        plain = std::min(plain, sent / kFramesARound);
+        all_stepped += stepped;
+        all_drawn += drawn;
+        all_plain += sent;
     }
     // Stepped and drawn, against the quads alone.
     report.Add("stage50_900_icons_frame_ms", frame, 1000.0 / 60);
     report.Add("stage50_900_icons_draw_ms", draw, 1000.0 / 60);
     report.Add("stage50_900_icons_plain_sdl_ms", plain, 1000.0 / 60);
-    report.Add("stage50_900_icons_frame_share_of_plain_sdl", frame / plain, 1.5);
-    report.Add("stage50_900_icons_draw_share_of_plain_sdl", draw / plain, 1.5);
+    // Over every frame measured, each against its own quads.
+    report.Add("stage50_900_icons_frame_share_of_plain_sdl", (all_stepped + all_drawn) / all_plain, 1.5);
+    report.Add("stage50_900_icons_draw_share_of_plain_sdl", all_drawn / all_plain, 1.5);
 });
 
 }  // namespace
