@@ -98,7 +98,9 @@ private:
 
 constexpr double kFrameSeconds = 1.0 / 60;
 /// What a test waits at most for another thread, in real time.
-constexpr std::chrono::seconds kLongestRealWait{30};
+constexpr std::chrono::seconds kLongestRealWait{60};
+/// The frames of a wait for another thread that pass time on the game's clock.
+constexpr int kTimedFrames = 200;
 
 /// One run of the game, from the first scene on, without a window.
 class GameRun {
@@ -110,9 +112,9 @@ public:
     }
 
     /// Without `settle` a frame does not wait for the transfers under way, as with a stalled server.
-    void Step(engine::VirtualClock& clock, bool settle = true) {
+    void Step(engine::VirtualClock& clock, bool settle = true, double seconds = kFrameSeconds) {
         if (settle) engine::web::WaitForTransfers();
-        clock.Advance(kFrameSeconds);
+        clock.Advance(seconds);
         world_.Step();
     }
 
@@ -341,10 +343,12 @@ TEST_F(StartUp, AnUpdateThatGoesWrongLeavesTheNextStartSound) {
             stored_before = Stored("Version");
             if (fault == Fault::Killed) {
                 // Half the templates are in when the game is killed: the run ends without any of its hooks. The
-                // frames wait for the transfer to reach that point in real time, however busy the machine.
+                // frames wait for the transfer to reach that point in real time, however busy the machine; past a
+                // few seconds on the game's clock they let no more of it pass, so that no wait of the game's own
+                // runs out while its transfers are starved.
                 const auto limit = std::chrono::steady_clock::now() + kLongestRealWait;
-                while (!faulty->Holding() && std::chrono::steady_clock::now() < limit) {
-                    run.Step(clock_, false);
+                for (int frame = 0; !faulty->Holding() && std::chrono::steady_clock::now() < limit; ++frame) {
+                    run.Step(clock_, false, frame < kTimedFrames ? kFrameSeconds : 0);
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
                 ASSERT_TRUE(faulty->Holding());
