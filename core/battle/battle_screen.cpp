@@ -1,10 +1,8 @@
 #include "core/battle/battle_screen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -19,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/saturating.h"
 
 namespace battle {
 namespace {
@@ -33,7 +32,7 @@ constexpr float kNormalScale = 2;
 /// Healing matters less than blows, and a crowd heals every second.
 constexpr float kHealScale = 1.4F;
 /// What comes before a healing's number: a word, such as life steal's, and this sign.
-constexpr char kHealSign = '+';
+constexpr char kHealSign[] = "+";
 constexpr engine::Vec2 kSideTextMove{20, 70};
 /// Where the texts rising from one fighter may start, from its head: over it, or a text's width to its left or right,
 /// so that those afloat together do not cover one another.
@@ -52,6 +51,10 @@ constexpr size_t kMostSources = 16;
 constexpr char kGround[] = "scene_p/battlefield";
 
 const engine::ComponentType<BattlePage> kType("BattleManager");
+
+std::string HealLabel(std::string_view word, int64_t amount) {
+    return std::string(word).append(kHealSign).append(std::to_string(amount));
+}
 
 engine::Color ToneColour(TextTone tone) {
     switch (tone) {
@@ -136,6 +139,9 @@ public:
     }
     void HitText(TextTone tone, const std::string& text, bool critical) override {
         screen_.RiseText(text, tone, AboveName(), critical, lanes_);
+    }
+    void HealText(std::string_view word, int64_t amount) override {
+        screen_.RiseHeal(word, amount, AboveName(), lanes_);
     }
     void SkillText(TextTone, const std::string& name, bool leftward) override {
         screen_.SideText(name, AboveName(), leftward);
@@ -401,37 +407,29 @@ void BattleScreen::Land(engine::Node& node) {
     std::erase_if(rising_, [&node](const Afloat& text) { return text.node == &node; });
 }
 
-bool BattleScreen::AddHeal(engine::Node& node, const std::string& text) {
-    auto& label = node.Get<engine::Text>();
-    const std::string& shown = label.GetText();
-    const size_t sign = text.rfind(kHealSign);
-    const size_t shown_sign = shown.rfind(kHealSign);
-    if (sign == std::string::npos || shown_sign == std::string::npos) return false;
-    if (std::string_view(text).substr(0, sign) != std::string_view(shown).substr(0, shown_sign)) return false;
-    int64_t more = 0;
-    int64_t before = 0;
-    const char* text_end = text.data() + text.size();
-    const char* shown_end = shown.data() + shown.size();
-    if (std::from_chars(text.data() + sign + 1, text_end, more).ptr != text_end ||
-        std::from_chars(shown.data() + shown_sign + 1, shown_end, before).ptr != shown_end) {
-        return false;
+void BattleScreen::RiseHeal(std::string_view word, int64_t amount, engine::Vec2 at,
+                            const std::shared_ptr<TextLanes>& lanes) {
+    if (lanes && lanes->heal && lanes->heal_word == word) {
+        lanes->heal_sum = SaturatingAdd(lanes->heal_sum, amount);
+        auto& label = lanes->heal->Get<engine::Text>();
+        label.SetText(HealLabel(word, lanes->heal_sum));
+        for (Afloat& afloat : rising_) {
+            if (afloat.node == lanes->heal) afloat.size = label.PreferredSize(kTextWidth) * kHealScale;
+        }
+        return;
     }
-    const int64_t sum =
-        more > std::numeric_limits<int64_t>::max() - before ? std::numeric_limits<int64_t>::max() : before + more;
-    label.SetText(shown.substr(0, shown_sign + 1) + std::to_string(sum));
-    for (Afloat& afloat : rising_) {
-        if (afloat.node == &node) afloat.size = label.PreferredSize(kTextWidth) * kHealScale;
-    }
-    return true;
+    engine::Node* risen = RiseText(HealLabel(word, amount), TextTone::Heal, at, false, lanes);
+    if (!risen || !lanes) return;
+    lanes->heal_word = word;
+    lanes->heal_sum = amount;
 }
 
-void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
-                            const std::shared_ptr<TextLanes>& lanes) {
+engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
+                                     const std::shared_ptr<TextLanes>& lanes) {
     const bool heal = tone == TextTone::Heal;
-    if (heal && lanes && lanes->heal && AddHeal(*lanes->heal, text)) return;
-    if (afloat_ > kTextsAfloat) return;
-    if (heal && heals_afloat_ >= kHealsAfloat) return;
-    if (lanes && lanes->afloat >= kTextsPerFighter) return;
+    if (afloat_ > kTextsAfloat) return nullptr;
+    if (heal && heals_afloat_ >= kHealsAfloat) return nullptr;
+    if (lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
     // Measured on a text of the pool, which is put back unused when there is no room for it.
     engine::Node& node = Take(hit_pool_, "fly/bloodHit");
     auto& label = node.Get<engine::Text>();
@@ -454,7 +452,10 @@ void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2
         if (lanes) lanes->next = lane + 1;
         break;
     }
-    if (tried == tries) return Park(hit_pool_, node);
+    if (tried == tries) {
+        Park(hit_pool_, node);
+        return nullptr;
+    }
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
     rising_.push_back({&node, size});
@@ -473,6 +474,7 @@ void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2
         Land(node);
         Park(hit_pool_, node);
     });
+    return &node;
 }
 
 void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftward) {
