@@ -31,6 +31,9 @@ constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
 /// Healing matters less than blows, and a crowd heals every second.
 constexpr float kHealScale = 1.4F;
+/// A healing is placed with room for its sum to grow a hundredfold while it rises; beyond that the next one rises
+/// apart.
+constexpr char kHealRoom[] = "00";
 /// What comes before a healing's number: a word, such as life steal's, and this sign.
 constexpr char kHealSign[] = "+";
 constexpr engine::Vec2 kSideTextMove{20, 70};
@@ -38,6 +41,8 @@ constexpr engine::Vec2 kSideTextMove{20, 70};
 /// so that those afloat together do not cover one another.
 constexpr float kTextLanes[] = {0, -1, 1};
 constexpr float kLaneGap = 6;
+/// Room kept between texts afloat, so that two numbers never meet.
+constexpr float kTextGap = 6;
 /// The heights, a name's height apart, at which a skill's name may start.
 constexpr int kNameLevels = 3;
 /// Room kept free between the field's texts and the health bars above them.
@@ -187,6 +192,7 @@ BattleScreen::BattleScreen(engine::Node& page)
     : page_(&page),
       field_(&page.At("battleField/rolePool")),
       texts_(&page.At("hitTextPool")),
+      effects_(&page.At("effectPool")),
       boss_button_(&page.At("battleField/BossBtn")),
       map_name_(&page.Get<engine::Text>("battleField/mapName")),
       revival_(&page.At("deadProgress")),
@@ -207,7 +213,7 @@ BattleScreen::BattleScreen(engine::Node& page)
     page.Get<engine::Image>("battleField/ground").SetSprite(kGround);
 }
 
-engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab) {
+engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer) {
     if (!pool.empty()) {
         engine::Node& node = *pool.front();
         pool.pop_front();
@@ -217,7 +223,7 @@ engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* pr
     }
     const auto found = engine::FindAsset<engine::Prefab>(std::string("prefab_p/") + prefab);
     if (!found) throw std::runtime_error(std::string("prefab not found in ：") + prefab);
-    return engine::Instantiate(*found->root, *texts_);
+    return engine::Instantiate(*found->root, layer);
 }
 
 void BattleScreen::Park(std::deque<engine::Node*>& pool, engine::Node& node) {
@@ -312,7 +318,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
         if (done) done(false);
         return;
     }
-    engine::Node& node = Take(effect_pool_, "fly/fly");
+    engine::Node& node = Take(effect_pool_, "fly/fly", *effects_);
     node.SetWorldPosition(ToScreen(at));
     node.SetRotation(0);
     auto& image = node.Get<engine::Image>();
@@ -334,7 +340,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
 int BattleScreen::StartLoopingEffect(const std::string& atlas, engine::Vec2 at) {
     std::vector<engine::SpritePtr> sprites = Frames(atlas);
     if (sprites.empty()) return 0;
-    engine::Node& node = Take(effect_pool_, "fly/fly");
+    engine::Node& node = Take(effect_pool_, "fly/fly", *effects_);
     node.SetWorldPosition(ToScreen(at));
     Animate(node.Get<engine::Image>(), std::move(sprites), true);
     looping_[++next_effect_] = &node;
@@ -379,11 +385,14 @@ void BattleScreen::KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec
 }
 
 bool BattleScreen::Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const {
-    // Texts afloat rise as this one will, so only where they are now counts.
+    // Texts afloat rise much as this one will, so where they are now counts, and where they end: a rise cut short
+    // under the bars ends where a later one may come to.
     const bool on_text = std::ranges::any_of(rising_, [&](const Afloat& text) {
-        const engine::Vec2 apart = text.node->WorldPosition() - at;
-        const engine::Vec2 room = (text.size + size) / 2;
-        return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+        const engine::Vec2 room = (text.size + size) / 2 + engine::Vec2{kTextGap, kTextGap};
+        const auto meet = [&room](engine::Vec2 apart) {
+            return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+        };
+        return meet(text.node->WorldPosition() - at) || meet(text.end - (at + move));
     });
     if (on_text) return true;
     // A label stands still, so the whole way counts.
@@ -410,13 +419,17 @@ void BattleScreen::Land(engine::Node& node) {
 void BattleScreen::RiseHeal(std::string_view word, int64_t amount, engine::Vec2 at,
                             const std::shared_ptr<TextLanes>& lanes) {
     if (lanes && lanes->heal && lanes->heal_word == word) {
-        lanes->heal_sum = SaturatingAdd(lanes->heal_sum, amount);
+        const int64_t sum = SaturatingAdd(lanes->heal_sum, amount);
         auto& label = lanes->heal->Get<engine::Text>();
-        label.SetText(HealLabel(word, lanes->heal_sum));
-        for (Afloat& afloat : rising_) {
-            if (afloat.node == lanes->heal) afloat.size = label.PreferredSize(kTextWidth) * kHealScale;
+        const std::string before = label.GetText();
+        label.SetText(HealLabel(word, sum));
+        const auto afloat = std::ranges::find(rising_, lanes->heal, &Afloat::node);
+        // Within the room it was placed with, so that it stays clear of the others and on the field.
+        if (afloat != rising_.end() && label.PreferredSize(kTextWidth).x * kHealScale <= afloat->size.x) {
+            lanes->heal_sum = sum;
+            return;
         }
-        return;
+        label.SetText(before);
     }
     engine::Node* risen = RiseText(HealLabel(word, amount), TextTone::Heal, at, false, lanes);
     if (!risen || !lanes) return;
@@ -431,11 +444,12 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
     if (heal && heals_afloat_ >= kHealsAfloat) return nullptr;
     if (lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
     // Measured on a text of the pool, which is put back unused when there is no room for it.
-    engine::Node& node = Take(hit_pool_, "fly/bloodHit");
+    engine::Node& node = Take(hit_pool_, "fly/bloodHit", *texts_);
     auto& label = node.Get<engine::Text>();
-    label.SetText(text);
+    label.SetText(heal ? text + kHealRoom : text);
     const float grown = heal ? kHealScale : critical ? kCriticalScale : kNormalScale;
     const engine::Vec2 size = label.PreferredSize(kTextWidth) * grown;
+    label.SetText(text);
     // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
     // the last taken, and without room in any the text does not come.
     at.y += size.y / 2;
@@ -458,7 +472,7 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
     }
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
-    rising_.push_back({&node, size});
+    rising_.push_back({&node, size, at + move});
     ++afloat_;
     if (lanes) ++lanes->afloat;
     if (heal) {
@@ -478,7 +492,7 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
 }
 
 void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftward) {
-    engine::Node& node = Take(name_pool_, "fly/skillText");
+    engine::Node& node = Take(name_pool_, "fly/skillText", *texts_);
     auto& label = node.Get<engine::Text>();
     label.SetText(name);
     label.SetColor(ToneColour(TextTone::SkillName));
@@ -500,7 +514,7 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     if (!room) return Park(name_pool_, node);
     node.SetWorldPosition(start);
     // The numbers keep clear of it.
-    rising_.push_back({&node, size});
+    rising_.push_back({&node, size, start + move});
     engine::tween::Move(node, start + move, kTextSeconds).OnComplete([this, &node] {
         Land(node);
         Park(name_pool_, node);

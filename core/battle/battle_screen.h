@@ -100,13 +100,15 @@ private:
     };
 
     HpBar& BarOf(Bar bar) { return bar == Bar::MainRole ? main_bar_ : monster_bar_; }
-    /// A text afloat, with the size it grows to.
+    /// A text afloat, with the size it grows to and where its rise ends.
     struct Afloat {
         engine::Node* node = nullptr;
         engine::Vec2 size;
+        engine::Vec2 end;
     };
 
-    engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab);
+    /// A node of the pool, or a new one of the template in `layer`.
+    engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer);
     /// Whether a text of `size` at `at` would cover one afloat, or cross a name label on its way by `move`.
     bool Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
     void Land(engine::Node& node);
@@ -118,6 +120,7 @@ private:
     engine::Node* page_;
     engine::Node* field_;
     engine::Node* texts_;
+    engine::Node* effects_;
     engine::Node* boss_button_;
     engine::Text* map_name_;
     engine::Node* revival_;

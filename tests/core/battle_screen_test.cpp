@@ -187,16 +187,17 @@ TEST_F(BattleScreenTest, HealingIsMergedAndKeptFew) {
     screen.RiseHeal("", 2, middle, lanes);
     screen.RiseHeal("吸血", 5, middle, lanes);
     EXPECT_EQ(shown(), (std::vector<std::string>{"+42", "吸血+5"}));
-    // The sum is the fighter's, not read back from what is shown: it goes on from the last word's and stops at the
-    // top of a count.
-    screen.RiseHeal("吸血", INT64_MAX, middle, lanes);
-    screen.RiseHeal("吸血", 1, middle, lanes);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"+42", "吸血+" + std::to_string(INT64_MAX)}));
+    // The sum is the fighter's, not read back from what is shown. It grows within the room its text was placed with;
+    // beyond, the next one rises apart.
+    screen.RiseHeal("吸血", 400, middle, lanes);
+    screen.RiseHeal("吸血", 5000, middle, lanes);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"+42", "吸血+405", "吸血+5000"}));
     Play(1.5);
     EXPECT_TRUE(shown().empty());
-    // Once landed, the next healing starts afresh.
+    // Once landed, the next healing starts afresh; a sum stops at the top of a count.
+    screen.RiseHeal("吸血", INT64_MAX - 1, middle, lanes);
     screen.RiseHeal("吸血", 3, middle, lanes);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"吸血+3"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"吸血+" + std::to_string(INT64_MAX)}));
     Play(1.5);
 
     // A crowd spread over the field heals at once.
