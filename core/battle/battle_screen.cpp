@@ -43,6 +43,8 @@ constexpr float kTextLanes[] = {0, -1, 1};
 constexpr float kLaneGap = 6;
 /// Room kept between texts afloat, so that two numbers never meet.
 constexpr float kTextGap = 6;
+/// Room kept between a text and the screen's sides: a grown text's last glyph reaches a little past its measure.
+constexpr float kSideGap = 12;
 /// The heights, a name's height apart, at which a skill's name may start.
 constexpr int kNameLevels = 3;
 /// Room kept free between the field's texts and the health bars above them.
@@ -375,8 +377,8 @@ void BattleScreen::KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec
         }
     }
     const engine::Vec2 half = size / 2;
-    const float left = screen.min.x + half.x - std::min(move.x, 0.0F);
-    const float right = screen.max.x - half.x - std::max(move.x, 0.0F);
+    const float left = screen.min.x + half.x + kSideGap - std::min(move.x, 0.0F);
+    const float right = screen.max.x - half.x - kSideGap - std::max(move.x, 0.0F);
     if (left <= right) at.x = std::clamp(at.x, left, right);
     // Near the bars the rise is cut short first, so that the start stays clear of what lies below it.
     const float highest = top - half.y;
