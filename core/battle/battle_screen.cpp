@@ -1,10 +1,8 @@
 #include "core/battle/battle_screen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -19,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/saturating.h"
 
 namespace battle {
 namespace {
@@ -32,13 +31,20 @@ constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
 /// Healing matters less than blows, and a crowd heals every second.
 constexpr float kHealScale = 1.4F;
+/// A healing is placed with room for its sum to grow a hundredfold while it rises; beyond that the next one rises
+/// apart.
+constexpr char kHealRoom[] = "00";
 /// What comes before a healing's number: a word, such as life steal's, and this sign.
-constexpr char kHealSign = '+';
+constexpr char kHealSign[] = "+";
 constexpr engine::Vec2 kSideTextMove{20, 70};
 /// Where the texts rising from one fighter may start, from its head: over it, or a text's width to its left or right,
 /// so that those afloat together do not cover one another.
 constexpr float kTextLanes[] = {0, -1, 1};
 constexpr float kLaneGap = 6;
+/// Room kept between texts afloat, so that two numbers never meet.
+constexpr float kTextGap = 6;
+/// Room kept between a text and the screen's sides: a grown text's last glyph reaches a little past its measure.
+constexpr float kSideGap = 12;
 /// The heights, a name's height apart, at which a skill's name may start.
 constexpr int kNameLevels = 3;
 /// Room kept free between the field's texts and the health bars above them.
@@ -52,6 +58,10 @@ constexpr size_t kMostSources = 16;
 constexpr char kGround[] = "scene_p/battlefield";
 
 const engine::ComponentType<BattlePage> kType("BattleManager");
+
+std::string HealLabel(std::string_view word, int64_t amount) {
+    return std::string(word).append(kHealSign).append(std::to_string(amount));
+}
 
 engine::Color ToneColour(TextTone tone) {
     switch (tone) {
@@ -137,6 +147,9 @@ public:
     void HitText(TextTone tone, const std::string& text, bool critical) override {
         screen_.RiseText(text, tone, AboveName(), critical, lanes_);
     }
+    void HealText(std::string_view word, int64_t amount) override {
+        screen_.RiseHeal(word, amount, AboveName(), lanes_);
+    }
     void SkillText(TextTone, const std::string& name, bool leftward) override {
         screen_.SideText(name, AboveName(), leftward);
     }
@@ -181,6 +194,7 @@ BattleScreen::BattleScreen(engine::Node& page)
     : page_(&page),
       field_(&page.At("battleField/rolePool")),
       texts_(&page.At("hitTextPool")),
+      effects_(&page.At("effectPool")),
       boss_button_(&page.At("battleField/BossBtn")),
       map_name_(&page.Get<engine::Text>("battleField/mapName")),
       revival_(&page.At("deadProgress")),
@@ -201,7 +215,7 @@ BattleScreen::BattleScreen(engine::Node& page)
     page.Get<engine::Image>("battleField/ground").SetSprite(kGround);
 }
 
-engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab) {
+engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer) {
     if (!pool.empty()) {
         engine::Node& node = *pool.front();
         pool.pop_front();
@@ -211,7 +225,7 @@ engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* pr
     }
     const auto found = engine::FindAsset<engine::Prefab>(std::string("prefab_p/") + prefab);
     if (!found) throw std::runtime_error(std::string("prefab not found in ：") + prefab);
-    return engine::Instantiate(*found->root, *texts_);
+    return engine::Instantiate(*found->root, layer);
 }
 
 void BattleScreen::Park(std::deque<engine::Node*>& pool, engine::Node& node) {
@@ -306,7 +320,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
         if (done) done(false);
         return;
     }
-    engine::Node& node = Take(effect_pool_, "fly/fly");
+    engine::Node& node = Take(effect_pool_, "fly/fly", *effects_);
     node.SetWorldPosition(ToScreen(at));
     node.SetRotation(0);
     auto& image = node.Get<engine::Image>();
@@ -328,7 +342,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
 int BattleScreen::StartLoopingEffect(const std::string& atlas, engine::Vec2 at) {
     std::vector<engine::SpritePtr> sprites = Frames(atlas);
     if (sprites.empty()) return 0;
-    engine::Node& node = Take(effect_pool_, "fly/fly");
+    engine::Node& node = Take(effect_pool_, "fly/fly", *effects_);
     node.SetWorldPosition(ToScreen(at));
     Animate(node.Get<engine::Image>(), std::move(sprites), true);
     looping_[++next_effect_] = &node;
@@ -363,8 +377,8 @@ void BattleScreen::KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec
         }
     }
     const engine::Vec2 half = size / 2;
-    const float left = screen.min.x + half.x - std::min(move.x, 0.0F);
-    const float right = screen.max.x - half.x - std::max(move.x, 0.0F);
+    const float left = screen.min.x + half.x + kSideGap - std::min(move.x, 0.0F);
+    const float right = screen.max.x - half.x - kSideGap - std::max(move.x, 0.0F);
     if (left <= right) at.x = std::clamp(at.x, left, right);
     // Near the bars the rise is cut short first, so that the start stays clear of what lies below it.
     const float highest = top - half.y;
@@ -373,11 +387,14 @@ void BattleScreen::KeepOnField(engine::Vec2& at, engine::Vec2& move, engine::Vec
 }
 
 bool BattleScreen::Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const {
-    // Texts afloat rise as this one will, so only where they are now counts.
+    // Texts afloat rise much as this one will, so where they are now counts, and where they end: a rise cut short
+    // under the bars ends where a later one may come to.
     const bool on_text = std::ranges::any_of(rising_, [&](const Afloat& text) {
-        const engine::Vec2 apart = text.node->WorldPosition() - at;
-        const engine::Vec2 room = (text.size + size) / 2;
-        return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+        const engine::Vec2 room = (text.size + size) / 2 + engine::Vec2{kTextGap, kTextGap};
+        const auto meet = [&room](engine::Vec2 apart) {
+            return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+        };
+        return meet(text.node->WorldPosition() - at) || meet(text.end - (at + move));
     });
     if (on_text) return true;
     // A label stands still, so the whole way counts.
@@ -401,43 +418,40 @@ void BattleScreen::Land(engine::Node& node) {
     std::erase_if(rising_, [&node](const Afloat& text) { return text.node == &node; });
 }
 
-bool BattleScreen::AddHeal(engine::Node& node, const std::string& text) {
-    auto& label = node.Get<engine::Text>();
-    const std::string& shown = label.GetText();
-    const size_t sign = text.rfind(kHealSign);
-    const size_t shown_sign = shown.rfind(kHealSign);
-    if (sign == std::string::npos || shown_sign == std::string::npos) return false;
-    if (std::string_view(text).substr(0, sign) != std::string_view(shown).substr(0, shown_sign)) return false;
-    int64_t more = 0;
-    int64_t before = 0;
-    const char* text_end = text.data() + text.size();
-    const char* shown_end = shown.data() + shown.size();
-    if (std::from_chars(text.data() + sign + 1, text_end, more).ptr != text_end ||
-        std::from_chars(shown.data() + shown_sign + 1, shown_end, before).ptr != shown_end) {
-        return false;
+void BattleScreen::RiseHeal(std::string_view word, int64_t amount, engine::Vec2 at,
+                            const std::shared_ptr<TextLanes>& lanes) {
+    if (lanes && lanes->heal && lanes->heal_word == word) {
+        const int64_t sum = SaturatingAdd(lanes->heal_sum, amount);
+        auto& label = lanes->heal->Get<engine::Text>();
+        const std::string before = label.GetText();
+        label.SetText(HealLabel(word, sum));
+        const auto afloat = std::ranges::find(rising_, lanes->heal, &Afloat::node);
+        // Within the room it was placed with, so that it stays clear of the others and on the field.
+        if (afloat != rising_.end() && label.PreferredSize(kTextWidth).x * kHealScale <= afloat->size.x) {
+            lanes->heal_sum = sum;
+            return;
+        }
+        label.SetText(before);
     }
-    const int64_t sum =
-        more > std::numeric_limits<int64_t>::max() - before ? std::numeric_limits<int64_t>::max() : before + more;
-    label.SetText(shown.substr(0, shown_sign + 1) + std::to_string(sum));
-    for (Afloat& afloat : rising_) {
-        if (afloat.node == &node) afloat.size = label.PreferredSize(kTextWidth) * kHealScale;
-    }
-    return true;
+    engine::Node* risen = RiseText(HealLabel(word, amount), TextTone::Heal, at, false, lanes);
+    if (!risen || !lanes) return;
+    lanes->heal_word = word;
+    lanes->heal_sum = amount;
 }
 
-void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
-                            const std::shared_ptr<TextLanes>& lanes) {
+engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
+                                     const std::shared_ptr<TextLanes>& lanes) {
     const bool heal = tone == TextTone::Heal;
-    if (heal && lanes && lanes->heal && AddHeal(*lanes->heal, text)) return;
-    if (afloat_ > kTextsAfloat) return;
-    if (heal && heals_afloat_ >= kHealsAfloat) return;
-    if (lanes && lanes->afloat >= kTextsPerFighter) return;
+    if (afloat_ > kTextsAfloat) return nullptr;
+    if (heal && heals_afloat_ >= kHealsAfloat) return nullptr;
+    if (lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
     // Measured on a text of the pool, which is put back unused when there is no room for it.
-    engine::Node& node = Take(hit_pool_, "fly/bloodHit");
+    engine::Node& node = Take(hit_pool_, "fly/bloodHit", *texts_);
     auto& label = node.Get<engine::Text>();
-    label.SetText(text);
+    label.SetText(heal ? text + kHealRoom : text);
     const float grown = heal ? kHealScale : critical ? kCriticalScale : kNormalScale;
     const engine::Vec2 size = label.PreferredSize(kTextWidth) * grown;
+    label.SetText(text);
     // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
     // the last taken, and without room in any the text does not come.
     at.y += size.y / 2;
@@ -454,10 +468,13 @@ void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2
         if (lanes) lanes->next = lane + 1;
         break;
     }
-    if (tried == tries) return Park(hit_pool_, node);
+    if (tried == tries) {
+        Park(hit_pool_, node);
+        return nullptr;
+    }
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
-    rising_.push_back({&node, size});
+    rising_.push_back({&node, size, at + move});
     ++afloat_;
     if (lanes) ++lanes->afloat;
     if (heal) {
@@ -473,10 +490,11 @@ void BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2
         Land(node);
         Park(hit_pool_, node);
     });
+    return &node;
 }
 
 void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftward) {
-    engine::Node& node = Take(name_pool_, "fly/skillText");
+    engine::Node& node = Take(name_pool_, "fly/skillText", *texts_);
     auto& label = node.Get<engine::Text>();
     label.SetText(name);
     label.SetColor(ToneColour(TextTone::SkillName));
@@ -498,7 +516,7 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     if (!room) return Park(name_pool_, node);
     node.SetWorldPosition(start);
     // The numbers keep clear of it.
-    rising_.push_back({&node, size});
+    rising_.push_back({&node, size, start + move});
     engine::tween::Move(node, start + move, kTextSeconds).OnComplete([this, &node] {
         Land(node);
         Park(name_pool_, node);

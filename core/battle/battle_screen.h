@@ -53,17 +53,22 @@ public:
     struct TextLanes {
         int afloat = 0;
         size_t next = 0;
-        /// Its healing afloat, which the next healing adds to while it rises.
+        /// Its healing afloat, which the next healing of the same word adds to while it rises: the word and the sum
+        /// shown.
         engine::Node* heal = nullptr;
+        std::string heal_word;
+        int64_t heal_sum = 0;
     };
 
     /// A rising text whose lower edge starts at a point of the screen, beside those still rising from the same fighter;
     /// none while too many are afloat, in all or from that fighter, nor where it would cover a text afloat. The whole
-    /// rise stays on the field: within the screen's sides and below the health bars. Healing ("+N", or a word and
-    /// "+N") is drawn smaller, a few at a time over the field; a fighter's healing while its last one rises adds to
-    /// that one's number.
-    void RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
-                  const std::shared_ptr<TextLanes>& lanes);
+    /// rise stays on the field: within the screen's sides and below the health bars. Healing is drawn smaller, a few at
+    /// a time over the field. The text risen, or null.
+    engine::Node* RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
+                           const std::shared_ptr<TextLanes>& lanes);
+    /// A fighter's healing of `amount` after `word` ("+N", or the word and "+N") rising as RiseText's do; while the
+    /// fighter's last healing of the same word rises, it adds to that one's sum instead.
+    void RiseHeal(std::string_view word, int64_t amount, engine::Vec2 at, const std::shared_ptr<TextLanes>& lanes);
     /// A skill's name that rises sideways with its lower edge starting at `at`, kept on the field in the same way;
     /// none where it would cover a text afloat even a name's height or two higher.
     void SideText(const std::string& name, engine::Vec2 at, bool leftward);
@@ -95,15 +100,15 @@ private:
     };
 
     HpBar& BarOf(Bar bar) { return bar == Bar::MainRole ? main_bar_ : monster_bar_; }
-    /// A text afloat, with the size it grows to.
+    /// A text afloat, with the size it grows to and where its rise ends.
     struct Afloat {
         engine::Node* node = nullptr;
         engine::Vec2 size;
+        engine::Vec2 end;
     };
 
-    engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab);
-    /// Adds the healing of `text` to the same kind of healing afloat in `node`; false when they differ.
-    bool AddHeal(engine::Node& node, const std::string& text);
+    /// A node of the pool, or a new one of the template in `layer`.
+    engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer);
     /// Whether a text of `size` at `at` would cover one afloat, or cross a name label on its way by `move`.
     bool Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
     void Land(engine::Node& node);
@@ -115,6 +120,7 @@ private:
     engine::Node* page_;
     engine::Node* field_;
     engine::Node* texts_;
+    engine::Node* effects_;
     engine::Node* boss_button_;
     engine::Text* map_name_;
     engine::Node* revival_;

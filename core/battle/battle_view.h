@@ -43,6 +43,9 @@ public:
     virtual void PunchScale() = 0;
 
     virtual void HitText(TextTone tone, const std::string& text, bool critical) = 0;
+    /// Healing of `amount`, after `word` (empty, or life steal's): the screen writes it, and may add it to the
+    /// fighter's healing still afloat.
+    virtual void HealText(std::string_view word, int64_t amount) = 0;
     virtual void SkillText(TextTone tone, const std::string& name, bool leftward) = 0;
     /// A clip of "voice_p/"; a negative volume keeps the source's own.
     virtual void PlaySound(std::string_view clip, float volume) = 0;
@@ -105,6 +108,7 @@ public:
     void Tint(bool, float) override {}
     void PunchScale() override {}
     void HitText(TextTone, const std::string&, bool) override {}
+    void HealText(std::string_view, int64_t) override {}
     void SkillText(TextTone, const std::string&, bool) override {}
     void PlaySound(std::string_view, float) override {}
     void LevelUpEffect() override {}

@@ -62,9 +62,7 @@ void Role::roleDecHp(int64_t dmg, bool critical, std::string_view extra) {
 void Role::roleAddHp(int64_t amount, bool fromLifeSteal) {
     if (dead) return;
     SetCurHp(SaturatingAdd(curHp, amount));
-    if (view_->Shown()) {
-        GetHitText(TextTone::Heal, fmt::format("{}+{}", fromLifeSteal ? kLifeStealWord : "", amount), false);
-    }
+    if (view_->Shown()) view_->HealText(fromLifeSteal ? kLifeStealWord : "", amount);
     FlashHpBarState();
 }
 

@@ -30,8 +30,8 @@ const engine::ComponentType<DrugPage> kType("DrugPage");
 
 namespace Rules = Pages::Drug;
 
-constexpr int32_t kMaterialSlot = 52;
-constexpr int kMaterialNameSize = 16;
+constexpr int32_t kMaterialSlot = 68;
+constexpr int kMaterialNameSize = 18;
 constexpr int32_t kProductSlot = 80;
 constexpr std::array<const char*, 3> kNeedNodes{"need1", "need2", "need3"};
 constexpr std::array<int32_t, 2> kRates{1, 5};
@@ -151,7 +151,7 @@ void DrugPage::FillMaterialRow(engine::Node& row, int index) {
             view.SetName("slot" + std::to_string(at - first));
             auto& slot = view.Get<ItemSlot>();
             slot.SetSize(kMaterialSlot, kMaterialSlot).Show(materials_[at]).ClickEventOpenDialog();
-            // Five a row leave the names little room.
+            // Four a row leave the names less room than the bag has.
             if (slot.itemName) slot.itemName->SetFontSize(kMaterialNameSize);
         });
     }

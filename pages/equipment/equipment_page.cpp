@@ -204,10 +204,11 @@ void EquipPage::loadPosWeapon() {
 
 void EquipPage::ShowInPosition(engine::Node& view, const std::shared_ptr<Data::GameItem>& item) {
     engine::Node* child = view.Find("slot");
-    // The empty position's words would show through the slot.
+    // The empty position's words would show through the slot; a worn piece's name has its plate.
     for (const char* words : {"name", "hint"}) {
         if (engine::Node* shown = view.Find(words)) shown->SetActive(!item);
     }
+    if (engine::Node* plate = view.Find("plate")) plate->SetActive(static_cast<bool>(item));
     if (!item) {
         if (child) child->SetActive(false);
         return;

@@ -23,6 +23,16 @@ constexpr const char* kCheckAtlas = "effect_p/select";
 /// Frames a second of the check mark and of the star glow.
 constexpr int kCheckSpeed = 10;
 constexpr int kEffectSpeed = 20;
+/// The least size a stack count shrinks to: below it the digits cannot be told apart.
+constexpr int kCountFloor = 10;
+
+/// Whether the label's text fits its box on one line at the least size it may shrink to. Measures are linear in the
+/// size, so the width at the label's own size tells.
+bool FitsAtFloor(const engine::Text& label) {
+    const float width =
+        label.PreferredSize(0).x * static_cast<float>(kCountFloor) / static_cast<float>(label.FontSize());
+    return width <= label.GetNode().Size().x;
+}
 
 template <typename T>
 engine::Handle<T> ComponentAt(const engine::Node& root, std::string_view path) {
@@ -48,6 +58,7 @@ void ItemSlot::get() {
     bgImg = ComponentAt<engine::Image>(root, "bg");
     itemImg = ComponentAt<engine::Image>(root, "item");
     count = ComponentAt<engine::Text>(root, "count");
+    if (count) count->SetShrinkToFit(true, kCountFloor);
     itemName = ComponentAt<engine::Text>(root, "name");
     levelText = ComponentAt<engine::Text>(root, "level");
     sellMark = NodeAt(root, "sellMark");
@@ -88,7 +99,7 @@ ItemSlot& ItemSlot::Show(std::shared_ptr<Data::GameItem> item) {
         itemImg->SetSprite(ResourcesLoader::LoadItemImg(row->Id));
         itemImg->SetNativeSize();
     }
-    if (count) count->SetText(thisItem_->Count >= 2 ? UtilsExtend::NumShowChinese(thisItem_->Count) : "");
+    FitCount();
     int32_t star = row->Stars;
     const bool levelled = Extend::IsEquip(thisItem_->ItemType) && thisItem_->StrengthLevel >= 1;
     if (Extend::IsEquip(thisItem_->ItemType)) star = thisItem_->Star;
@@ -176,7 +187,21 @@ ItemSlot& ItemSlot::SetSize(int32_t x, int32_t y) {
 
 ItemSlot& ItemSlot::SetSize(engine::Vec2 size) {
     GetNode().SetSize(size);
+    FitCount();
     return *this;
+}
+
+void ItemSlot::FitCount() {
+    if (!count) return;
+    if (!thisItem_ || thisItem_->Count < 2) return count->SetText("");
+    std::string shown = UtilsExtend::NumShowChinese(thisItem_->Count);
+    count->SetText(shown);
+    if (FitsAtFloor(*count)) return;
+    // The format writes a whole number of units without a point, as "1百亿": "900719百亿" in place of "900719.9百亿".
+    const size_t point = shown.find('.');
+    if (point == std::string::npos) return;
+    const size_t unit = shown.find_first_not_of("0123456789", point + 1);
+    count->SetText(shown.erase(point, unit == std::string::npos ? std::string::npos : unit - point));
 }
 
 ItemSlot& ItemSlot::ClickEventOpenDialog() {

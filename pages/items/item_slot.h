@@ -68,6 +68,9 @@ public:
     engine::Handle<engine::Node> sellMark, takeMark, unknowMark;
 
 private:
+    /// The stack count of the record shown, as long as the slot has room for; none below 2.
+    void FitCount();
+
     std::shared_ptr<Data::GameItem> thisItem_;
     bool bound_ = false;
 };

@@ -225,6 +225,8 @@ void TipsNode::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>
     PlaceMessage(topPosition, msgSizeSmall, line);
     if (itemLayOut) UtilsExtend::CloseAllChild(*itemLayOut, false);
     Show(itemWin, true);
+    // An empty list says so, rather than showing a blank well.
+    if (engine::Node* empty = itemWin ? itemWin->Find("Empty") : nullptr) empty->SetActive(items.empty());
     const uint64_t show = show_;
     if (cancelCall) {
         SetButtons(true, true, false);
@@ -255,6 +257,8 @@ void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameI
     PlaceMessage(topPosition, msgSizeSmall, line);
     if (itemLayOut) UtilsExtend::CloseAllChild(*itemLayOut, false);
     Show(itemWin, true);
+    // An empty list says so, rather than showing a blank well.
+    if (engine::Node* empty = itemWin ? itemWin->Find("Empty") : nullptr) empty->SetActive(items.empty());
     SetButtons(true, true, false);
     const uint64_t show = show_;
     auto picked_item = std::make_shared<std::shared_ptr<Data::GameItem>>();

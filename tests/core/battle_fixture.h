@@ -114,6 +114,9 @@ public:
     void Tint(bool, float) override {}
     void PunchScale() override {}
     void HitText(battle::TextTone tone, const std::string& text, bool) override { texts.emplace_back(tone, text); }
+    void HealText(std::string_view word, int64_t amount) override {
+        texts.emplace_back(battle::TextTone::Heal, std::string(word) + "+" + std::to_string(amount));
+    }
     void SkillText(battle::TextTone, const std::string&, bool) override {}
     void PlaySound(std::string_view, float) override {}
     void LevelUpEffect() override {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -182,17 +183,27 @@ TEST_F(BattleScreenTest, HealingIsMergedAndKeptFew) {
     const engine::Rect whole = page.WorldBounds();
     const auto lanes = std::make_shared<battle::BattleScreen::TextLanes>();
     const engine::Vec2 middle = whole.Center();
-    screen.RiseText("+40", battle::TextTone::Heal, middle, false, lanes);
-    screen.RiseText("+2", battle::TextTone::Heal, middle, false, lanes);
-    screen.RiseText("吸血+5", battle::TextTone::Heal, middle, false, lanes);
+    screen.RiseHeal("", 40, middle, lanes);
+    screen.RiseHeal("", 2, middle, lanes);
+    screen.RiseHeal("吸血", 5, middle, lanes);
     EXPECT_EQ(shown(), (std::vector<std::string>{"+42", "吸血+5"}));
+    // The sum is the fighter's, not read back from what is shown. It grows within the room its text was placed with;
+    // beyond, the next one rises apart.
+    screen.RiseHeal("吸血", 400, middle, lanes);
+    screen.RiseHeal("吸血", 5000, middle, lanes);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"+42", "吸血+405", "吸血+5000"}));
     Play(1.5);
     EXPECT_TRUE(shown().empty());
+    // Once landed, the next healing starts afresh; a sum stops at the top of a count.
+    screen.RiseHeal("吸血", INT64_MAX - 1, middle, lanes);
+    screen.RiseHeal("吸血", 3, middle, lanes);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"吸血+" + std::to_string(INT64_MAX)}));
+    Play(1.5);
 
     // A crowd spread over the field heals at once.
     for (int fighter = 0; fighter < 15; ++fighter) {
         const engine::Vec2 at{whole.min.x + 80 + 80 * static_cast<float>(fighter), middle.y - 100};
-        screen.RiseText("+7", battle::TextTone::Heal, at, false, std::make_shared<battle::BattleScreen::TextLanes>());
+        screen.RiseHeal("", 7, at, std::make_shared<battle::BattleScreen::TextLanes>());
     }
     EXPECT_EQ(shown().size(), battle::BattleScreen::kHealsAfloat);
     // Blows still rise beside them.

@@ -101,6 +101,30 @@ TEST_F(ItemSlots, ShowsByIdAndCellAndKeepsWhatAShowDoesNotSet) {
     EXPECT_THAT(problems_.Take(), ElementsAre("item is null"));
 }
 
+TEST_F(ItemSlots, AHugeCountDropsItsDecimalWhereTheSlotIsTooSmallForIt) {
+    constexpr int32_t kPill = 1401;
+    constexpr int64_t kHuge = 9'007'199'254'740'991;
+    const struct {
+        float size;
+        const char* count;
+    } cases[] = {
+        {96, "900719.9百亿"},  // the template's size has room for the whole form
+        {62, "900719百亿"},
+        {96, "900719.9百亿"},  // and a slot made large again shows it whole again
+    };
+    slot_->Show(Record(kPill, kHuge, Data::ItemType::CostItem));
+    for (const auto& [size, count] : cases) {
+        slot_->SetSize({size, size});
+        EXPECT_EQ(TextOf("count"), count) << size;
+        // Whatever the form, it fits the slot once shrunk.
+        const auto& label = node_->Get<engine::Text>("count");
+        EXPECT_LE(label.RenderedSize().x, node_->At("count").Size().x + 1) << size;
+    }
+    // Small counts keep their decimal in any slot.
+    slot_->Show(Record(kPill, 123456, Data::ItemType::CostItem));
+    EXPECT_EQ(TextOf("count"), "12.3万");
+}
+
 TEST_F(ItemSlots, ATapShowsTheDescriptionUntilAPageBindsItsOwn) {
     slot_->Show(3009).ClickEventOpenDialog();
     Step();

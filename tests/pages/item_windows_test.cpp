@@ -31,6 +31,8 @@ TEST_F(ItemWindows, KeepEachCellsNameAndCountInsideTheList) {
         }
     }
     EXPECT_EQ(TextAt(shown, "window/itemList/view/con/item1/name"), "白金");
+    // A list with items has no line saying it is empty.
+    EXPECT_FALSE(shown.At("window/itemList/Empty").ActiveSelf());
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST_F(Tips, APickFromAnEmptyListIsRefusedAndOnlyNoCloses) {
     bool picked = false;
     const TipsNode::Showing pick =
         TipsManager::ItemShowFunctionWin({}, "选择物品", [&](const Data::GameItem&) { picked = true; });
+    // The empty list says so.
+    EXPECT_TRUE(NodeOf(pick).At("window/itemList/Empty").ActiveSelf());
     TapAndWait(pick, "window/yesBtn");
     EXPECT_TRUE(pick.Active());
     EXPECT_FALSE(picked);
