@@ -39,7 +39,7 @@ void ShellView::LevelUpEffect(engine::Vec2 position) {
 }
 
 void ShellView::FlyItems(int32_t itemId, int64_t count) {
-    if (TopUI::instance) TopUI::instance->GainAnimation(itemId, count);
+    if (TopUI::instance) TopUI::instance->GoodsAnimation(itemId, count);
 }
 
 void ShellView::Fly(std::string_view text) {

@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <utility>
-
 #include "core/config/config_manager.h"
 #include "core/player/role_data.h"
 #include "engine/scene/node.h"
@@ -177,40 +174,20 @@ void TopUI::LevelUpEffect(engine::Vec2 position) {
     });
 }
 
-TopUI::Kind TopUI::KindOf(int32_t itemId) {
-    if (itemId == DataBase::goldId) return Kind::Coins;
-    return itemId == DataBase::diamondId ? Kind::Premium : Kind::Bag;
-}
-
-int64_t TopUI::InFlightOfKind(int32_t itemId) {
-    return inFlightOfKind_[static_cast<int>(KindOf(itemId))];
-}
-
 void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke) {
-    Fly(itemId, IconCount(itemId, cnt, DataBase::GetRoleData().CurMap), std::move(endInvoke));
-}
-
-void TopUI::GainAnimation(int32_t itemId, int64_t cnt) {
-    const int64_t room = std::max<int64_t>(0, kMostOfAKindAtOnce - InFlightOfKind(itemId));
-    Fly(itemId, std::min(IconCount(itemId, cnt, DataBase::GetRoleData().CurMap), room), {});
-}
-
-void TopUI::Fly(int32_t itemId, int64_t number, std::function<void()> endInvoke) {
     // An item that cannot be drawn flies nothing, and so counts nothing in flight.
     if (!Config_Extend::GetConfigById<PlanTable::Item>(itemId)) return;
     const engine::SpritePtr sprite = ResourcesLoader::LoadItemImg(itemId);
     if (!sprite || !flyContent) return;
-    const Kind kind = KindOf(itemId);
-    const engine::Node* target = kind == Kind::Premium ? diamonCollection.Get()
-                                 : kind == Kind::Coins ? goldCollection.Get()
-                                                       : packagePosition.Get();
-    int64_t& of_kind = inFlightOfKind_[static_cast<int>(kind)];
+    const engine::Node* target = itemId == DataBase::diamondId ? diamonCollection.Get()
+                                 : itemId == DataBase::goldId  ? goldCollection.Get()
+                                                               : packagePosition.Get();
+    const int64_t number = IconCount(itemId, cnt, DataBase::GetRoleData().CurMap);
     engine::Handle<TopUI> self(*this);
     for (int64_t i = 0; i < number; ++i) {
         engine::Node* icon = getFlyImage();
         if (!icon) break;
         ++maxCnt;
-        ++of_kind;
         if (auto* image = icon->GetComponent<engine::Image>()) {
             image->SetSprite(sprite);
             image->SetNativeSize();
@@ -221,10 +198,8 @@ void TopUI::Fly(int32_t itemId, int64_t number, std::function<void()> endInvoke)
         if (offset == engine::Vec2{0, 0}) offset = {1, 1};
         const engine::Vec2 end = target ? target->WorldPosition() : icon->WorldPosition();
         engine::Handle<engine::Node> held(*icon);
-        // The count of the kind is a static's, which outlives every icon.
-        const auto arrived = [self, held, endInvoke, &of_kind] {
+        const auto arrived = [self, held, endInvoke] {
             --maxCnt;
-            --of_kind;
             if (self && held) self->releaseFlyImage(*held);
             if (endInvoke) endInvoke();
         };

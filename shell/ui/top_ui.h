@@ -28,10 +28,6 @@ public:
     static constexpr int32_t kPoolSize = 1000;
     static constexpr int64_t kMostPerCall = 150;
     static constexpr int64_t kMostInFlight = 900;
-    /// At most this many icons of one kind (coins, premium currency, the bag's) fly at once from the player's gains,
-    /// however many and however rich the gains come: a shower that a player can follow with the eye. A hero who fells
-    /// a crowd at a blow sees as many as one who fells a foe at a time, and the field is not buried under them.
-    static constexpr int64_t kMostOfAKindAtOnce = 30;
     /// Coin gains fly one icon for every (stage + this) coins.
     static constexpr int32_t kCoinThinning = 5;
     static constexpr float kBurstRange = 350;
@@ -53,11 +49,6 @@ public:
     /// Flies icons of the item from the middle of the icon layer to its counter or the bag. `endInvoke` runs once
     /// for each icon that arrives. An item without a catalogue row or an icon flies nothing and counts nothing.
     void GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke = {});
-    /// A gain of the player's, flown as GoodsAnimation does but with no more than kMostOfAKindAtOnce icons of its kind
-    /// in flight. The counters show the whole gain all the same: the icons only show it.
-    void GainAnimation(int32_t itemId, int64_t cnt);
-    /// Icons in flight to the counter or the bag that `itemId` flies to.
-    static int64_t InFlightOfKind(int32_t itemId);
     /// How many icons a gain of `cnt` flies now, within the limits.
     static int64_t IconCount(int32_t itemId, int64_t cnt, int32_t curMap);
 
@@ -77,12 +68,6 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    /// Where the icons of an item fly to.
-    enum class Kind { Coins, Premium, Bag };
-    static Kind KindOf(int32_t itemId);
-    /// Flies `number` icons of the item, each running `endInvoke` as it arrives.
-    void Fly(int32_t itemId, int64_t number, std::function<void()> endInvoke);
-
     engine::Routine MakeIcons();
     void Bind(const char* child, std::function<void()> action);
     void PremiumAdvert();
@@ -97,5 +82,4 @@ private:
     std::deque<engine::Handle<engine::Node>> flyImgList;
     std::deque<engine::Handle<engine::Node>> flyBatleImgList;
     bool adInfoShown_ = false;
-    static inline int64_t inFlightOfKind_[3] = {};
 };

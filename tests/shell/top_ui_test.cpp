@@ -50,32 +50,6 @@ TEST_F(TopBar, EachArrivingIconRunsTheEndOnceAndAnUndrawableItemCountsNothing) {
     EXPECT_EQ(TopUI::maxCnt, 0);
 }
 
-TEST_F(TopBar, GainsFlyNoMoreThanOneGainsWorthOfAKindAtOnce) {
-    ASSERT_TRUE(bar_);
-    // A hero felling a crowd at a blow: many rich gains at once.
-    for (int kill = 0; kill < 5; ++kill) {
-        bar_->GainAnimation(DataBase::goldId, 1'000'000);
-        bar_->GainAnimation(DataBase::diamondId, 1'000);
-    }
-    EXPECT_EQ(TopUI::InFlightOfKind(DataBase::goldId), TopUI::kMostOfAKindAtOnce);
-    EXPECT_EQ(TopUI::InFlightOfKind(DataBase::diamondId), TopUI::kMostOfAKindAtOnce);
-    // The bag's gains have room of their own.
-    bar_->GainAnimation(3009, 2);
-    EXPECT_EQ(TopUI::InFlightOfKind(3009), 2);
-    EXPECT_EQ(TopUI::maxCnt, 2 * TopUI::kMostOfAKindAtOnce + 2);
-    // The animation itself keeps only its own limits.
-    bar_->GoodsAnimation(DataBase::diamondId, 10);
-    EXPECT_EQ(TopUI::InFlightOfKind(DataBase::diamondId), TopUI::kMostOfAKindAtOnce + 10);
-
-    // Once they have landed, the next gain flies again.
-    Play(2.2);
-    EXPECT_EQ(TopUI::maxCnt, 0);
-    EXPECT_EQ(TopUI::InFlightOfKind(DataBase::goldId), 0);
-    bar_->GainAnimation(DataBase::goldId, 1'000'000);
-    EXPECT_EQ(TopUI::InFlightOfKind(DataBase::goldId), TopUI::kMostOfAKindAtOnce);
-    Play(2.2);
-}
-
 TEST_F(TopBar, TheLevelUpPlaysOverTheBattleAndIsParkedForTheNext) {
     ASSERT_TRUE(bar_);
     const engine::Vec2 at{400, 300};
