@@ -38,6 +38,8 @@ constexpr std::array<std::string_view, 7> kLeaveNames = {"close", "closeBtn", "C
 constexpr std::string_view kHome = "mainBtnGroup/battleBtn";
 /// Moves that may be spent finding the way home before the screen counts as one that cannot be left.
 constexpr int kLeaveMoves = 24;
+/// The frames each of those moves waits for, which together outlast the longest mask that waits for an answer.
+constexpr int kLeaveFrames = 30;
 /// How often the way home is checked, in moves.
 constexpr int kHomeCheckEvery = 500;
 constexpr double kLongestWait = 4;
@@ -247,19 +249,24 @@ void Runner::FindHome(std::mt19937_64& chance) {
         }
         std::vector<engine::Node*> leaves = Controls();
         std::erase_if(leaves, [](engine::Node* node) { return !IsLeave(*node); });
+        const std::string why = home.empty() ? "not shown" : screen::TapProblem(*home.front());
         if (ExitAsked() && DeclineExit()) {
-            continue;
-        }
-        if (leaves.empty()) {
+            engine::log::Info("monkey on its way back ({}): no to quitting", why);
+        } else if (leaves.empty()) {
+            engine::log::Info("monkey on its way back ({}): back", why);
             Key(SDLK_ESCAPE);
         } else {
-            Tap(*leaves[std::uniform_int_distribution<size_t>(0, leaves.size() - 1)(chance)]);
+            const engine::Node& leave = *leaves[std::uniform_int_distribution<size_t>(0, leaves.size() - 1)(chance)];
+            engine::log::Info("monkey on its way back ({}): tap {}", why, leave.Path());
+            Tap(leave);
         }
-        // Let a closing dialog finish its way out.
-        for (int frame = 0; frame < 30; ++frame) Frame();
+        // Let a closing dialog finish its way out, and a mask that waits for something lift.
+        for (int frame = 0; frame < kLeaveFrames; ++frame) Frame();
     }
-    Fail(fmt::format("the monkey found no way back to the battle in {} moves:\n{}", kLeaveMoves,
-                     screen::TextsOnScreen()));
+    const std::vector<engine::Node*> home = screen::FindShown(kHome);
+    const std::string why = home.empty() ? screen::WhyNotShown(kHome) : screen::TapProblem(*home.front());
+    Fail(fmt::format("the monkey found no way back to the battle in {} moves (the battle's tab: {}):\n{}", kLeaveMoves,
+                     why, screen::TextsOnScreen()));
 }
 
 }  // namespace playtest
