@@ -47,7 +47,9 @@ void InfinityScrollView::Init() {
     const engine::Vec2 view = scrollRect->Viewport().Size();
     itemSize_ = Vertical() ? row.y : row.x;
     const float length = Vertical() ? view.y : view.x;
-    itemGenerate = static_cast<int>(std::ceil(length / (itemSize_ + itemGap))) + 2;
+    // A row template without a size yet (laid out later) cannot say how many rows fill the view: the least pool.
+    const float step = itemSize_ + itemGap;
+    itemGenerate = (step > 0 ? static_cast<int>(std::ceil(length / step)) : 0) + 2;
     Setup();
 }
 
@@ -203,24 +205,24 @@ bool InfinityScrollView::FixFastReload(int index) {
 }
 
 void InfinityScrollView::OnScrollChange() {
-    if (arrayCurrent.empty()) return;
+    const auto held = [this](int row) { return row >= 0 && row < static_cast<int>(arrayCurrent.size()); };
     const int cur = GetIndexRejectSkip(GetCurrentIndex());
-    if (cur == cacheOld) return;
+    if (!held(cur) || cur == cacheOld) return;
     cacheOld = cur;
     if (FixFastReload(cur)) return;
 
     if (!arrayCurrent[cur]) {
         // Back by one row.
         const int target = cur + itemGenerate;
-        if (target > totalNumberItem - 1 || !arrayCurrent[target]) return;
+        if (!held(target) || !arrayCurrent[target]) return;
         arrayCurrent[cur] = std::exchange(arrayCurrent[target], nullptr);
         Reload(*arrayCurrent[cur], cur);
         return;
     }
     const int prev = cur - 1;
-    if (prev < 0 || !arrayCurrent[prev]) return;
+    if (!held(prev) || !arrayCurrent[prev]) return;
     const int target = prev + itemGenerate;
-    if (target > totalNumberItem - 1 || arrayCurrent[target]) return;
+    if (!held(target) || arrayCurrent[target]) return;
     arrayCurrent[target] = std::exchange(arrayCurrent[prev], nullptr);
     Reload(*arrayCurrent[target], target);
 }

@@ -135,6 +135,19 @@ TEST_F(Grid, ScrollingMovesOneViewAndAJumpRebindsThePool) {
     EXPECT_THAT(filled_, ElementsAre(193, 194, 195, 196, 197, 198, 199));
 }
 
+TEST_F(Grid, ARowTemplateWithoutASizeYetMakesTheLeastPoolAndScrollsSafely) {
+    // Laid out later: until then, the rows cannot say how many fill the view.
+    row_.SetPlacement({.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5F, 1}, .size_delta = {0, 0}});
+    auto& grid = Make();
+    grid.itemGap = 0;
+    grid.Setup(40);
+    EXPECT_EQ(grid.PoolSize(), 2);
+    for (const float y : {0.0F, 35.0F, 400.0F, 90.0F, 0.0F}) {
+        content_.SetAnchoredPosition({0, y});
+        Step(2);
+    }
+}
+
 TEST_F(Grid, TheContentLengthIsTruncatedBeforeTheExtraIsAdded) {
     auto& grid = Make();
     grid.itemGap = 30.5F;
