@@ -166,7 +166,8 @@ int InfinityScrollView::GetCurrentIndex() const {
     } else {
         forward = horizontalType == HorizontalType::LeftToRight ? -position.x : position.x;
     }
-    const int index = static_cast<int>(forward / itemSize());
+    // Rows without a size yet are all at the first.
+    const int index = itemSize() > 0 ? static_cast<int>(forward / itemSize()) : 0;
     return std::min(std::max(index, 0), totalNumberItem - 1);
 }
 
