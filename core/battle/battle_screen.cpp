@@ -435,6 +435,7 @@ void BattleScreen::RiseHeal(std::string_view word, int64_t amount, engine::Vec2 
     }
     engine::Node* risen = RiseText(HealLabel(word, amount), TextTone::Heal, at, false, lanes);
     if (!risen || !lanes) return;
+    lanes->heal = risen;
     lanes->heal_word = word;
     lanes->heal_sum = amount;
 }
@@ -477,10 +478,7 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
     rising_.push_back({&node, size, at + move});
     ++afloat_;
     if (lanes) ++lanes->afloat;
-    if (heal) {
-        ++heals_afloat_;
-        if (lanes) lanes->heal = &node;
-    }
+    if (heal) ++heals_afloat_;
     engine::tween::Scale(node, {grown, grown}, kTextGrowSeconds);
     engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node, lanes, heal] {
         --afloat_;

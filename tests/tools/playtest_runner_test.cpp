@@ -63,6 +63,14 @@ struct Quitter final : engine::Component, engine::PointerClickHandler {
     int exit_code = 0;
 };
 
+/// Quits the game by itself once `after` seconds of game time have passed, as an exit that first uploads does.
+struct LateQuitter final : engine::Component {
+    void Update() override {
+        if (engine::Time().game_seconds >= after) engine::app::Quit();
+    }
+    double after = 0;
+};
+
 /// Logs a warning on its first update.
 struct Complainer final : engine::Component {
     void Update() override {
@@ -295,6 +303,19 @@ TEST_F(PlaytestRunner, GoesAwayForAWhileAndQuitsAtTheEnd) {
 TEST_F(PlaytestRunner, AScriptMayEndByQuittingTheGame) {
     Button("Exit", {{100, 100}, {200, 200}}).GetNode().AddComponent<Quitter>();
     EXPECT_EQ(Passes("wait 1\ntap Exit\n"), "");
+    EXPECT_TRUE(loop_->Ended());
+}
+
+TEST_F(PlaytestRunner, WaitsForTheGameToQuitByItselfAndFailsWhenItDoesNot) {
+    Node& exit = Place("Exit", {{0, 0}, {10, 10}});
+    exit.AddComponent<LateQuitter>().after = world_.Time().game_seconds + 1e9;
+    std::optional<Failure> failure = Play("wait 0.5\ntimeout 2\nwait-quit\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 3);
+    EXPECT_THAT(failure->message, HasSubstr("the game was still running after 2 s"));
+
+    exit.GetComponent<LateQuitter>()->after = world_.Time().game_seconds + 3;
+    EXPECT_EQ(Passes("wait-quit\n"), "");
     EXPECT_TRUE(loop_->Ended());
 }
 

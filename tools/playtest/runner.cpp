@@ -141,6 +141,11 @@ void Runner::Do(const Step& step) {
                 Fail(fmt::format("{} was still shown after {} s", Quoted(step.target), limit_seconds_));
             }
             break;
+        case Kind::WaitQuit:
+            // The quit ends the run from within a frame; a game still running at the limit did not quit.
+            PlayUntil([] { return false; });
+            Fail(fmt::format("the game was still running after {} s", limit_seconds_));
+            break;
         case Kind::Away: {
             SDL_Event window{};
             window.type = SDL_WINDOWEVENT;

@@ -48,6 +48,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
         {"wait-for", {Kind::WaitFor, Takes::Path, "wait-for PATH"}},
         {"wait-text", {Kind::WaitText, Takes::Text, "wait-text TEXT"}},
         {"wait-gone", {Kind::WaitGone, Takes::Text, "wait-gone TEXT"}},
+        {"wait-quit", {Kind::WaitQuit, Takes::Nothing, "wait-quit"}},
         {"away", {Kind::Away, Takes::Seconds, "away SECONDS"}},
         {"expect-text", {Kind::ExpectText, Takes::Text, "expect-text TEXT"}},
         {"expect-no-text", {Kind::ExpectNoText, Takes::Text, "expect-no-text TEXT"}},

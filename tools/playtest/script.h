@@ -19,6 +19,7 @@ struct Step {
         WaitFor,
         WaitText,
         WaitGone,
+        WaitQuit,
         Away,
         ExpectText,
         ExpectNoText,

@@ -7,10 +7,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
-
-#include "foundation/web/web_requests.h"
 
 namespace playtest {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Past the time the game waits for an answer to a request of its own.
-constexpr auto kSlowAnswer = std::chrono::duration<double>(UtilsExtend::kPostTimeoutSeconds) + 2s;
+/// What a proxy answers for a service that never did.
+constexpr int kGatewayTimeout = 504;
 /// What a broken proxy or a captive portal might give instead of the protocol.
 constexpr const char* kRubbish = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
 /// The game's requests, and the one whose record `Wrong` answers them all with: the notice, which takes no record.
@@ -48,10 +48,18 @@ struct ServiceFront::State {
     int port = 0;
     std::string address;
     std::atomic<Mood> mood = Mood::Well;
+    /// Wakes the requests held while slow, when the mood changes or the front stops.
+    std::mutex held_mutex;
+    std::condition_variable held;
+    bool stopping = false;
     std::unique_ptr<httplib::Server> server;
     std::jthread thread;
 
     void Listen() {
+        {
+            const std::lock_guard lock(held_mutex);
+            stopping = false;
+        }
         server = std::make_unique<httplib::Server>();
         server->Get(
             ".*", [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
@@ -69,20 +77,43 @@ struct ServiceFront::State {
 
     void Stop() {
         if (!server) return;
+        {
+            const std::lock_guard lock(held_mutex);
+            stopping = true;
+        }
+        held.notify_all();
         server->stop();
         thread = {};
         server.reset();
     }
 
-    void Answer(const httplib::Request& request, httplib::Response& response) const {
+    /// Sets the mood and lets go of the requests held while slow.
+    void SetMood(Mood next) {
+        {
+            const std::lock_guard lock(held_mutex);
+            mood = next;
+        }
+        held.notify_all();
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
         const Mood now = mood;
-        if (now == Mood::Slow) std::this_thread::sleep_for(kSlowAnswer);
+        const bool game_request = request.path.starts_with(kGameRequests);
+        if (now == Mood::Slow && game_request) {
+            // A script changes the mood only once the game has stopped waiting, so whatever the load this comes after
+            // the game gave up. Were the request handed on then, an upload given up on could reach the service after
+            // a later one.
+            std::unique_lock lock(held_mutex);
+            held.wait(lock, [this] { return mood != Mood::Slow || stopping; });
+            response.status = kGatewayTimeout;
+            return;
+        }
         if (now == Mood::Rubbish) {
             response.set_content(kRubbish, "text/html");
             return;
         }
         std::string path = httplib::append_query_params(request.path, request.params);
-        if (now == Mood::Wrong && path.starts_with(kGameRequests)) path = kOtherRequest;
+        if (now == Mood::Wrong && game_request) path = kOtherRequest;
 
         httplib::Headers headers;
         for (const char* name : kPassedOn) {
@@ -144,7 +175,7 @@ void ServiceFront::SetMood(std::string_view word) {
     } else if (!state_->server) {
         state_->Listen();
     }
-    state_->mood = mood;
+    state_->SetMood(mood);
 }
 
 }  // namespace playtest

@@ -15,7 +15,9 @@ public:
         Well,
         /// Not there: nothing listens on its port.
         Down,
-        /// Answers, as it should, but only after the game has stopped waiting.
+        /// Holds each of the game's requests until the mood changes, which a script does once the game has stopped
+        /// waiting, and then lets it go unanswered: the service never hears of it, so that what the game sends once it
+        /// is well is all the service has. Downloads pass.
         Slow,
         /// Answers a page that is not the protocol.
         Rubbish,
@@ -28,7 +30,7 @@ public:
     /// Listens on a free port of the loopback, in front of `service` (HOST:PORT). Throws std::runtime_error when it
     /// cannot.
     explicit ServiceFront(std::string service);
-    /// Finishes the requests in hand; a slow one takes its time.
+    /// Finishes the requests in hand, letting go of those held while slow.
     ~ServiceFront();
 
     /// HOST:PORT, which stays the same whatever the mood.
