@@ -223,9 +223,22 @@ engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* pr
         node.SetAsLastSibling();
         return node;
     }
+    return Make(prefab, layer);
+}
+
+engine::Node& BattleScreen::Make(const char* prefab, engine::Node& layer) {
     const auto found = engine::FindAsset<engine::Prefab>(std::string("prefab_p/") + prefab);
     if (!found) throw std::runtime_error(std::string("prefab not found in ：") + prefab);
     return engine::Instantiate(*found->root, layer);
+}
+
+engine::Node& BattleScreen::Measuring(engine::Node*& measuring, const char* prefab) {
+    if (!measuring) {
+        measuring = &Make(prefab, *texts_);
+        measuring->SetWorldPosition(kParked);
+        measuring->SetActive(false);
+    }
+    return *measuring;
 }
 
 void BattleScreen::Park(std::deque<engine::Node*>& pool, engine::Node& node) {
@@ -446,13 +459,10 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
     if (afloat_ > kTextsAfloat) return nullptr;
     if (heal && heals_afloat_ >= kHealsAfloat) return nullptr;
     if (lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
-    // Measured on a text of the pool, which is put back unused when there is no room for it.
-    engine::Node& node = Take(hit_pool_, "fly/bloodHit", *texts_);
-    auto& label = node.Get<engine::Text>();
-    label.SetText(heal ? text + kHealRoom : text);
+    auto& measuring = Measuring(hit_measuring_, "fly/bloodHit").Get<engine::Text>();
+    measuring.SetText(heal ? text + kHealRoom : text);
     const float grown = heal ? kHealScale : critical ? kCriticalScale : kNormalScale;
-    const engine::Vec2 size = label.PreferredSize(kTextWidth) * grown;
-    label.SetText(text);
+    const engine::Vec2 size = measuring.PreferredSize(kTextWidth) * grown;
     // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
     // the last taken, and without room in any the text does not come.
     at.y += size.y / 2;
@@ -469,10 +479,10 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
         if (lanes) lanes->next = lane + 1;
         break;
     }
-    if (tried == tries) {
-        Park(hit_pool_, node);
-        return nullptr;
-    }
+    if (tried == tries) return nullptr;
+    engine::Node& node = Take(hit_pool_, "fly/bloodHit", *texts_);
+    auto& label = node.Get<engine::Text>();
+    label.SetText(text);
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
     rising_.push_back({&node, size, at + move});
@@ -492,12 +502,11 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
 }
 
 void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftward) {
-    engine::Node& node = Take(name_pool_, "fly/skillText", *texts_);
-    auto& label = node.Get<engine::Text>();
-    label.SetText(name);
-    label.SetColor(ToneColour(TextTone::SkillName));
+    engine::Node& measuring = Measuring(name_measuring_, "fly/skillText");
+    measuring.Get<engine::Text>().SetText(name);
     // Its lower edge starts at `at`, so that the whole name stays above what lies below.
-    const engine::Vec2 size{label.PreferredSize(kTextWidth).x, node.WorldBounds().Size().y};
+    const engine::Vec2 size{measuring.Get<engine::Text>().PreferredSize(kTextWidth).x,
+                            measuring.WorldBounds().Size().y};
     const engine::Vec2 way{leftward ? -kSideTextMove.x : kSideTextMove.x, kSideTextMove.y};
     // A name cast while another still rises there goes above it where there is room.
     engine::Vec2 start;
@@ -511,7 +520,11 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
         if (level == 0 || room) std::tie(start, move) = std::pair{higher, higher_move};
     }
     // Without room a name would be written over other names and numbers, and none of them could be read.
-    if (!room) return Park(name_pool_, node);
+    if (!room) return;
+    engine::Node& node = Take(name_pool_, "fly/skillText", *texts_);
+    auto& label = node.Get<engine::Text>();
+    label.SetText(name);
+    label.SetColor(ToneColour(TextTone::SkillName));
     node.SetWorldPosition(start);
     // The numbers keep clear of it.
     rising_.push_back({&node, size, start + move});

@@ -109,6 +109,10 @@ private:
 
     /// A node of the pool, or a new one of the template in `layer`.
     engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer);
+    static engine::Node& Make(const char* prefab, engine::Node& layer);
+    /// A text of the template that is never shown, on which a text is measured before there is room for it: a text
+    /// refused for want of room takes nothing from the pool.
+    engine::Node& Measuring(engine::Node*& measuring, const char* prefab);
     /// Whether a text of `size` at `at` would cover one afloat, or cross a name label on its way by `move`.
     bool Covers(engine::Vec2 at, engine::Vec2 size, engine::Vec2 move) const;
     void Land(engine::Node& node);
@@ -131,6 +135,8 @@ private:
     std::deque<engine::Node*> effect_pool_;
     std::deque<engine::Node*> hit_pool_;
     std::deque<engine::Node*> name_pool_;
+    engine::Node* hit_measuring_ = nullptr;
+    engine::Node* name_measuring_ = nullptr;
     std::map<int, engine::Node*> looping_;
     std::vector<Afloat> rising_;
     std::vector<engine::Handle<engine::Node>> labels_;
