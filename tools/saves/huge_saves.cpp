@@ -15,8 +15,9 @@
 
 // "huge": the late character pushed to the top of all that a screen shows, for looking at every page with its widest
 // texts: a name as long as the creation page takes, the last level and stage, gold and diamonds near the most a count
-// holds, every kind of item in the bag (so the longest names of the tables come along), every piece strengthened to
-// the top and the best of them worn, every skill learned at its top, the training, meridians and manor at theirs.
+// holds, every stage's atlas full, every kind of item in the bag (so the longest names of the tables come along),
+// every piece strengthened to the top and the best of them worn, every skill learned at its top, the training,
+// meridians and manor at theirs.
 //
 // "huge_due": the same character a step short of the top where a window only comes on the way there, and with work
 // long done that it has not yet been paid for: the piece that its bag shows first a point short of the last
@@ -76,6 +77,13 @@ void Top(DataBase::RoleData& role, bool due) {
     const int32_t last_stage = ConfigManager::GetConfigList<PlanTable::GameMap>().back()->Id;
     for (int32_t stage = 1; stage < last_stage; ++stage) role.NewEnterMap(stage);
     role.CurMap = last_stage;
+    // Every stage's atlas filled to its last tier by its boss, the monster worth the most points.
+    for (int32_t stage = 1; stage <= last_stage; ++stage) {
+        const auto* tiers = ConfigManager::mapCnfListDic.Find(stage);
+        const int32_t boss = saves::BestAtlasMonster(stage);
+        if (!tiers || tiers->empty() || boss == 0) continue;
+        while (role.MapRecordDic[stage] < tiers->back()->AtlasIntegral) role.AddMapPoint(boss);
+    }
     role.GoldCnt = kHugeCount;
     role.DiamondCnt = kHugeCount;
     role.CostGold = kHugeCount;
