@@ -158,6 +158,9 @@ void Top(DataBase::RoleData& role, bool due) {
     role.LianDanLuLevel = due ? furnace - 1 : furnace;
     if (!due) return;
 
+    // Back on the first stage, whose few drops leave the windows and the brew's flight to the bag in plain sight.
+    role.CurMap = 1;
+
     role.BiaoCheDataList.clear();
     for (const int32_t id : kDueOffers) {
         role.BiaoCheDataList.push_back(std::make_shared<Data::BiaoCheData>(Data::BiaoCheData{.CnfId = id}));
