@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/battle/battle_manager.h"
@@ -25,8 +29,12 @@
 
 // An hour of battle on the battle page, drawn frame by frame on the virtual clock as the game draws it: after half
 // an hour's warm-up the page holds no more nodes and audio sources than it did then, and no more tweens run or
-// tasks wait at the busiest moment. The
-// fighter is the armed swordsman of the prepared save `mid` on stage 25, who holds his own through waves and elites.
+// tasks wait at the busiest moment. The fighter is the armed swordsman of the prepared save `mid` on stage 25, who
+// holds his own through waves and elites.
+//
+// The page's pools (fighters, effects, rising texts) make a member whenever all of theirs are in use, so each holds
+// as many as its busiest crowd so far, and a crowd of rising texts one larger than any of the warm-up's may come at
+// any time. Such growth is not counted: a pool's members count only beyond the most it ever had in use at once.
 namespace {
 
 constexpr double kWarmUpSeconds = 30 * 60;
@@ -37,7 +45,65 @@ constexpr double kFrameSeconds = 1.0 / 10;
 /// How often the figures are read, within the hour.
 constexpr double kReadEverySeconds = 10;
 
+/// The page's pools: the layer, by path, whose children of the template's name are its members. A parked member is
+/// inactive.
+struct PoolLayer {
+    std::string_view layer;
+    std::string_view member;
+    std::string_view prefab;
+};
+constexpr std::array<PoolLayer, 4> kPools{{
+    {"battleField/rolePool", "big", "prefab_p/battle/big"},
+    {"effectPool", "fly", "prefab_p/fly/fly"},
+    {"hitTextPool", "bloodHit", "prefab_p/fly/bloodHit"},
+    {"hitTextPool", "skillText", "prefab_p/fly/skillText"},
+}};
+
+int TreeSize(const engine::Node& node) {
+    int size = 1;
+    for (const auto& child : node.Children()) size += TreeSize(*child);
+    return size;
+}
+
+/// The most members of each pool in use at once, read after every frame.
+class Crowds {
+public:
+    explicit Crowds(engine::Node& page) {
+        for (const PoolLayer& pool : kPools) {
+            const auto prefab = engine::FindAsset<engine::Prefab>(std::string(pool.prefab));
+            if (!prefab) throw std::runtime_error("a pooled template is missing");
+            pools_.push_back({&page.At(pool.layer), pool.member, TreeSize(*prefab->root)});
+        }
+    }
+
+    void Read() {
+        for (Pool& pool : pools_) {
+            const int in_use = static_cast<int>(std::ranges::count_if(pool.layer->Children(), [&](const auto& child) {
+                return child->Name() == pool.member && child->ActiveSelf();
+            }));
+            pool.busiest = std::max(pool.busiest, in_use);
+        }
+    }
+
+    /// The nodes that members enough for the busiest crowds so far take.
+    int Needed() const {
+        int needed = 0;
+        for (const Pool& pool : pools_) needed += pool.busiest * pool.member_size;
+        return needed;
+    }
+
+private:
+    struct Pool {
+        engine::Node* layer;
+        std::string_view member;
+        int member_size;
+        int busiest = 0;
+    };
+    std::vector<Pool> pools_;
+};
+
 struct Census {
+    /// Nodes, less those of the pooled members that the busiest crowds so far needed.
     int nodes = 0;
     int tweens = 0;
     int sources = 0;
@@ -60,9 +126,10 @@ void CountTree(const engine::Node& node, Census& census) {
     for (const auto& child : node.Children()) CountTree(*child, census);
 }
 
-Census Count(engine::World& world) {
+Census Count(engine::World& world, const Crowds& crowds) {
     Census census;
     CountTree(world.Root(), census);
+    census.nodes -= crowds.Needed();
     census.tweens = engine::tween::Count();
     census.tasks = TaskHelper::PendingCount();
     return census;
@@ -91,13 +158,16 @@ const bench::Topic kBattleScreen("battle_screen", [](bench::Report& report) {
     ui.AddComponent<TaskHelper>();
     const auto page = engine::FindAsset<engine::Prefab>("prefab_p/battle/battlePage");
     if (!page) throw std::runtime_error("the battle page's template is missing");
-    engine::Instantiate(*page->root, world.Root());
+    Crowds crowds(engine::Instantiate(*page->root, world.Root()));
     battle::BattleManager::GetInstance()->StartBattle();
 
     const auto play = [&](double seconds, Census* peak) {
         for (double played = 0; played < seconds; played += kReadEverySeconds) {
-            for (double frame = 0; frame < kReadEverySeconds; frame += kFrameSeconds) loop.RunFrame();
-            if (peak) peak->Widen(Count(world));
+            for (double frame = 0; frame < kReadEverySeconds; frame += kFrameSeconds) {
+                loop.RunFrame();
+                crowds.Read();
+            }
+            if (peak) peak->Widen(Count(world, crowds));
         }
     };
     Census warm;
@@ -107,9 +177,11 @@ const bench::Topic kBattleScreen("battle_screen", [](bench::Report& report) {
     play(kHourSeconds, &hour);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    // Nodes and sources are pooled, so they grow only to the busiest moment's need; tweens and tasks come and go with
-    // the blows, so their busiest moment may differ a little by chance.
-    report.Add("hour_new_nodes", hour.nodes - warm.nodes, 0);
+    // Sources are pooled too, but few and all in use at the first blows; tweens and tasks come and go with the blows,
+    // so their busiest moment may differ a little by chance.
+    // A member made and parked within one frame is never seen in use; once a busier crowd takes it the count falls,
+    // which is no growth.
+    report.Add("hour_new_nodes", std::max(0, hour.nodes - warm.nodes), 0);
     report.Add("hour_new_audio_sources", hour.sources - warm.sources, 0);
     report.Add("hour_busiest_tweens_share_of_warm_up", static_cast<double>(hour.tweens) / warm.tweens, 1.25);
     report.Add("hour_busiest_tasks_share_of_warm_up", static_cast<double>(hour.tasks) / static_cast<double>(warm.tasks),
