@@ -21,8 +21,9 @@ const engine::ComponentType<StorageBoxPage> kType("StorageBoxPage");
 namespace Box = Pages::StorageBox;
 
 constexpr int32_t kSlotSize = 72;
-/// How far a slot's name may reach beyond its sides: eight slots a shelf leave less room than other grids.
-constexpr float kNameOverhang = 10;
+/// How far a slot's name may reach beyond its sides: eight slots a shelf leave less room than other grids, and a
+/// name of five shrinks to this width, keeping a clear gap to the next so that neighbours never read as one.
+constexpr float kNameOverhang = 5;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "foundation/screen/child_lists.h"
 #include "shell/ui/resources_loader.h"
@@ -219,6 +220,14 @@ void TipsNode::loadList(
     }
 }
 
+void TipsNode::ShowListBar() {
+    engine::Node* bar = itemWin ? itemWin->Find("Bar") : nullptr;
+    const auto* grid = itemLayOut ? itemLayOut->GetComponent<engine::GridLayout>() : nullptr;
+    const engine::Node* view = itemLayOut ? itemLayOut->Parent() : nullptr;
+    if (!bar || !grid || !view) return;
+    bar->SetActive(grid->PreferredSize().y > view->Size().y);
+}
+
 void TipsNode::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& line,
                                std::function<void()> afterCall, std::function<void()> cancelCall) {
     initAllNodeState();
@@ -248,6 +257,7 @@ void TipsNode::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>
         BindBackground(closed);
     }
     if (!items.empty()) loadList(items, {});
+    ShowListBar();
 }
 
 void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& line,
@@ -271,6 +281,7 @@ void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameI
         CloseTips(show);
         if (cancelCall) cancelCall();
     });
+    ShowListBar();
     if (items.empty()) return;
     loadList(items, [this, picked_item](engine::Node& cell, const std::shared_ptr<Data::GameItem>& item) {
         engine::Handle<engine::Node> held(cell);
@@ -282,6 +293,7 @@ void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameI
             if (ItemCellView::current) ItemCellView::current->SetCheck(*held, true);
         });
     });
+    ShowListBar();
 }
 
 void TipsNode::EndMask(uint64_t show) {

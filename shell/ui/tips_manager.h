@@ -102,6 +102,8 @@ private:
     void openLoading();
     void loadList(const std::vector<std::shared_ptr<Data::GameItem>>& items,
                   const std::function<void(engine::Node& cell, const std::shared_ptr<Data::GameItem>&)>& childAction);
+    /// Shows the list's bar only when its rows reach beyond the well, so that a list all in sight keeps a clean edge.
+    void ShowListBar();
     void PlaceMessage(engine::Vec2 position, engine::Vec2 size, const std::string& text);
     /// Binds one of the window's buttons to act on the present show only.
     void BindButton(engine::Node* button, std::function<void()> action);

@@ -35,4 +35,24 @@ TEST_F(ItemWindows, KeepEachCellsNameAndCountInsideTheList) {
     EXPECT_FALSE(shown.At("window/itemList/Empty").ActiveSelf());
 }
 
+TEST_F(ItemWindows, ShowTheListsBarOnlyWhenRowsLieBeyondTheWell) {
+    // A row of six fits the well; the seventh item starts a row below it.
+    for (const int count : {1, 6, 7, 9}) {
+        std::vector<std::shared_ptr<Data::GameItem>> items;
+        for (int32_t id = 1331; id < 1331 + count; ++id) {
+            items.push_back(std::make_shared<Data::GameItem>(
+                Data::GameItem{.Uid = id, .ItemId = id, .ItemType = Data::ItemType::Goods, .Count = 1}));
+        }
+        for (const bool pick : {false, true}) {
+            const TipsNode::Showing window = pick ? TipsManager::ItemShowFunctionWin(items, "请选择投入材料", {})
+                                                  : TipsManager::ItemShowWindows(items, "恭喜获得");
+            Play(0.1);
+            EXPECT_EQ(window.Node()->GetNode().At("window/itemList/Bar").ActiveInHierarchy(), count > 6)
+                << count << " items, " << (pick ? "pick" : "list");
+            window.EndMask();
+            Play(0.1);
+        }
+    }
+}
+
 }  // namespace

@@ -19,19 +19,6 @@ constexpr int32_t kTiers = 10;
 /// A tier fewer for every five stages further on.
 constexpr int32_t kStagesPerTier = 5;
 
-/// The monster of the stage's atlas that gives the most points.
-int32_t BestMonster(int32_t stage) {
-    int32_t best = 0;
-    int32_t bestPoints = 0;
-    for (const auto& [monster, atlas] : ConfigManager::mapTuJianDic) {
-        if (atlas.showCnf && atlas.showCnf->Sign == stage && atlas.point > bestPoints) {
-            best = monster;
-            bestPoints = atlas.point;
-        }
-    }
-    return best;
-}
-
 const saves::Dresser kEscort("late", 30, [](DataBase::RoleData& role) {
     role.BiaoCheDataList.clear();
     for (const int32_t id : kOffers) {
@@ -41,7 +28,7 @@ const saves::Dresser kEscort("late", 30, [](DataBase::RoleData& role) {
 
     for (int32_t stage = 1; stage <= kLastStage; ++stage) {
         const auto* tiers = ConfigManager::mapCnfListDic.Find(stage);
-        const int32_t monster = BestMonster(stage);
+        const int32_t monster = saves::BestAtlasMonster(stage);
         if (!tiers || tiers->empty() || monster == 0) continue;
         const int32_t reached = std::max(0, kTiers - (stage - 1) / kStagesPerTier);
         // Halfway from the last tier reached to the next.

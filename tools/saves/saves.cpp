@@ -3,6 +3,8 @@
 #include <map>
 #include <tuple>
 
+#include "core/config/config_manager.h"
+
 namespace saves {
 namespace {
 
@@ -22,6 +24,18 @@ bool DressUp(const std::string& save, DataBase::RoleData& role) {
     if (found == Registry().end()) return false;
     for (const auto& [rank, dress] : found->second) dress(role);
     return true;
+}
+
+int32_t BestAtlasMonster(int32_t stage) {
+    int32_t best = 0;
+    int32_t bestPoints = 0;
+    for (const auto& [monster, atlas] : PlanTable::ConfigManager::mapTuJianDic) {
+        if (atlas.showCnf && atlas.showCnf->Sign == stage && atlas.point > bestPoints) {
+            best = monster;
+            bestPoints = atlas.point;
+        }
+    }
+    return best;
 }
 
 std::vector<std::string> Names() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/player/role_data.h"
 
@@ -24,6 +26,9 @@ bool DressUp(const std::string& save, DataBase::RoleData& role);
 /// The late character alone, as no other dresser has made it: level 60 on stage 50, every stage before it cleared,
 /// with much gold and diamonds. For a save whose journey must not move with what the late save is given.
 void MakeLate(DataBase::RoleData& role);
+
+/// The monster of the stage's atlas that gives the most points; 0 when the stage has none.
+int32_t BestAtlasMonster(int32_t stage);
 
 /// The names of the saves, in order.
 std::vector<std::string> Names();
