@@ -79,6 +79,8 @@ Viewport Viewport::Fit(int width, int height) {
 
 Renderer::Renderer(SDL_Renderer& renderer)
     : sdl_(renderer), id_(next_renderer_id++), sprites_(renderer), glyphs_(renderer) {
+    SDL_RendererInfo info{};
+    round_corners_ = SDL_GetRendererInfo(&sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&sdl_, &width, &height);
@@ -174,6 +176,9 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
     if (cache.renderer != id_) cache.stale = true;
     const float density = visual.DependsOnDensity() ? view_.scale * ScaleStep(to_world) : view_.scale;
     if (visual.DependsOnDensity() && cache.density != density) cache.stale = true;
+    // A scale outside the range is better served by another copy of a picture.
+    const float scale = view_.scale * std::max(to_world.x_axis.Length(), to_world.y_axis.Length());
+    if (scale < cache.least_scale || scale > cache.most_scale) cache.stale = true;
 
     if (cache.stale) {
         // Nothing is laid out for a node that is off the screen.
@@ -185,7 +190,9 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         cache.local.clear();
         cache.indices.clear();
         cache.runs.clear();
-        DrawList list(cache, sprites_, glyphs_, density);
+        cache.least_scale = 0;
+        cache.most_scale = INFINITY;
+        DrawList list(cache, sprites_, glyphs_, density, scale);
         // The node's path is spelled out only when it is logged: building it for every visual drawn cost a busy
         // field more than its drawing.
         try {
@@ -239,11 +246,21 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     // Glyphs keep their texels on whole pixels, as long as nothing turns them.
     if (to_pixels.x_axis.y == 0 && to_pixels.y_axis.x == 0) {
         for (const DrawRun& run : cache.runs) {
-            if (!run.snap) continue;
-            for (int i = run.first_vertex; i + 3 < run.first_vertex + run.vertex_count; i += 4) {
-                const Vec2 corner = cache.screen[i + 3].position;
-                const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
-                for (int j = i; j < i + 4; ++j) cache.screen[j].position += shift;
+            if (run.snap) {
+                for (int i = run.first_vertex; i + 3 < run.first_vertex + run.vertex_count; i += 4) {
+                    const Vec2 corner = cache.screen[i + 3].position;
+                    const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+                    for (int j = i; j < i + 4; ++j) cache.screen[j].position += shift;
+                }
+            } else if (round_corners_) {
+                // The software renderer copies an upright quad as a rectangle whose corner and size it cuts to
+                // whole pixels each on its own, which opens a gap of a pixel between quads that meet, such as the
+                // slices of a frame. Corners on whole pixels meet exactly; and a picture whose size then matches
+                // its copy's is copied without scaling.
+                for (int i = run.first_vertex; i < run.first_vertex + run.vertex_count; ++i) {
+                    Vec2& corner = cache.screen[i].position;
+                    corner = {std::round(corner.x), std::round(corner.y)};
+                }
             }
         }
     }

@@ -102,6 +102,8 @@ private:
     void TellVisibility();
 
     SDL_Renderer& sdl_;
+    /// Whether upright quads are moved onto whole pixels, corner by corner, as drawing in software needs.
+    bool round_corners_ = false;
     /// Which textures a cache's vertices may refer to: anew whenever the sprites' pages are cleared.
     uint64_t id_;
     SpriteAtlas sprites_;
