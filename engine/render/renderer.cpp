@@ -278,6 +278,11 @@ void Renderer::Submit() {
 }
 
 void Renderer::Resubmit() {
+    if (sprites_.Generation() != sprites_generation_) {
+        // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
+        batches_.clear();
+        return;
+    }
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data());
     for (const Batch& batch : batches_) {
         SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&batch.clip));

@@ -79,7 +79,8 @@ public:
     /// Draws the tree at `width` × `height` and writes a PNG. False, with an error logged, when that fails.
     bool Screenshot(const Node& root, const std::filesystem::path& file, int width, int height);
 
-    /// Sends the last frame's batches to SDL again, as they are: what drawing costs without the tree.
+    /// Sends the last frame's batches to SDL again, as they are: what drawing costs without the tree. Nothing once
+    /// the sprites' pages were cleared after that frame.
     void Resubmit();
     const Stats& LastFrame() const { return stats_; }
 

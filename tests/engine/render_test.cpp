@@ -345,6 +345,22 @@ TEST_F(RenderTest, ClearedSpritePagesFillAgainWithWhatIsShown) {
     EXPECT_GT(renderer_->Sprites().TextureBytes(), 0U);
 }
 
+TEST_F(RenderTest, AFrameIsNotSentAgainOnceItsPagesAreCleared) {
+    Box("red", {{100, 100}, {200, 200}}, {1, 1, 1, 1}).SetSprite(MakeSprite(8, 8, {8, 8}, {}, [](int, int) {
+        return kRed;
+    }));
+    Frame();
+    renderer_->Sprites().Clear();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    renderer_->Resubmit();
+    SDL_RenderPresent(sdl_);
+    EXPECT_TRUE(At({150, 150}).Near(kBlack)) << At({150, 150});
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+    Frame();
+    EXPECT_TRUE(At({150, 150}).Near(kRed)) << "drawn again from the new pages";
+}
+
 TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     // Each picture needs a page of its own; the atlas may keep one.
     constexpr int kLarge = 1500;
