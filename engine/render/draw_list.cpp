@@ -52,10 +52,11 @@ Vec2 Extent(std::span<const Vec2> points) {
 DrawList::DrawList(DrawCache& cache, SpriteAtlas& sprites, GlyphAtlas& glyphs, float density, float scale)
     : cache_(cache), sprites_(sprites), glyphs_(glyphs), density_(density), scale_(scale) {}
 
-DrawRun& DrawList::RunFor(SDL_Texture* texture, bool snap) {
-    if (cache_.runs.empty() || cache_.runs.back().texture != texture || cache_.runs.back().snap != snap) {
-        cache_.runs.push_back(
-            {texture, static_cast<int>(cache_.indices.size()), 0, static_cast<int>(cache_.local.size()), 0, snap});
+DrawRun& DrawList::RunFor(SDL_Texture* texture, bool snap, bool plain) {
+    if (cache_.runs.empty() || cache_.runs.back().texture != texture || cache_.runs.back().snap != snap ||
+        cache_.runs.back().plain != plain) {
+        cache_.runs.push_back({texture, static_cast<int>(cache_.indices.size()), 0,
+                               static_cast<int>(cache_.local.size()), 0, snap, plain});
     }
     return cache_.runs.back();
 }
@@ -69,7 +70,15 @@ void DrawList::Quad(const Sprite* sprite, Rect area, Rect uv, Color color, std::
     // rectangle, and in the other order reads outside it.
     const Vec2 corners[] = {{area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}, area.min};
     const Vec2 shares[] = {{uv.min.x, uv.max.y}, uv.max, {uv.max.x, uv.min.y}, uv.min};
-    Fan(sprite, corners, shares, color, span);
+    if (sprite) return Fan(sprite, corners, shares, color, span);
+    const TextureRegion& white = sprites_.White();
+    if (!white.texture || color.a <= 0) return;
+    DrawRun& run = RunFor(white.texture, false, true);
+    const int base = static_cast<int>(cache_.local.size());
+    for (const Vec2 corner : corners) Push(corner, white.texels.min, color);
+    cache_.indices.insert(cache_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    run.index_count = static_cast<int>(cache_.indices.size()) - run.first_index;
+    run.vertex_count = static_cast<int>(cache_.local.size()) - run.first_vertex;
 }
 
 void DrawList::Fan(const Sprite* sprite, std::span<const Vec2> points, std::span<const Vec2> uvs, Color color,

@@ -36,6 +36,9 @@ struct DrawRun {
     int vertex_count = 0;
     /// Glyphs: each quad of the run is moved onto whole pixels, so that its texels meet the screen's one to one.
     bool snap = false;
+    /// Quads of plain colour, each four corners in Quad's order: drawn in software as filled rectangles where they
+    /// stand upright and opaque, which costs a fraction of blending them.
+    bool plain = false;
 };
 
 /// What a visual drew last, in its node's space and on the screen. The renderer keeps it until the visual changes.
@@ -89,7 +92,7 @@ public:
     GlyphAtlas& Glyphs() { return glyphs_; }
 
 private:
-    DrawRun& RunFor(SDL_Texture* texture, bool snap);
+    DrawRun& RunFor(SDL_Texture* texture, bool snap, bool plain = false);
     void Push(Vec2 position, Vec2 uv, Color color);
 
     DrawCache& cache_;

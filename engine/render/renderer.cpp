@@ -110,6 +110,7 @@ void Renderer::Draw(const Node& root) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    fills_.clear();
 
     SDL_RenderSetClipRect(&sdl_, nullptr);
     const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
@@ -219,12 +220,50 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), cache.screen.begin(), cache.screen.end());
     for (const DrawRun& run : cache.runs) {
-        if (batches_.empty() || batches_.back().texture != run.texture || !SameRect(batches_.back().clip, clip)) {
-            batches_.push_back({run.texture, clip, static_cast<int>(indices_.size()), 0});
+        if (run.plain && round_corners_) {
+            EmitPlain(cache, run, base, clip);
+        } else {
+            EmitTriangles(run.texture, cache, run.first_index, run.index_count, base, clip);
         }
-        for (int i = run.first_index; i < run.first_index + run.index_count; ++i)
-            indices_.push_back(cache.indices[i] + base);
-        batches_.back().index_count += run.index_count;
+    }
+}
+
+void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
+                             const Clip& clip) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().fill_count > 0 ||
+        !SameRect(batches_.back().clip, clip)) {
+        batches_.push_back({texture, clip, static_cast<int>(indices_.size()), 0});
+    }
+    for (int i = first_index; i < first_index + count; ++i) indices_.push_back(cache.indices[i] + base);
+    batches_.back().index_count += count;
+}
+
+void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip) {
+    // Blending an opaque colour costs the software renderer thirty times what filling with it does, and a page's
+    // backdrop covers the whole screen.
+    for (int quad = 0; quad < run.vertex_count / 4; ++quad) {
+        const int first = run.first_vertex + 4 * quad;
+        const Vertex* corners = &cache.screen[first];
+        bool fills = corners[0].position.y == corners[1].position.y && corners[1].position.x == corners[2].position.x &&
+                     corners[2].position.y == corners[3].position.y && corners[3].position.x == corners[0].position.x;
+        for (int i = 0; i < 4 && fills; ++i) {
+            fills = corners[i].a == 255 && corners[i].r == corners[0].r && corners[i].g == corners[0].g &&
+                    corners[i].b == corners[0].b;
+        }
+        if (!fills) {
+            EmitTriangles(run.texture, cache, run.first_index + 6 * quad, 6, base, clip);
+            continue;
+        }
+        const auto left = static_cast<int>(std::min(corners[0].position.x, corners[2].position.x));
+        const auto top = static_cast<int>(std::min(corners[0].position.y, corners[2].position.y));
+        const auto right = static_cast<int>(std::max(corners[0].position.x, corners[2].position.x));
+        const auto bottom = static_cast<int>(std::max(corners[0].position.y, corners[2].position.y));
+        if (right <= left || bottom <= top) continue;
+        if (batches_.empty() || batches_.back().index_count > 0 || !SameRect(batches_.back().clip, clip)) {
+            batches_.push_back({nullptr, clip, static_cast<int>(indices_.size()), 0, static_cast<int>(fills_.size())});
+        }
+        fills_.push_back({{left, top, right - left, bottom - top}, corners[0].r, corners[0].g, corners[0].b});
+        ++batches_.back().fill_count;
     }
 }
 
@@ -286,6 +325,21 @@ void Renderer::Resubmit() {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data());
     for (const Batch& batch : batches_) {
         SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&batch.clip));
+        if (batch.fill_count > 0) {
+            SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+            SDL_GetRenderDrawBlendMode(&sdl_, &blending);
+            SDL_Color before{};
+            SDL_GetRenderDrawColor(&sdl_, &before.r, &before.g, &before.b, &before.a);
+            SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+            for (int i = batch.first_fill; i < batch.first_fill + batch.fill_count; ++i) {
+                const Fill& fill = fills_[i];
+                SDL_SetRenderDrawColor(&sdl_, fill.r, fill.g, fill.b, 255);
+                SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&fill.rect));
+            }
+            SDL_SetRenderDrawBlendMode(&sdl_, blending);
+            SDL_SetRenderDrawColor(&sdl_, before.r, before.g, before.b, before.a);
+            continue;
+        }
         if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(vertices_.size()),
                                indices_.data() + batch.first_index, batch.index_count) != 0) {
             log::Error("Cannot draw: {}", SDL_GetError());

@@ -94,11 +94,23 @@ private:
         Clip clip;
         int first_index = 0;
         int index_count = 0;
+        /// Filled rectangles in place of triangles.
+        int first_fill = 0;
+        int fill_count = 0;
+    };
+    struct Fill {
+        Clip rect;
+        uint8_t r = 0;
+        uint8_t g = 0;
+        uint8_t b = 0;
     };
 
     void Walk(const Node& node, float alpha, const Clip& clip);
     void Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip);
     void Transform(DrawCache& cache, const Affine& to_world, float alpha);
+    void EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
+    void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
+                       const Clip& clip);
     void Submit();
     void TellVisibility();
 
@@ -117,6 +129,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<Fill> fills_;
     Stats stats_;
 
     // Two ahead of a fresh cache, which thus was not shown in the frame before the first.
