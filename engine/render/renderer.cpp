@@ -77,8 +77,8 @@ Viewport Viewport::Fit(int width, int height) {
     return view;
 }
 
-Renderer::Renderer(SDL_Renderer& renderer)
-    : sdl_(renderer), id_(next_renderer_id++), sprites_(renderer), glyphs_(renderer) {
+Renderer::Renderer(SDL_Renderer& renderer, size_t kept_sprite_bytes)
+    : sdl_(renderer), id_(next_renderer_id++), sprites_(renderer, kept_sprite_bytes), glyphs_(renderer) {
     SDL_RendererInfo info{};
     round_corners_ = SDL_GetRendererInfo(&sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int width = 0;
@@ -96,7 +96,9 @@ void Renderer::SetOutputSize(int width, int height) {
 }
 
 void Renderer::Draw(const Node& root) {
-    if (sprites_.Crowded()) {
+    // After a Clear made elsewhere nothing is packed yet: the atlas learns what this screen needs from the frame after
+    // this one, which packs it.
+    if (sprites_.Generation() == sprites_generation_ && sprites_.Crowded()) {
         log::Info("The sprites' pages outgrew {} MB: packing afresh what the screen shows",
                   sprites_.TextureBytes() >> 20);
         sprites_.Clear();

@@ -62,7 +62,8 @@ public:
     };
 
     /// Draws with `renderer`, which must outlive this.
-    explicit Renderer(SDL_Renderer& renderer);
+    /// `kept_sprite_bytes` is what the sprites' pages may hold, as for SpriteAtlas.
+    explicit Renderer(SDL_Renderer& renderer, size_t kept_sprite_bytes = SpriteAtlas::kKeptBytes);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();

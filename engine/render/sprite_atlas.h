@@ -66,7 +66,8 @@ public:
     /// what a screen needs instead, and lets the pages grow to twice that, so that a screen that needs much is not
     /// cleared every frame.
     bool Crowded();
-    /// Forgets every picture and destroys its pages: whatever refers to a region found before is void.
+    /// Forgets every picture and destroys its pages: whatever refers to a region found before is void. Between
+    /// frames only, since a frame under way holds regions.
     void Clear();
     /// Counts the Clears.
     uint64_t Generation() const { return generation_; }

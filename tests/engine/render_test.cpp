@@ -394,6 +394,30 @@ TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     EXPECT_TRUE(atlas.Crowded()) << "more than twice the one page this screen needs";
 }
 
+TEST_F(RenderTest, AClearBetweenFramesIsFollowedByNoSecondOne) {
+    // Two pictures of a page each, on a renderer whose pages may keep one.
+    constexpr int kLarge = 1500;
+    Renderer renderer(*sdl_, size_t{2048} * 2048 * 4);
+    for (const Pixel colour : {kRed, kGreen}) {
+        Box("large", {{0, 0}, {kLarge, kLarge}}, {1, 1, 1, 1})
+            .SetSprite(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
+    }
+    const auto frame = [&] {
+        Step();
+        renderer.Draw(world_.Root());
+    };
+    frame();
+    frame();
+    frame();
+    const uint64_t clears = renderer.Sprites().Generation();
+    ASSERT_EQ(clears, 1U) << "the second frame finds two pages where one may be kept";
+
+    // Made from outside, the clear must not be taken for one that follows an empty frame.
+    renderer.Sprites().Clear();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(renderer.Sprites().Generation(), clears + 1);
+}
+
 TEST_F(RenderTest, GraphicTweensFadeTintAndFill) {
     Image& image = Box("bar", {{100, 100}, {300, 200}}, {1, 1, 1, 1});
     image.SetType(Image::Type::Filled);
