@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct DrawRun {
     int vertex_count = 0;
     /// Glyphs: each quad of the run is moved onto whole pixels, so that its texels meet the screen's one to one.
     bool snap = false;
+    /// Quads of plain colour, each four corners in Quad's order: drawn in software as filled rectangles where they
+    /// stand upright and opaque, which costs a fraction of blending them.
+    bool plain = false;
 };
 
 /// What a visual drew last, in its node's space and on the screen. The renderer keeps it until the visual changes.
@@ -50,6 +55,10 @@ struct DrawCache {
     /// Which renderer's textures the vertices refer to.
     uint64_t renderer = 0;
     float density = 0;
+    /// The node's scale on the screen, in pixels per unit, within which the copies of the pictures that were picked
+    /// for it stay the right ones.
+    float least_scale = 0;
+    float most_scale = INFINITY;
     /// In pixels, around the screen vertices.
     Rect bounds;
     bool stale = true;
@@ -60,13 +69,20 @@ struct DrawCache {
 /// Collects a visual's triangles in its node's space, with their textures already resolved.
 class DrawList {
 public:
-    DrawList(DrawCache& cache, SpriteAtlas& sprites, GlyphAtlas& glyphs, float density);
+    /// `scale` is how many pixels on the screen a unit of the node's space spans, along its longer axis; 0 when that
+    /// is not known, which draws every picture from its full size.
+    DrawList(DrawCache& cache, SpriteAtlas& sprites, GlyphAtlas& glyphs, float density, float scale = 0);
 
     /// A quad of the sprite over `area`, showing the part `uv` of it, given as shares from its lower left. A null or
-    /// undecodable sprite gives a quad of plain colour.
-    void Quad(const Sprite* sprite, Rect area, Rect uv, Color color);
-    /// A convex polygon of the sprite as a fan around its first point; `uvs` are shares as for Quad.
-    void Fan(const Sprite* sprite, std::span<const Vec2> points, std::span<const Vec2> uvs, Color color);
+    /// undecodable sprite gives a quad of plain colour. `span` is the size the whole picture would have at the quad's
+    /// scale, in the node's units; by default the area's size over the uv's. Quads that cut one picture into parts
+    /// drawn at different scales, as the slices of a frame are, give all the same span, so that all come from the
+    /// same copy of it.
+    void Quad(const Sprite* sprite, Rect area, Rect uv, Color color, std::optional<Vec2> span = std::nullopt);
+    /// A convex polygon of the sprite as a fan around its first point; `uvs` are shares as for Quad, and so is `span`,
+    /// by default from the extents of the points and of the uvs.
+    void Fan(const Sprite* sprite, std::span<const Vec2> points, std::span<const Vec2> uvs, Color color,
+             std::optional<Vec2> span = std::nullopt);
     /// A quad of a texture: `texels` in its normalised coordinates, from the top left.
     void TexturedQuad(SDL_Texture* texture, Rect area, Rect texels, Color color, bool snap);
 
@@ -76,13 +92,14 @@ public:
     GlyphAtlas& Glyphs() { return glyphs_; }
 
 private:
-    DrawRun& RunFor(SDL_Texture* texture, bool snap);
+    DrawRun& RunFor(SDL_Texture* texture, bool snap, bool plain = false);
     void Push(Vec2 position, Vec2 uv, Color color);
 
     DrawCache& cache_;
     SpriteAtlas& sprites_;
     GlyphAtlas& glyphs_;
     float density_;
+    float scale_;
 };
 
 }  // namespace engine

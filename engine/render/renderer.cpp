@@ -77,8 +77,10 @@ Viewport Viewport::Fit(int width, int height) {
     return view;
 }
 
-Renderer::Renderer(SDL_Renderer& renderer)
-    : sdl_(renderer), id_(next_renderer_id++), sprites_(renderer), glyphs_(renderer) {
+Renderer::Renderer(SDL_Renderer& renderer, size_t kept_sprite_bytes)
+    : sdl_(renderer), id_(next_renderer_id++), sprites_(renderer, kept_sprite_bytes), glyphs_(renderer) {
+    SDL_RendererInfo info{};
+    round_corners_ = SDL_GetRendererInfo(&sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&sdl_, &width, &height);
@@ -94,7 +96,9 @@ void Renderer::SetOutputSize(int width, int height) {
 }
 
 void Renderer::Draw(const Node& root) {
-    if (sprites_.Crowded()) {
+    // After a Clear made elsewhere nothing is packed yet: the atlas learns what this screen needs from the frame after
+    // this one, which packs it.
+    if (sprites_.Generation() == sprites_generation_ && sprites_.Crowded()) {
         log::Info("The sprites' pages outgrew {} MB: packing afresh what the screen shows",
                   sprites_.TextureBytes() >> 20);
         sprites_.Clear();
@@ -108,6 +112,7 @@ void Renderer::Draw(const Node& root) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    fills_.clear();
 
     SDL_RenderSetClipRect(&sdl_, nullptr);
     const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
@@ -174,6 +179,9 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
     if (cache.renderer != id_) cache.stale = true;
     const float density = visual.DependsOnDensity() ? view_.scale * ScaleStep(to_world) : view_.scale;
     if (visual.DependsOnDensity() && cache.density != density) cache.stale = true;
+    // A scale outside the range is better served by another copy of a picture.
+    const float scale = view_.scale * std::max(to_world.x_axis.Length(), to_world.y_axis.Length());
+    if (scale < cache.least_scale || scale > cache.most_scale) cache.stale = true;
 
     if (cache.stale) {
         // Nothing is laid out for a node that is off the screen.
@@ -185,7 +193,9 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         cache.local.clear();
         cache.indices.clear();
         cache.runs.clear();
-        DrawList list(cache, sprites_, glyphs_, density);
+        cache.least_scale = 0;
+        cache.most_scale = INFINITY;
+        DrawList list(cache, sprites_, glyphs_, density, scale);
         // The node's path is spelled out only when it is logged: building it for every visual drawn cost a busy
         // field more than its drawing.
         try {
@@ -212,12 +222,50 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), cache.screen.begin(), cache.screen.end());
     for (const DrawRun& run : cache.runs) {
-        if (batches_.empty() || batches_.back().texture != run.texture || !SameRect(batches_.back().clip, clip)) {
-            batches_.push_back({run.texture, clip, static_cast<int>(indices_.size()), 0});
+        if (run.plain && round_corners_) {
+            EmitPlain(cache, run, base, clip);
+        } else {
+            EmitTriangles(run.texture, cache, run.first_index, run.index_count, base, clip);
         }
-        for (int i = run.first_index; i < run.first_index + run.index_count; ++i)
-            indices_.push_back(cache.indices[i] + base);
-        batches_.back().index_count += run.index_count;
+    }
+}
+
+void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
+                             const Clip& clip) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().fill_count > 0 ||
+        !SameRect(batches_.back().clip, clip)) {
+        batches_.push_back({texture, clip, static_cast<int>(indices_.size()), 0});
+    }
+    for (int i = first_index; i < first_index + count; ++i) indices_.push_back(cache.indices[i] + base);
+    batches_.back().index_count += count;
+}
+
+void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip) {
+    // Blending an opaque colour costs the software renderer thirty times what filling with it does, and a page's
+    // backdrop covers the whole screen.
+    for (int quad = 0; quad < run.vertex_count / 4; ++quad) {
+        const int first = run.first_vertex + 4 * quad;
+        const Vertex* corners = &cache.screen[first];
+        bool fills = corners[0].position.y == corners[1].position.y && corners[1].position.x == corners[2].position.x &&
+                     corners[2].position.y == corners[3].position.y && corners[3].position.x == corners[0].position.x;
+        for (int i = 0; i < 4 && fills; ++i) {
+            fills = corners[i].a == 255 && corners[i].r == corners[0].r && corners[i].g == corners[0].g &&
+                    corners[i].b == corners[0].b;
+        }
+        if (!fills) {
+            EmitTriangles(run.texture, cache, run.first_index + 6 * quad, 6, base, clip);
+            continue;
+        }
+        const auto left = static_cast<int>(std::min(corners[0].position.x, corners[2].position.x));
+        const auto top = static_cast<int>(std::min(corners[0].position.y, corners[2].position.y));
+        const auto right = static_cast<int>(std::max(corners[0].position.x, corners[2].position.x));
+        const auto bottom = static_cast<int>(std::max(corners[0].position.y, corners[2].position.y));
+        if (right <= left || bottom <= top) continue;
+        if (batches_.empty() || batches_.back().index_count > 0 || !SameRect(batches_.back().clip, clip)) {
+            batches_.push_back({nullptr, clip, static_cast<int>(indices_.size()), 0, static_cast<int>(fills_.size())});
+        }
+        fills_.push_back({{left, top, right - left, bottom - top}, corners[0].r, corners[0].g, corners[0].b});
+        ++batches_.back().fill_count;
     }
 }
 
@@ -239,11 +287,21 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     // Glyphs keep their texels on whole pixels, as long as nothing turns them.
     if (to_pixels.x_axis.y == 0 && to_pixels.y_axis.x == 0) {
         for (const DrawRun& run : cache.runs) {
-            if (!run.snap) continue;
-            for (int i = run.first_vertex; i + 3 < run.first_vertex + run.vertex_count; i += 4) {
-                const Vec2 corner = cache.screen[i + 3].position;
-                const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
-                for (int j = i; j < i + 4; ++j) cache.screen[j].position += shift;
+            if (run.snap) {
+                for (int i = run.first_vertex; i + 3 < run.first_vertex + run.vertex_count; i += 4) {
+                    const Vec2 corner = cache.screen[i + 3].position;
+                    const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+                    for (int j = i; j < i + 4; ++j) cache.screen[j].position += shift;
+                }
+            } else if (round_corners_) {
+                // The software renderer copies an upright quad as a rectangle whose corner and size it cuts to
+                // whole pixels each on its own, which opens a gap of a pixel between quads that meet, such as the
+                // slices of a frame. Corners on whole pixels meet exactly; and a picture whose size then matches
+                // its copy's is copied without scaling.
+                for (int i = run.first_vertex; i < run.first_vertex + run.vertex_count; ++i) {
+                    Vec2& corner = cache.screen[i].position;
+                    corner = {std::round(corner.x), std::round(corner.y)};
+                }
             }
         }
     }
@@ -261,9 +319,29 @@ void Renderer::Submit() {
 }
 
 void Renderer::Resubmit() {
+    if (sprites_.Generation() != sprites_generation_) {
+        // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
+        batches_.clear();
+        return;
+    }
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data());
     for (const Batch& batch : batches_) {
         SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&batch.clip));
+        if (batch.fill_count > 0) {
+            SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+            SDL_GetRenderDrawBlendMode(&sdl_, &blending);
+            SDL_Color before{};
+            SDL_GetRenderDrawColor(&sdl_, &before.r, &before.g, &before.b, &before.a);
+            SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+            for (int i = batch.first_fill; i < batch.first_fill + batch.fill_count; ++i) {
+                const Fill& fill = fills_[i];
+                SDL_SetRenderDrawColor(&sdl_, fill.r, fill.g, fill.b, 255);
+                SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&fill.rect));
+            }
+            SDL_SetRenderDrawBlendMode(&sdl_, blending);
+            SDL_SetRenderDrawColor(&sdl_, before.r, before.g, before.b, before.a);
+            continue;
+        }
         if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(vertices_.size()),
                                indices_.data() + batch.first_index, batch.index_count) != 0) {
             log::Error("Cannot draw: {}", SDL_GetError());

@@ -62,7 +62,8 @@ public:
     };
 
     /// Draws with `renderer`, which must outlive this.
-    explicit Renderer(SDL_Renderer& renderer);
+    /// `kept_sprite_bytes` is what the sprites' pages may hold, as for SpriteAtlas.
+    explicit Renderer(SDL_Renderer& renderer, size_t kept_sprite_bytes = SpriteAtlas::kKeptBytes);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -79,7 +80,8 @@ public:
     /// Draws the tree at `width` × `height` and writes a PNG. False, with an error logged, when that fails.
     bool Screenshot(const Node& root, const std::filesystem::path& file, int width, int height);
 
-    /// Sends the last frame's batches to SDL again, as they are: what drawing costs without the tree.
+    /// Sends the last frame's batches to SDL again, as they are: what drawing costs without the tree. Nothing once
+    /// the sprites' pages were cleared after that frame.
     void Resubmit();
     const Stats& LastFrame() const { return stats_; }
 
@@ -93,15 +95,29 @@ private:
         Clip clip;
         int first_index = 0;
         int index_count = 0;
+        /// Filled rectangles in place of triangles.
+        int first_fill = 0;
+        int fill_count = 0;
+    };
+    struct Fill {
+        Clip rect;
+        uint8_t r = 0;
+        uint8_t g = 0;
+        uint8_t b = 0;
     };
 
     void Walk(const Node& node, float alpha, const Clip& clip);
     void Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip);
     void Transform(DrawCache& cache, const Affine& to_world, float alpha);
+    void EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
+    void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
+                       const Clip& clip);
     void Submit();
     void TellVisibility();
 
     SDL_Renderer& sdl_;
+    /// Whether upright quads are moved onto whole pixels, corner by corner, as drawing in software needs.
+    bool round_corners_ = false;
     /// Which textures a cache's vertices may refer to: anew whenever the sprites' pages are cleared.
     uint64_t id_;
     SpriteAtlas sprites_;
@@ -114,6 +130,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<Fill> fills_;
     Stats stats_;
 
     // Two ahead of a fresh cache, which thus was not shown in the frame before the first.

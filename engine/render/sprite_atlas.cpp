@@ -11,6 +11,9 @@ constexpr int kPageSize = 2048;
 /// Each picture's edge is repeated this far outward, so that smooth sampling at its rim never reaches a neighbour.
 constexpr int kPad = 2;
 constexpr int kWhiteSize = 4;
+/// A copy may be this much smaller than the size it is drawn at, so that a picture drawn at exactly half its size
+/// gets its half-size copy despite the rounding of the scales on the way.
+constexpr float kPickSlack = 1e-3F;
 
 /// The bitmap with its edge pixels repeated `pad` times around it.
 std::vector<uint8_t> Extruded(const Bitmap& bitmap, int pad) {
@@ -28,13 +31,68 @@ std::vector<uint8_t> Extruded(const Bitmap& bitmap, int pad) {
     return out;
 }
 
+/// Each pixel the mean of a square of four, an odd last row or column repeated. Colours are weighed by their alpha,
+/// so that the clear pixels around a figure do not darken its rim.
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap out{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2, {}};
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const int rows[] = {2 * y, std::min(2 * y + 1, bitmap.height - 1)};
+        for (int x = 0; x < out.width; ++x) {
+            const int columns[] = {2 * x, std::min(2 * x + 1, bitmap.width - 1)};
+            uint32_t alpha = 0;
+            uint32_t colour[3] = {0, 0, 0};
+            for (const int row : rows) {
+                for (const int column : columns) {
+                    const uint8_t* pixel = &bitmap.rgba[(static_cast<size_t>(row) * bitmap.width + column) * 4];
+                    alpha += pixel[3];
+                    for (int channel = 0; channel < 3; ++channel) colour[channel] += pixel[channel] * pixel[3];
+                }
+            }
+            uint8_t* pixel = &out.rgba[(static_cast<size_t>(y) * out.width + x) * 4];
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = alpha == 0 ? 0 : static_cast<uint8_t>((colour[channel] + alpha / 2) / alpha);
+            pixel[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return out;
+}
+
+/// How often a picture of `size` pixels may be halved.
+int MostHalvings(Vec2 size) {
+    int halvings = 0;
+    float side = std::min(size.x, size.y);
+    while (halvings < SpriteAtlas::kMostHalvings && std::ceil(side / 2) >= SpriteAtlas::kLeastHalvedSide) {
+        side = std::ceil(side / 2);
+        ++halvings;
+    }
+    return halvings;
+}
+
+/// The halvings that suit drawing a picture of `size` pixels over `drawn`, in `pick.least` and `pick.most` the
+/// factors of the drawn size that they suit.
+int Halvings(Vec2 size, Vec2 drawn, SpriteAtlas::Pick& pick) {
+    float room = INFINITY;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (drawn[axis] > 0) room = std::min(room, size[axis] / drawn[axis]);
+    }
+    if (room == INFINITY) return 0;
+    room *= 1 + kPickSlack;
+    const int most = MostHalvings(size);
+    const int halvings = std::clamp(static_cast<int>(std::floor(std::log2(room))), 0, most);
+    pick.least = halvings < most ? room / std::exp2(static_cast<float>(halvings + 1)) : 0;
+    pick.most = halvings > 0 ? room / std::exp2(static_cast<float>(halvings)) : INFINITY;
+    return halvings;
+}
+
 TextureRegion RegionOf(const AtlasSlot& slot, int pad) {
     const auto width = static_cast<float>(slot.texture_width);
     const auto height = static_cast<float>(slot.texture_height);
     return {slot.texture,
             {{static_cast<float>(slot.x + pad) / width, static_cast<float>(slot.y + pad) / height},
              {static_cast<float>(slot.x + slot.width - pad) / width,
-              static_cast<float>(slot.y + slot.height - pad) / height}}};
+              static_cast<float>(slot.y + slot.height - pad) / height}},
+            {width, height}};
 }
 
 }  // namespace
@@ -58,46 +116,71 @@ void SpriteAtlas::Clear() {
     ++generation_;
 }
 
-const TextureRegion* SpriteAtlas::Find(const std::shared_ptr<const Picture>& picture) {
-    if (!picture) return nullptr;
+SpriteAtlas::Pick SpriteAtlas::Find(const std::shared_ptr<const Picture>& picture, Vec2 drawn) {
+    if (!picture) return {};
     auto found = entries_.find(picture.get());
     if (found != entries_.end() && found->second.alive.expired()) {
         // Another picture came to live at the same address.
         entries_.erase(found);
         found = entries_.end();
     }
-    if (found == entries_.end()) {
-        found = entries_.emplace(picture.get(), Entry{picture, Pack(*picture)}).first;
+    if (found == entries_.end()) found = entries_.emplace(picture.get(), Entry{.alive = picture}).first;
+    Entry& entry = found->second;
+
+    std::optional<Bitmap> bitmap;
+    if (!entry.broken && entry.size == Vec2{}) {
+        bitmap = picture->Decode();
+        if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) {
+            entry.broken = true;
+        } else {
+            entry.size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
+        }
     }
-    return found->second.region ? &*found->second.region : nullptr;
+    if (entry.broken) return {};
+
+    Pick pick;
+    const int halvings = Halvings(entry.size, drawn, pick);
+    Copy& copy = entry.copies[halvings];
+    if (!copy.tried) {
+        copy.tried = true;
+        if (!bitmap) bitmap = picture->Decode();
+        if (bitmap) {
+            for (int i = 0; i < halvings; ++i) bitmap = Halved(*bitmap);
+            copy.region = Pack(*bitmap, entry.size, halvings);
+        }
+    }
+    pick.region = copy.region ? &*copy.region : nullptr;
+    return pick;
 }
 
-std::optional<TextureRegion> SpriteAtlas::Pack(const Picture& picture) {
-    const std::optional<Bitmap> bitmap = picture.Decode();
-    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return std::nullopt;
-    const std::vector<uint8_t> extruded = Extruded(*bitmap, kPad);
-    const std::optional<AtlasSlot> slot = pages_.Place(bitmap->width, bitmap->height, kPad);
+std::optional<TextureRegion> SpriteAtlas::Pack(const Bitmap& bitmap, Vec2 picture_size, int halvings) {
+    const std::optional<AtlasSlot> slot = pages_.Place(bitmap.width, bitmap.height, kPad);
     if (!slot) return std::nullopt;
-    if (slot->width == bitmap->width) {
-        pages_.Upload(*slot, bitmap->rgba.data(), bitmap->width * 4);
-        return RegionOf(*slot, 0);
+    TextureRegion region;
+    if (slot->width == bitmap.width) {
+        // A texture of its own, with nothing beside it to pad against.
+        pages_.Upload(*slot, bitmap.rgba.data(), bitmap.width * 4);
+        region = RegionOf(*slot, 0);
+    } else {
+        pages_.Upload(*slot, Extruded(bitmap, kPad).data(), slot->width * 4);
+        region = RegionOf(*slot, kPad);
     }
-    pages_.Upload(*slot, extruded.data(), slot->width * 4);
-    return RegionOf(*slot, kPad);
+    region.picture_size = picture_size;
+    region.halvings = halvings;
+    return region;
 }
 
 const TextureRegion& SpriteAtlas::White() {
     if (!white_) {
         const Bitmap white{kWhiteSize, kWhiteSize, Bytes(kWhiteSize * kWhiteSize * 4, 255)};
-        const std::vector<uint8_t> extruded = Extruded(white, kPad);
         const std::optional<AtlasSlot> slot = pages_.Place(kWhiteSize, kWhiteSize, kPad);
         white_.emplace();
         if (slot) {
-            pages_.Upload(*slot, extruded.data(), slot->width * 4);
+            pages_.Upload(*slot, Extruded(white, kPad).data(), slot->width * 4);
             // The middle of the block, where smoothing sees only white.
             const TextureRegion block = RegionOf(*slot, kPad);
             const Vec2 middle = block.texels.Center();
-            white_ = TextureRegion{block.texture, {middle, middle}};
+            white_ = TextureRegion{block.texture, {middle, middle}, block.texture_size};
         }
     }
     return *white_;

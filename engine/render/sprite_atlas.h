@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -10,25 +12,49 @@
 
 namespace engine {
 
-/// Where a picture lies in its texture, in normalised coordinates from the texture's top left.
+/// Where a picture, or a reduced copy of it, lies in its texture.
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
+    /// In normalised coordinates from the texture's top left.
     Rect texels;
+    /// The texture's size in pixels.
+    Vec2 texture_size;
+    /// The picture's own size in pixels, and how many times this copy of it was halved.
+    Vec2 picture_size;
+    int halvings = 0;
 };
 
 /// The pictures of sprites, decoded once and packed into shared pages. Pages are never freed one by one, so once
 /// they hold more than they may keep (every page a player opened leaves its pictures behind) the atlas is cleared and
 /// fills again with what the screen shows.
+///
+/// A picture drawn at half its size or less is drawn from a copy halved as often as keeps it no smaller than it is
+/// drawn: a software renderer then copies a fraction of the pixels, often one to one, and a smaller copy shows
+/// finer detail than a few samples of the whole picture would. Only the copies drawn are packed.
 class SpriteAtlas {
 public:
     /// What the pages may hold before they are cleared, unless a single screen needs more than half of it.
     static constexpr size_t kKeptBytes = size_t{64} << 20;
+    /// A picture is halved at most this often, and never below kLeastHalvedSide pixels.
+    static constexpr int kMostHalvings = 4;
+    static constexpr int kLeastHalvedSide = 8;
+
+    /// A copy of a picture picked for the size it is drawn at.
+    struct Pick {
+        const TextureRegion* region = nullptr;
+        /// The copy stays the right one while the drawn size is multiplied by more than `least` and at most `most`.
+        float least = 0;
+        float most = INFINITY;
+    };
 
     explicit SpriteAtlas(SDL_Renderer& renderer, size_t kept_bytes = kKeptBytes);
 
-    /// The picture's region, packed when first asked for. Empty, with the file named in the log once, when the
-    /// picture cannot be decoded.
-    const TextureRegion* Find(const std::shared_ptr<const Picture>& picture);
+    /// The region of the whole picture, packed when first asked for. Empty, with the file named in the log once, when
+    /// the picture cannot be decoded.
+    const TextureRegion* Find(const std::shared_ptr<const Picture>& picture) { return Find(picture, {}).region; }
+    /// The region of the copy that suits drawing the whole picture over `drawn` pixels; a side of 0 or less does not
+    /// count, and without either the copy is the picture itself.
+    Pick Find(const std::shared_ptr<const Picture>& picture, Vec2 drawn);
     /// Packs the picture now, so that the first frame to show it need not.
     void Preload(const Sprite& sprite) { Find(sprite.picture); }
     /// A pixel of white, for plain colours.
@@ -40,18 +66,26 @@ public:
     /// what a screen needs instead, and lets the pages grow to twice that, so that a screen that needs much is not
     /// cleared every frame.
     bool Crowded();
-    /// Forgets every picture and destroys its pages: whatever refers to a region found before is void.
+    /// Forgets every picture and destroys its pages: whatever refers to a region found before is void. Between
+    /// frames only, since a frame under way holds regions.
     void Clear();
     /// Counts the Clears.
     uint64_t Generation() const { return generation_; }
 
 private:
-    struct Entry {
-        std::weak_ptr<const Picture> alive;
+    struct Copy {
+        bool tried = false;
         std::optional<TextureRegion> region;
     };
+    struct Entry {
+        std::weak_ptr<const Picture> alive;
+        /// Whether the picture decodes, once it was tried.
+        bool broken = false;
+        Vec2 size;
+        std::array<Copy, kMostHalvings + 1> copies;
+    };
 
-    std::optional<TextureRegion> Pack(const Picture& picture);
+    std::optional<TextureRegion> Pack(const Bitmap& bitmap, Vec2 picture_size, int halvings);
 
     AtlasPages pages_;
     std::unordered_map<const Picture*, Entry> entries_;

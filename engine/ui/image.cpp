@@ -113,11 +113,18 @@ void Image::Draw(DrawList& list) const {
                                       rect.max.y - border.top * squeeze_y, rect.max.y};
         const std::array<float, 4> us{0, border.left / sprite->size.x, 1 - border.right / sprite->size.x, 1};
         const std::array<float, 4> vs{0, border.bottom / sprite->size.y, 1 - border.top / sprite->size.y, 1};
+        // Every slice comes from the same copy of the picture, the one its most stretched slices need, so that
+        // neighbouring slices match where they meet.
+        Vec2 span;
+        for (int i = 0; i < 3; ++i) {
+            if (us[i + 1] > us[i]) span.x = std::max(span.x, (xs[i + 1] - xs[i]) / (us[i + 1] - us[i]));
+            if (vs[i + 1] > vs[i]) span.y = std::max(span.y, (ys[i + 1] - ys[i]) / (vs[i + 1] - vs[i]));
+        }
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
                 list.Quad(sprite, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-                          {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color);
+                          {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color, span);
             }
         }
         return;

@@ -20,6 +20,8 @@ constexpr Pixel kWhite{255, 255, 255, 255};
 
 class RenderTest : public support::RenderTest {
 protected:
+    explicit RenderTest(int width = 1280, int height = 720) : support::RenderTest(width, height) {}
+
     Image& Box(const std::string& name, Rect rect, Color color, Node* parent = nullptr) {
         Image& image = Place(name, rect, parent).AddComponent<Image>();
         image.SetColor(color);
@@ -64,6 +66,122 @@ TEST_F(RenderTest, NineSliceCornersKeepTheirSize) {
     EXPECT_TRUE(At({300, 297}).Near(kGreen)) << At({300, 297});  // top edge
     EXPECT_TRUE(At({300, 200}).Near({128, 128, 128, 255})) << At({300, 200});
     EXPECT_TRUE(At({106, 200}).Near({128, 128, 128, 255})) << At({106, 200});  // the border ends at 4 units
+}
+
+/// A window of two thirds of the design size, as on a small laptop: most edges fall between pixels.
+class SmallWindowRenderTest : public RenderTest {
+protected:
+    SmallWindowRenderTest() : RenderTest(854, 480) {}
+
+    Pixel PixelAt(int x, int y) const {
+        const auto* bytes = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    }
+};
+
+TEST_F(SmallWindowRenderTest, FramesShowNoSeamsBetweenTheirSlices) {
+    // One colour all over, so that a gap between slices shows the black behind and a bleed from the green picture
+    // packed beside it in the page shows green. The borders are no whole number of the picture's pixels.
+    const auto neighbour = MakeSprite(36, 36, {24, 24}, {}, [](int, int) { return kGreen; });
+    const auto frame = MakeSprite(36, 36, {24, 24}, {5.3F, 7.1F, 4.9F, 6.7F}, [](int, int) { return kRed; });
+    Box("neighbour", {{1200, 650}, {1236, 686}}, {1, 1, 1, 1}).SetSprite(neighbour);
+    const std::vector<Rect> panels{
+        {{100.3F, 100.6F}, {400.9F, 300.2F}},
+        {{451.7F, 77.1F}, {713.4F, 180.8F}},
+        {{120.2F, 400.5F}, {333.3F, 433.9F}},
+        {{777.7F, 333.3F}, {1111.1F, 666.6F}},
+    };
+    for (size_t i = 0; i < panels.size(); ++i) {
+        Image& image = Box("panel" + std::to_string(i), panels[i], {1, 1, 1, 1});
+        image.SetSprite(frame);
+        image.SetType(Image::Type::Sliced);
+    }
+    Frame();
+
+    for (const Rect& panel : panels) {
+        const Vec2 top_left = renderer_->View().ToPixels({panel.min.x, panel.max.y});
+        const Vec2 bottom_right = renderer_->View().ToPixels({panel.max.x, panel.min.y});
+        // Whole pixels inside the panel, short of its rim, where rounding may go either way.
+        int wrong = 0;
+        std::string first;
+        for (int y = static_cast<int>(std::ceil(top_left.y)) + 1; y < static_cast<int>(bottom_right.y) - 1; ++y) {
+            for (int x = static_cast<int>(std::ceil(top_left.x)) + 1; x < static_cast<int>(bottom_right.x) - 1; ++x) {
+                if (PixelAt(x, y).Near(kRed)) continue;
+                if (wrong++ == 0)
+                    first =
+                        testing::PrintToString(PixelAt(x, y)) + " at " + std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "the panel from " << panel.min.x << "," << panel.min.y << ", first " << first;
+    }
+}
+
+TEST_F(RenderTest, PicturesDrawnSmallComeFromReducedCopies) {
+    // A white column in every four: taken from the whole picture at a quarter of its size, a few samples see the
+    // black columns alone; from a copy reduced by halves, every pixel is the mean of its four columns.
+    const auto stripes = MakeSprite(64, 64, {64, 64}, {}, [](int x, int) {
+        return x % 4 == 3 ? kWhite : Pixel{0, 0, 0, 255};
+    });
+    Image& image = Box("stripes", {{100, 100}, {116, 116}}, {1, 1, 1, 1});
+    image.SetSprite(stripes);
+    // Red in every other column, the rest clear: halved, the red keeps its colour at half its strength.
+    Box("under", {{200, 100}, {216, 116}}, {0, 0, 1, 1});
+    const auto rim = MakeSprite(32, 32, {32, 32}, {}, [](int x, int) { return x % 2 ? kRed : Pixel{0, 0, 0, 0}; });
+    Box("rim", {{200, 100}, {216, 116}}, {1, 1, 1, 1}).SetSprite(rim);
+    Frame();
+    for (float x = 101.5F; x < 115; x += 1) {
+        EXPECT_TRUE(At({x, 108}).Near({64, 64, 64, 255})) << x << ": " << At({x, 108});
+        EXPECT_TRUE(At({x + 100, 108}).Near({128, 0, 127, 255})) << x + 100 << ": " << At({x + 100, 108});
+    }
+
+    // Scaled up by its node to the picture's own size, the image is laid out again from the picture itself.
+    image.GetNode().SetScale({4, 4});
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 1);
+    for (int column = 4; column < 60; ++column) {
+        const Pixel expected = column % 4 == 3 ? kWhite : kBlack;
+        EXPECT_TRUE(At({100.5F + static_cast<float>(column), 130}).Near(expected)) << column;
+    }
+    // A move within the same copy's range costs no new layout.
+    image.GetNode().SetScale({3.5F, 3.5F});
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().redrawn, 0);
+}
+
+TEST_F(RenderTest, TheCopyPickedIsTheSmallestNoSmallerThanTheDrawnSize) {
+    const auto sprite = MakeSprite(144, 100, {72, 50}, {}, [](int, int) { return kRed; });
+    SpriteAtlas atlas(*sdl_);
+    struct Case {
+        Vec2 drawn;
+        int halvings;
+        float least;
+        float most;
+    };
+    const std::vector<Case> cases{
+        {{0, 0}, 0, 0, INFINITY},
+        {{144, 100}, 0, 0.5F, INFINITY},
+        {{100, 0}, 0, 0.72F, INFINITY},
+        // Exactly half, as the flying icons are drawn at the design size.
+        {{72, 50}, 1, 0.5F, 1},
+        {{36, 40}, 1, 0.625F, 1.25F},
+        {{18, 12.5F}, 3, 0, 1},
+        // Never below eight pixels a side: 100 halves to 50, 25 and 13, no further.
+        {{1, 1}, 3, 0, 12.5F},
+    };
+    for (const Case& test : cases) {
+        const SpriteAtlas::Pick pick = atlas.Find(sprite->picture, test.drawn);
+        ASSERT_TRUE(pick.region) << test.drawn.x;
+        EXPECT_EQ(pick.region->halvings, test.halvings) << test.drawn.x;
+        // The figures allow for the slack that lets a copy be a hair smaller than drawn.
+        EXPECT_NEAR(pick.least, test.least, 0.01F * std::max(1.0F, test.least)) << test.drawn.x;
+        if (test.most == INFINITY) {
+            EXPECT_EQ(pick.most, INFINITY) << test.drawn.x;
+        } else {
+            EXPECT_NEAR(pick.most, test.most, 0.01F * std::max(1.0F, test.most)) << test.drawn.x;
+        }
+        const Vec2 pixels = pick.region->texels.Size() * pick.region->texture_size;
+        EXPECT_NEAR(pixels.x, std::ceil(144 / std::exp2(static_cast<float>(test.halvings))), 0.01F) << test.drawn.x;
+    }
 }
 
 TEST_F(RenderTest, FilledImagesShowTheirShare) {
@@ -227,6 +345,22 @@ TEST_F(RenderTest, ClearedSpritePagesFillAgainWithWhatIsShown) {
     EXPECT_GT(renderer_->Sprites().TextureBytes(), 0U);
 }
 
+TEST_F(RenderTest, AFrameIsNotSentAgainOnceItsPagesAreCleared) {
+    Box("red", {{100, 100}, {200, 200}}, {1, 1, 1, 1}).SetSprite(MakeSprite(8, 8, {8, 8}, {}, [](int, int) {
+        return kRed;
+    }));
+    Frame();
+    renderer_->Sprites().Clear();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    renderer_->Resubmit();
+    SDL_RenderPresent(sdl_);
+    EXPECT_TRUE(At({150, 150}).Near(kBlack)) << At({150, 150});
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+    Frame();
+    EXPECT_TRUE(At({150, 150}).Near(kRed)) << "drawn again from the new pages";
+}
+
 TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     // Each picture needs a page of its own; the atlas may keep one.
     constexpr int kLarge = 1500;
@@ -258,6 +392,30 @@ TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     EXPECT_FALSE(atlas.Crowded());
     ASSERT_TRUE(atlas.Find(sprites[1]->picture));
     EXPECT_TRUE(atlas.Crowded()) << "more than twice the one page this screen needs";
+}
+
+TEST_F(RenderTest, AClearBetweenFramesIsFollowedByNoSecondOne) {
+    // Two pictures of a page each, on a renderer whose pages may keep one.
+    constexpr int kLarge = 1500;
+    Renderer renderer(*sdl_, size_t{2048} * 2048 * 4);
+    for (const Pixel colour : {kRed, kGreen}) {
+        Box("large", {{0, 0}, {kLarge, kLarge}}, {1, 1, 1, 1})
+            .SetSprite(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
+    }
+    const auto frame = [&] {
+        Step();
+        renderer.Draw(world_.Root());
+    };
+    frame();
+    frame();
+    frame();
+    const uint64_t clears = renderer.Sprites().Generation();
+    ASSERT_EQ(clears, 1U) << "the second frame finds two pages where one may be kept";
+
+    // Made from outside, the clear must not be taken for one that follows an empty frame.
+    renderer.Sprites().Clear();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(renderer.Sprites().Generation(), clears + 1);
 }
 
 TEST_F(RenderTest, GraphicTweensFadeTintAndFill) {

@@ -50,8 +50,6 @@ struct BagScreen {
         world.Root().DestroyNow();
         ScriptAdapter::HUResources::RemoveAllAssetBundle(true);
         DataBase::GetRoleData().Package.clear();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
     }
 
     static void Fill(int entries) {
@@ -98,6 +96,7 @@ struct BagScreen {
     engine::Session session;
     SDL_Surface* surface;
     SDL_Renderer* sdl;
+    bench::SoftwareRelease release{surface, sdl};
     engine::Renderer renderer;
     std::vector<engine::BundlePtr> bundles;
     engine::World world;

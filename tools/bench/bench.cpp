@@ -1,5 +1,6 @@
 #include "tools/bench/bench.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,6 +61,11 @@ std::vector<engine::BundlePtr> OpenBuiltBundles() {
         if (file.path().string().ends_with("_p")) bundles.push_back(engine::Bundle::Open(file));
     }
     return bundles;
+}
+
+SoftwareRelease::~SoftwareRelease() {
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace bench

@@ -7,6 +7,9 @@
 
 #include "engine/assets/bundle.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
+
 /// The game's speed figures. A topic is one source file of this folder:
 ///
 ///     const bench::Topic kSave("save", [](bench::Report& report) {
@@ -56,6 +59,16 @@ int64_t Allocations(const std::function<void()>& work);
 
 /// Opens every bundle of the built content, as the game finds them in its release.
 std::vector<engine::BundlePtr> OpenBuiltBundles();
+
+/// Frees a software renderer and the surface it draws on. Declared after them and before the engine's renderer that
+/// draws with them, it goes after that renderer, whose atlases destroy their textures as they go: freeing SDL's
+/// renderer first would have destroyed those textures already.
+struct SoftwareRelease {
+    SDL_Surface*& surface;
+    SDL_Renderer*& sdl;
+
+    ~SoftwareRelease();
+};
 
 /// Stops the optimiser from dropping the computation of `value`.
 template <typename T>

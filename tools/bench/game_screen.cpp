@@ -64,8 +64,6 @@ GameScreen::~GameScreen() {
     world.Root().DestroyNow();
     Player::PlayerLinks::storage = nullptr;
     ScriptAdapter::HUResources::RemoveAllAssetBundle(true);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 void GameScreen::Step(double seconds) {

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "service/server.h"
+#include "tools/bench/bench.h"
 
 class UIManager;
 
@@ -52,6 +53,7 @@ public:
     MemoryStorage storage;
     SDL_Surface* surface;
     SDL_Renderer* sdl;
+    bench::SoftwareRelease release{surface, sdl};
     engine::Renderer renderer;
     std::vector<engine::BundlePtr> bundles;
     engine::World world;

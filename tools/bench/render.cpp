@@ -49,11 +49,7 @@ struct Scene {
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-    ~Scene() {
-        world.GetScenes().Root().DestroyNow();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
+    ~Scene() { world.GetScenes().Root().DestroyNow(); }
 
     /// Everything moves and every number changes.
     void Frame() {
@@ -74,6 +70,7 @@ struct Scene {
     engine::World world;
     SDL_Surface* surface;
     SDL_Renderer* sdl;
+    bench::SoftwareRelease release{surface, sdl};
     engine::Renderer renderer;
     std::vector<engine::Node*> moving;
     std::vector<engine::Text*> texts;
