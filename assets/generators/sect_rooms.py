@@ -7,7 +7,7 @@ import random
 
 import svg
 from catalog import Picture
-from scenery.landscape import landscape
+from scenery.landscape import landscape_picture
 
 INK = svg.INK
 LACQUER_RED = "#8e2a20"
@@ -191,8 +191,8 @@ def smoke(frames=8, size=170):
 
 
 def generate(catalog):
-    catalog.sprite("scene_p/tomb", Picture(landscape(642, 452, 61, "mountains"), 1, opaque=True))
-    catalog.sprite("scene_p/alchemy_hall", Picture(landscape(380, 452, 29, "temple"), 1, opaque=True))
+    catalog.sprite("scene_p/tomb", landscape_picture(1, 642, 452, 61, "mountains"))
+    catalog.sprite("scene_p/alchemy_hall", landscape_picture(1, 380, 452, 29, "temple"))
     catalog.sprite("scene_p/lottery_rim", Picture(rim()))
     catalog.sprite("scene_p/lottery_disc", Picture(disc()))
     catalog.sprite("scene_p/lottery_socket", Picture(socket(svg.GOLD, "#3a2c22")))

@@ -17,9 +17,11 @@ VERMILION = "#b5362a"
 JADE = "#3f7d68"
 
 
-def document(width, height, body, defs=""):
+def document(width, height, body, defs="", bleed=0):
+    """A picture of `width` by `height`, drawn `bleed` further on every side (see Picture.bleed)."""
+    box = f"{-bleed} {-bleed} {width + 2 * bleed} {height + 2 * bleed}"
     return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width + 2 * bleed}" height="{height + 2 * bleed}" viewBox="{box}">'
         f"<defs>{defs}</defs>{body}</svg>"
     )
 

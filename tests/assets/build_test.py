@@ -11,7 +11,10 @@ import zipfile
 TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools/assets"
 sys.path.insert(0, str(TOOLS))
 
+import pictures
 import sounds
+from catalog import Picture
+from tool import run
 
 GENERATOR = """
 from catalog import Clip, Picture
@@ -84,6 +87,22 @@ class AssetBuildTest(unittest.TestCase):
         self.assertIn("broken.py failed", output)
         self.assertIn("the lantern has no wick", output)
         self.assertNotIn("pickle", output.lower())
+
+    def test_a_picture_drawn_past_its_edges_is_cut_to_its_own_size(self):
+        # Red beyond the edges, green within: what is left must be the green of the sprite alone.
+        inside = '<rect width="8" height="4" fill="#00ff00"/>'
+        document = ('<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8" viewBox="-2 -2 12 8">'
+                    f'<rect x="-2" y="-2" width="12" height="8" fill="#ff0000"/>{inside}</svg>')
+        picture = Picture(document, 2, opaque=True, bleed=2)
+        self.assertEqual(pictures.native_size(picture), [8, 4])
+        header, pixels = run("jpegtopnm", data=pictures.render(picture)).split(b"\n255\n", 1)
+        self.assertEqual(header.split()[1:], [b"16", b"8"])
+        corners = [pixels[i:i + 3] for i in (0, (16 * 8 - 1) * 3)]
+        for red, green, blue in corners:
+            self.assertLess(red, 40)
+            self.assertGreater(green, 200)
+        with self.assertRaises(pictures.BuildError):
+            pictures.render(Picture(document, bleed=2))
 
     def test_sound_is_folded_and_levelled_without_clipping(self):
         self.assertEqual(sounds.fold([1, 2, 3, 4, 5], 3), [5, 7, 3])

@@ -19,6 +19,9 @@ class Picture:
     border: tuple = (0, 0, 0, 0)
     #: Scenery with no transparency is stored as a JPEG.
     opaque: bool = False
+    #: Design units that the document draws beyond each side of the sprite and that are cut away: a filter that reads
+    #: its neighbours near an edge finds the picture there, where the renderer would give it nothing. Opaque only.
+    bleed: float = 0
 
 
 @dataclass(frozen=True)

@@ -11,10 +11,16 @@ JPEG_QUALITY = 88
 
 
 def file_name(picture):
-    return digest(RECIPE, picture.svg.encode(), float(picture.density)) + (".jpg" if picture.opaque else ".png")
+    recipe = (RECIPE, picture.svg.encode(), float(picture.density)) + ((float(picture.bleed),) if picture.bleed else ())
+    return digest(*recipe) + (".jpg" if picture.opaque else ".png")
 
 
 def native_size(picture):
+    """The sprite's size in design units: the document's, less its bleed."""
+    return [side - 2 * picture.bleed for side in _document_size(picture)]
+
+
+def _document_size(picture):
     parser = ElementTree.XMLPullParser(["start"])
     try:
         # Only the root element matters, and scenery runs to megabytes.
@@ -29,8 +35,15 @@ def native_size(picture):
 
 
 def render(picture):
-    width, height = (max(1, round(side * picture.density)) for side in native_size(picture))
+    if picture.bleed and not picture.opaque:
+        raise BuildError("only opaque pictures may bleed")
+    width, height = (max(1, round(side * picture.density)) for side in _document_size(picture))
     png = run("rsvg-convert", "--width", width, "--height", height, data=picture.svg.encode())
     if not picture.opaque:
         return png
-    return run("pnmtojpeg", f"--quality={JPEG_QUALITY}", "--optimize", data=run("pngtopnm", data=png))
+    pixels = run("pngtopnm", data=png)
+    if picture.bleed:
+        edge = round(picture.bleed * picture.density)
+        cut = ["-left", edge, "-top", edge, "-width", width - 2 * edge, "-height", height - 2 * edge]
+        pixels = run("pnmcut", *cut, data=pixels)
+    return run("pnmtojpeg", f"--quality={JPEG_QUALITY}", "--optimize", data=pixels)

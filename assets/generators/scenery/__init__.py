@@ -7,7 +7,7 @@ import svg
 from catalog import Picture
 
 from . import manor, props
-from .landscape import landscape
+from .landscape import landscape_picture
 
 _SCREEN = (1280, 720)
 _CARD = (320, 180)
@@ -21,15 +21,15 @@ _THEMES = (("寺院庵殿观佛禅", "temple"), ("村庄坊居府堂", "village"
 
 def generate(catalog):
     screens = {
-        "battlefield": landscape(*_SCREEN, 11, "mountains", ground=True),
-        "login": landscape(*_SCREEN, 23, "temple"),
-        "intro_courtyard": landscape(*_SCREEN, 37, "village", ground=True),
-        "intro_peak": landscape(*_SCREEN, 41, "water"),
+        "battlefield": landscape_picture(1, *_SCREEN, 11, "mountains", ground=True),
+        "login": landscape_picture(1, *_SCREEN, 23, "temple"),
+        "intro_courtyard": landscape_picture(1, *_SCREEN, 37, "village", ground=True),
+        "intro_peak": landscape_picture(1, *_SCREEN, 41, "water"),
     }
     for name, picture in screens.items():
-        catalog.sprite(f"scene_p/{name}", Picture(picture, 1, opaque=True))
+        catalog.sprite(f"scene_p/{name}", picture)
     for stage, name in _stages():
-        catalog.sprite(f"scene_p/stage/{stage}", Picture(landscape(*_CARD, stage * 7 + 3, _theme(name)), 1.5, opaque=True))
+        catalog.sprite(f"scene_p/stage/{stage}", landscape_picture(1.5, *_CARD, stage * 7 + 3, _theme(name)))
 
     wood = [(0, "#c89060"), (1, "#5a3418")]
     sprites = {

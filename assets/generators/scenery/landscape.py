@@ -4,10 +4,14 @@ import math
 import random
 
 import svg
+from catalog import Picture
 
 PAPER_LIGHT = "#efe5cc"
 PAPER_DARK = "#d9c9a3"
 SUN = "#c8553d"
+#: How far past its edges a landscape sprite is drawn before they are cut away: the wash moves the ranges by up to 9
+#: units, and at an edge of the drawing it would pull in nothing but the paper below.
+BLEED = 12
 
 
 def _ridge(rnd, width, base, height, roughness, steps=64):
@@ -57,8 +61,13 @@ def _house(x, y, size, ink, paper):
     return walls + roof + door
 
 
-def landscape(width, height, seed, theme="mountains", ground=False):
-    """An opaque picture. Themes: mountains, temple, village, water, snow, night."""
+def landscape_picture(density, *arguments, **options):
+    """A landscape as an opaque sprite, drawn past its edges so that the wash leaves them whole."""
+    return Picture(landscape(*arguments, bleed=BLEED, **options), density, opaque=True, bleed=BLEED)
+
+
+def landscape(width, height, seed, theme="mountains", ground=False, bleed=0):
+    """An opaque picture, drawn `bleed` beyond every side. Themes: mountains, temple, village, water, snow, night."""
     rnd = random.Random(seed)
     ink = "#1d1814" if theme != "snow" else "#3a4450"
     paper_top, paper_bottom = (("#2a2c3a", "#4a4a52") if theme == "night" else (PAPER_LIGHT, PAPER_DARK))
@@ -111,4 +120,4 @@ def landscape(width, height, seed, theme="mountains", ground=False):
             body.append(f'<path d="M{x:.0f} {y:.0f} q3 -10 {rnd.uniform(-6, 6):.0f} -18 M{x:.0f} {y:.0f} q6 -6 12 -12" stroke="{ink}" stroke-opacity="0.45" stroke-width="2" fill="none"/>')
 
     body.append(f'<rect width="{width}" height="{height}" filter="url(#grain)"/>')
-    return svg.document(width, height, "".join(body), defs)
+    return svg.document(width, height, "".join(body), defs, bleed)
