@@ -40,7 +40,7 @@ private:
     std::vector<Figure> figures_;
 };
 
-/// Registers itself: define one at namespace scope. All topics run in one process, so each cleans up after itself.
+/// Registers itself: define one at namespace scope. Each topic runs in a process of its own.
 struct Topic {
     Topic(const char* name, void (*measure)(Report&));
 

@@ -1,4 +1,14 @@
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -8,14 +18,70 @@
 
 namespace {
 
+/// Writes all of `text` to `file`.
+void WriteAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+std::string ReadAll(int file) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(file, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return text;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+/// Runs the topic in a process of its own, which hands its figures back as JSON. A topic that runs the real game
+/// loads the game's module, whose components then stand for their names for the rest of the process, so that a
+/// later topic's templates would make the module's components, with statics of their own; and each topic's memory
+/// figures start from a process that nothing else has used. Throws when the topic fails or its process dies.
+std::vector<bench::Figure> MeasureApart(const bench::Topic& topic) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+        close(ends[0]);
+        bench::Report report(topic.name);
+        const bool measured = engine::log::Guard(topic.name, [&] { topic.measure(report); });
+        auto list = nlohmann::json::array();
+        for (const auto& [name, value, limit] : report.Figures()) list.push_back({name, value, limit});
+        WriteAll(ends[1], list.dump());
+        std::fflush(nullptr);
+        // Past the topic's own clean-up: the rest of the process is the parent's.
+        _exit(measured ? 0 : 1);
+    }
+    close(ends[1]);
+    const std::string text = ReadAll(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status))
+        throw std::runtime_error(fmt::format("{} died of signal {}", topic.name, WTERMSIG(status)));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(fmt::format("{} failed", topic.name));
+    std::vector<bench::Figure> figures;
+    for (const auto& figure : nlohmann::json::parse(text)) {
+        figures.push_back({figure.at(0).get<std::string>(), figure.at(1).get<double>(), figure.at(2).get<double>()});
+    }
+    return figures;
+}
+
 std::vector<bench::Figure> Measure(const std::string& filter) {
     std::vector<bench::Figure> figures;
     for (const bench::Topic* topic : bench::Topics()) {
         const std::string prefix = std::string(topic->name) + ".";
         if (!prefix.starts_with(filter) && !filter.starts_with(prefix)) continue;
-        bench::Report report(topic->name);
-        topic->measure(report);
-        std::ranges::copy_if(report.Figures(), std::back_inserter(figures),
+        std::ranges::copy_if(MeasureApart(*topic), std::back_inserter(figures),
                              [&](const bench::Figure& figure) { return figure.name.starts_with(filter); });
     }
     return figures;
