@@ -146,14 +146,14 @@ SpriteAtlas::Pick SpriteAtlas::Find(const std::shared_ptr<const Picture>& pictur
         if (!bitmap) bitmap = picture->Decode();
         if (bitmap) {
             for (int i = 0; i < halvings; ++i) bitmap = Halved(*bitmap);
-            copy.region = Pack(*bitmap, entry.size, halvings);
+            copy.region = Pack(*bitmap, halvings);
         }
     }
     pick.region = copy.region ? &*copy.region : nullptr;
     return pick;
 }
 
-std::optional<TextureRegion> SpriteAtlas::Pack(const Bitmap& bitmap, Vec2 picture_size, int halvings) {
+std::optional<TextureRegion> SpriteAtlas::Pack(const Bitmap& bitmap, int halvings) {
     const std::optional<AtlasSlot> slot = pages_.Place(bitmap.width, bitmap.height, kPad);
     if (!slot) return std::nullopt;
     TextureRegion region;
@@ -165,7 +165,6 @@ std::optional<TextureRegion> SpriteAtlas::Pack(const Bitmap& bitmap, Vec2 pictur
         pages_.Upload(*slot, Extruded(bitmap, kPad).data(), slot->width * 4);
         region = RegionOf(*slot, kPad);
     }
-    region.picture_size = picture_size;
     region.halvings = halvings;
     return region;
 }

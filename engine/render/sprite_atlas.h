@@ -19,8 +19,7 @@ struct TextureRegion {
     Rect texels;
     /// The texture's size in pixels.
     Vec2 texture_size;
-    /// The picture's own size in pixels, and how many times this copy of it was halved.
-    Vec2 picture_size;
+    /// How many times this copy of the picture was halved.
     int halvings = 0;
 };
 
@@ -85,7 +84,7 @@ private:
         std::array<Copy, kMostHalvings + 1> copies;
     };
 
-    std::optional<TextureRegion> Pack(const Bitmap& bitmap, Vec2 picture_size, int halvings);
+    std::optional<TextureRegion> Pack(const Bitmap& bitmap, int halvings);
 
     AtlasPages pages_;
     std::unordered_map<const Picture*, Entry> entries_;
