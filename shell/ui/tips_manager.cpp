@@ -281,18 +281,18 @@ void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameI
         CloseTips(show);
         if (cancelCall) cancelCall();
     });
-    ShowListBar();
-    if (items.empty()) return;
-    loadList(items, [this, picked_item](engine::Node& cell, const std::shared_ptr<Data::GameItem>& item) {
-        engine::Handle<engine::Node> held(cell);
-        Extend::Btn(cell, [this, held, item, picked_item] {
-            if (!held) return;
-            if (picked_ && ItemCellView::current) ItemCellView::current->SetCheck(*picked_, false);
-            picked_ = held;
-            *picked_item = item;
-            if (ItemCellView::current) ItemCellView::current->SetCheck(*held, true);
+    if (!items.empty()) {
+        loadList(items, [this, picked_item](engine::Node& cell, const std::shared_ptr<Data::GameItem>& item) {
+            engine::Handle<engine::Node> held(cell);
+            Extend::Btn(cell, [this, held, item, picked_item] {
+                if (!held) return;
+                if (picked_ && ItemCellView::current) ItemCellView::current->SetCheck(*picked_, false);
+                picked_ = held;
+                *picked_item = item;
+                if (ItemCellView::current) ItemCellView::current->SetCheck(*held, true);
+            });
         });
-    });
+    }
     ShowListBar();
 }
 
