@@ -26,6 +26,11 @@ constexpr double kSettleSeconds = 8;
 constexpr int kRounds = 3;
 constexpr double kRoundSeconds = 6;
 constexpr double kBattleShare = 1.2;
+/// A page where nothing moves but a counter now and then should cost next to nothing.
+constexpr double kStillShare = 0.05;
+/// The bottom bar's button of the character's page, which opens on the bag.
+constexpr float kRoleButton[] = {549, 45};
+constexpr double kPageSeconds = 3;
 
 std::string Load() {
     std::ifstream file("/proc/loadavg");
@@ -61,6 +66,9 @@ const bench::Topic kWindow("window", [](bench::Report& report) {
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".battle_stage1_share_of_bare", ShareOfBare(*shell, bare, name + " stage 1"),
                        kBattleShare);
+            shell->Tap(kRoleButton[0], kRoleButton[1]);
+            bench::window::Wait(kPageSeconds);
+            report.Add(name + ".bag_still_share_of_bare", ShareOfBare(*shell, bare, name + " bag"), kStillShare);
         }
         {
             Windowed bare(drawing);
