@@ -24,6 +24,10 @@ constexpr double kIconRetrySeconds = 1;
 /// How long a minimised window sleeps before it looks for events again: soon enough to come back without a felt delay.
 constexpr std::chrono::milliseconds kBackgroundWait{100};
 constexpr int kSmallestWindow = 320;
+/// Frames that show nothing new before the loop rests, and how long a resting frame lasts. A counter that ticks, or a
+/// reply that comes, shows within a tenth of a second; input shows at once.
+constexpr int kStillFramesBeforeRest = 3;
+constexpr std::chrono::milliseconds kRestingFrame{100};
 
 std::atomic<bool> quit_signalled = false;
 
@@ -86,6 +90,10 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
     // The loop turns the signals into the quit hooks itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Drawing in software, the window's own surface goes to the X server as it is. SDL would otherwise upload it to
+    // a texture of a second, OpenGL renderer every frame and draw that, which without a graphics card costs the
+    // processor ten times as much as all of the drawing of a still screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (options_.headless) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -111,6 +119,8 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
     renderer_->SetBackground(options_.background);
     quit_signals.emplace();
     next_frame_at_ = std::chrono::steady_clock::now();
+    // The player who starts the game is looking at it.
+    last_input_ = next_frame_at_;
 }
 
 MainLoop::~MainLoop() {
@@ -145,10 +155,18 @@ bool MainLoop::RunFrame() {
     TrySettingIcon();
     RefreshOutputSize();
     renderer_->Draw(world_.Root());
-    SDL_RenderPresent(sdl_);
-    if (const std::string& scene = world_.GetScenes().ActiveName(); scene != shown_scene_) {
-        shown_scene_ = scene;
-        log::Info("The scene {} is on the screen", scene);
+    // A frame that shows what the window shows already is not presented: the window keeps it, and an expose or a
+    // restore asks for the frame anew.
+    if (renderer_->LastFrame().drawn) {
+        SDL_RenderPresent(sdl_);
+        ++presented_;
+        still_frames_ = 0;
+        if (const std::string& scene = world_.GetScenes().ActiveName(); scene != shown_scene_) {
+            shown_scene_ = scene;
+            log::Info("The scene {} is on the screen", scene);
+        }
+    } else {
+        ++still_frames_;
     }
     if (!options_.headless && !options_.clock) SleepUntilDue();
     return true;
@@ -176,14 +194,31 @@ void MainLoop::SleepUntilDue() {
         vertical_sync_ = sync;
         SDL_RenderSetVSync(sdl_, sync ? 1 : 0);
     }
-    const int cap = options_.frame_cap.value_or(app::FrameRateCap().value_or(kDefaultFrameCap));
+    const int cap = FrameCap();
     // Frames are paced on the wall clock, whatever clock the game runs on.
     const auto now = std::chrono::steady_clock::now();
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / std::max(1, cap)));
     // After a stall the next frame is due at once, not a run of frames to catch up.
     next_frame_at_ = std::max(next_frame_at_ + period, now);
-    std::this_thread::sleep_until(next_frame_at_);
+    if (still_frames_ < kStillFramesBeforeRest) {
+        std::this_thread::sleep_until(next_frame_at_);
+        return;
+    }
+    // Nothing has moved for a while: the world is stepped seldom, and input, an expose or a resize wakes the loop at
+    // once. Whatever the world starts then (a tween, a page) runs at the full rate from the next frame on.
+    next_frame_at_ = std::max(next_frame_at_, now + kRestingFrame);
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_frame_at_ - now);
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<int64_t>(1, wait.count()))) != 0) {
+        next_frame_at_ = std::chrono::steady_clock::now();
+    }
+}
+
+int MainLoop::FrameCap() const {
+    if (options_.frame_cap) return *options_.frame_cap;
+    if (const std::optional<int> chosen = app::FrameRateCap()) return *chosen;
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - last_input_;
+    return since.count() < options_.attention_seconds ? kDefaultFrameCap : kUnattendedFrameCap;
 }
 
 void MainLoop::RefreshOutputSize() {
@@ -224,19 +259,39 @@ void MainLoop::Handle(const SDL_Event& event) {
     };
 
     switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING: last_input_ = std::chrono::steady_clock::now(); break;
+        default: break;
+    }
+    switch (event.type) {
         case SDL_QUIT: Quit(); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED: world_.SetForeground(false); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: world_.SetForeground(true); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    world_.SetForeground(true);
+                    renderer_->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: renderer_->Invalidate(); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_LEAVE:
                     // The game plays on; only a press that was under way comes to nothing.
                     if (std::exchange(mouse_down_, false)) input::PointerCancel(0);
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshOutputSize(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshOutputSize();
+                    renderer_->Invalidate();
+                    break;
                 default: break;
             }
             break;

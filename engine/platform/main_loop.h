@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,8 +32,10 @@ public:
         /// In design-sized points; a high-density display has more pixels.
         int width = 1280;
         int height = 720;
-        /// Frames a second at most. Empty: app::FrameRateCap(), or else kDefaultFrameCap.
+        /// Frames a second at most. Empty: app::FrameRateCap(), or else kDefaultFrameCap while the player has
+        /// given input within `attention_seconds`, and kUnattendedFrameCap while the game plays by itself.
         std::optional<int> frame_cap;
+        double attention_seconds = 3;
         /// When given, each frame moves it on by `frame_seconds` before the world steps: a game as fast as it runs.
         VirtualClock* clock = nullptr;
         double frame_seconds = 1.0 / 60;
@@ -41,6 +44,9 @@ public:
     };
 
     static constexpr int kDefaultFrameCap = 60;
+    /// An idle game is mostly watched: its fighters and ink washes move smoothly enough at half the rate, which
+    /// halves what drawing costs a machine that draws in software.
+    static constexpr int kUnattendedFrameCap = 30;
 
     /// Opens the window, or the headless surface. Needs a Session; the world must outlive this. Throws
     /// std::runtime_error when no window can be had.
@@ -64,6 +70,11 @@ public:
     void Handle(const SDL_Event& event);
 
     Renderer& GetRenderer() { return *renderer_; }
+    /// The frames a second that the loop holds now.
+    int FrameCap() const;
+    /// Frames presented so far. A frame that would show what the output shows already is drawn and presented not at
+    /// all.
+    int64_t Presented() const { return presented_; }
     /// From a position in the window, in points, to design units.
     Vec2 ToDesign(float x, float y) const;
 
@@ -87,8 +98,12 @@ private:
     bool text_input_ = false;
     bool icon_set_ = false;
     std::optional<bool> vertical_sync_;
+    int64_t presented_ = 0;
+    std::chrono::steady_clock::time_point last_input_;
     /// The scene of the last frame presented.
     std::string shown_scene_;
+    /// Frames in a row that showed nothing new.
+    int still_frames_ = 0;
     double icon_checked_at_ = -1;
     std::chrono::steady_clock::time_point next_frame_at_;
     Rect text_rect_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/base/log.h"
@@ -92,6 +93,7 @@ Renderer::~Renderer() = default;
 void Renderer::SetOutputSize(int width, int height) {
     if (width == view_.width && height == view_.height) return;
     view_ = Viewport::Fit(width, height);
+    invalid_ = true;
     ++view_stamp_;
 }
 
@@ -104,28 +106,47 @@ void Renderer::Draw(const Node& root) {
         sprites_.Clear();
     }
     if (sprites_.Generation() != sprites_generation_) {
-        // Every cached quad may refer to the old pages.
+        // Every cached quad may refer to the old pages, and a new page may lie where an old one was.
         sprites_generation_ = sprites_.Generation();
         id_ = next_renderer_id++;
+        invalid_ = true;
     }
     stats_ = {};
-    vertices_.clear();
-    indices_.clear();
-    batches_.clear();
-    fills_.clear();
-
-    SDL_RenderSetClipRect(&sdl_, nullptr);
-    const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
-                         static_cast<uint8_t>(std::lround(background_.g * 255)),
-                         static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
-    SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
-    SDL_RenderClear(&sdl_);
+    sent_.Clear();
 
     const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
     Walk(root, 1, Intersect(screen, {0, 0, view_.width, view_.height}));
-    Submit();
+    stats_.batches = static_cast<int>(sent_.batches.size());
+    stats_.vertices = static_cast<int>(sent_.vertices.size());
+    // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
+    stats_.drawn = invalid_ || !(sent_ == last_drawn_);
+    if (stats_.drawn) {
+        SDL_RenderSetClipRect(&sdl_, nullptr);
+        const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
+                             static_cast<uint8_t>(std::lround(background_.g * 255)),
+                             static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
+        SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+        SDL_RenderClear(&sdl_);
+        std::swap(sent_, last_drawn_);
+        Resubmit();
+        invalid_ = false;
+    }
     TellVisibility();
     ++frame_;
+}
+
+bool Renderer::Frame::operator==(const Frame& other) const {
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4, "vertices are compared as bytes");
+    return vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
+           indices == other.indices && batches == other.batches && fills == other.fills;
+}
+
+void Renderer::Frame::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    fills.clear();
 }
 
 void Renderer::TellVisibility() {
@@ -219,8 +240,8 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
     cache.shown_frame = frame_;
     shown_.emplace_back(&visual);
 
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), cache.screen.begin(), cache.screen.end());
+    const int base = static_cast<int>(sent_.vertices.size());
+    sent_.vertices.insert(sent_.vertices.end(), cache.screen.begin(), cache.screen.end());
     for (const DrawRun& run : cache.runs) {
         if (run.plain && round_corners_) {
             EmitPlain(cache, run, base, clip);
@@ -232,12 +253,12 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
 
 void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                              const Clip& clip) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().fill_count > 0 ||
-        !SameRect(batches_.back().clip, clip)) {
-        batches_.push_back({texture, clip, static_cast<int>(indices_.size()), 0});
+    if (sent_.batches.empty() || sent_.batches.back().texture != texture || sent_.batches.back().fill_count > 0 ||
+        !SameRect(sent_.batches.back().clip, clip)) {
+        sent_.batches.push_back({texture, clip, static_cast<int>(sent_.indices.size()), 0});
     }
-    for (int i = first_index; i < first_index + count; ++i) indices_.push_back(cache.indices[i] + base);
-    batches_.back().index_count += count;
+    for (int i = first_index; i < first_index + count; ++i) sent_.indices.push_back(cache.indices[i] + base);
+    sent_.batches.back().index_count += count;
 }
 
 void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip) {
@@ -261,11 +282,13 @@ void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, c
         const auto right = static_cast<int>(std::max(corners[0].position.x, corners[2].position.x));
         const auto bottom = static_cast<int>(std::max(corners[0].position.y, corners[2].position.y));
         if (right <= left || bottom <= top) continue;
-        if (batches_.empty() || batches_.back().index_count > 0 || !SameRect(batches_.back().clip, clip)) {
-            batches_.push_back({nullptr, clip, static_cast<int>(indices_.size()), 0, static_cast<int>(fills_.size())});
+        if (sent_.batches.empty() || sent_.batches.back().index_count > 0 ||
+            !SameRect(sent_.batches.back().clip, clip)) {
+            sent_.batches.push_back(
+                {nullptr, clip, static_cast<int>(sent_.indices.size()), 0, static_cast<int>(sent_.fills.size())});
         }
-        fills_.push_back({{left, top, right - left, bottom - top}, corners[0].r, corners[0].g, corners[0].b});
-        ++batches_.back().fill_count;
+        sent_.fills.push_back({{left, top, right - left, bottom - top}, corners[0].r, corners[0].g, corners[0].b});
+        ++sent_.batches.back().fill_count;
     }
 }
 
@@ -312,20 +335,14 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.bounds = bounds;
 }
 
-void Renderer::Submit() {
-    stats_.batches = static_cast<int>(batches_.size());
-    stats_.vertices = static_cast<int>(vertices_.size());
-    Resubmit();
-}
-
 void Renderer::Resubmit() {
     if (sprites_.Generation() != sprites_generation_) {
         // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
-        batches_.clear();
+        last_drawn_.batches.clear();
         return;
     }
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data());
-    for (const Batch& batch : batches_) {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(last_drawn_.vertices.data());
+    for (const Batch& batch : last_drawn_.batches) {
         SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&batch.clip));
         if (batch.fill_count > 0) {
             SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
@@ -334,7 +351,7 @@ void Renderer::Resubmit() {
             SDL_GetRenderDrawColor(&sdl_, &before.r, &before.g, &before.b, &before.a);
             SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
             for (int i = batch.first_fill; i < batch.first_fill + batch.fill_count; ++i) {
-                const Fill& fill = fills_[i];
+                const Fill& fill = last_drawn_.fills[i];
                 SDL_SetRenderDrawColor(&sdl_, fill.r, fill.g, fill.b, 255);
                 SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&fill.rect));
             }
@@ -342,8 +359,8 @@ void Renderer::Resubmit() {
             SDL_SetRenderDrawColor(&sdl_, before.r, before.g, before.b, before.a);
             continue;
         }
-        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(vertices_.size()),
-                               indices_.data() + batch.first_index, batch.index_count) != 0) {
+        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(last_drawn_.vertices.size()),
+                               last_drawn_.indices.data() + batch.first_index, batch.index_count) != 0) {
             log::Error("Cannot draw: {}", SDL_GetError());
             break;
         }
@@ -361,6 +378,7 @@ bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, i
     const Viewport view = view_;
     SDL_SetRenderTarget(&sdl_, target);
     SetOutputSize(width, height);
+    invalid_ = true;
     Draw(root);
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -373,6 +391,8 @@ bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, i
     SDL_SetRenderTarget(&sdl_, previous);
     SDL_DestroyTexture(target);
     SetOutputSize(view.width, view.height);
+    // What the output shows was drawn before the picture, and the last frame drawn is now the picture's.
+    invalid_ = true;
     return saved;
 }
 

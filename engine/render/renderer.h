@@ -49,6 +49,8 @@ public:
         int y = 0;
         int w = 0;
         int h = 0;
+
+        friend bool operator==(const Clip&, const Clip&) = default;
     };
 
     struct Stats {
@@ -59,6 +61,9 @@ public:
         int moved = 0;
         int batches = 0;
         int vertices = 0;
+        /// Whether the frame was drawn, and so wants presenting: false when it would show the very same as the one
+        /// before, which was then left on the output as it stands.
+        bool drawn = false;
     };
 
     /// Draws with `renderer`, which must outlive this.
@@ -72,16 +77,23 @@ public:
     void SetOutputSize(int width, int height);
     const Viewport& View() const { return view_; }
     /// Fills the bars, and the screen behind everything.
-    void SetBackground(Color color) { background_ = color; }
+    void SetBackground(Color color) {
+        background_ = color;
+        invalid_ = true;
+    }
 
-    /// Clears the output and draws the tree below `root`. Does not present. Afterwards the nodes whose visuals came on
-    /// the screen or left it hear OnBecameVisible or OnBecameInvisible.
+    /// Clears the output and draws the tree below `root`, unless it would show exactly what the last frame drawn
+    /// showed (see LastFrame().drawn). Does not present. Afterwards the nodes whose visuals came on the screen or left
+    /// it hear OnBecameVisible or OnBecameInvisible.
     void Draw(const Node& root);
+    /// The next Draw draws, even what is already there: for when the output lost what it showed, such as a window
+    /// that was covered or restored.
+    void Invalidate() { invalid_ = true; }
     /// Draws the tree at `width` × `height` and writes a PNG. False, with an error logged, when that fails.
     bool Screenshot(const Node& root, const std::filesystem::path& file, int width, int height);
 
-    /// Sends the last frame's batches to SDL again, as they are: what drawing costs without the tree. Nothing once
-    /// the sprites' pages were cleared after that frame.
+    /// Sends the batches of the last frame drawn to SDL again, as they are: what drawing costs without the tree.
+    /// Nothing once the sprites' pages were cleared after that frame.
     void Resubmit();
     const Stats& LastFrame() const { return stats_; }
 
@@ -98,12 +110,26 @@ private:
         /// Filled rectangles in place of triangles.
         int first_fill = 0;
         int fill_count = 0;
+
+        friend bool operator==(const Batch&, const Batch&) = default;
     };
     struct Fill {
         Clip rect;
         uint8_t r = 0;
         uint8_t g = 0;
         uint8_t b = 0;
+
+        friend bool operator==(const Fill&, const Fill&) = default;
+    };
+    /// What one frame sends to SDL.
+    struct Frame {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Batch> batches;
+        std::vector<Fill> fills;
+
+        bool operator==(const Frame& other) const;
+        void Clear();
     };
 
     void Walk(const Node& node, float alpha, const Clip& clip);
@@ -112,7 +138,6 @@ private:
     void EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
-    void Submit();
     void TellVisibility();
 
     SDL_Renderer& sdl_;
@@ -127,10 +152,10 @@ private:
     uint64_t view_stamp_ = 1;
     Color background_ = Color::FromBytes(0x14, 0x10, 0x0d);
 
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Batch> batches_;
-    std::vector<Fill> fills_;
+    /// What this frame would send, and what the last frame drawn sent: the same, and this one is not drawn.
+    Frame sent_;
+    Frame last_drawn_;
+    bool invalid_ = true;
     Stats stats_;
 
     // Two ahead of a fresh cache, which thus was not shown in the frame before the first.

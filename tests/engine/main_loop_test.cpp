@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
@@ -92,6 +94,25 @@ TEST_F(MainLoopTest, HeadlessFramesRunOnTheVirtualClockAndShowInScreenshots) {
         SDL_FreeSurface(loaded);
     }
     EXPECT_EQ(loop_.GetRenderer().View().width, 640) << "the window keeps its size";
+}
+
+TEST_F(MainLoopTest, OnlyFramesThatShowSomethingNewArePresented) {
+    ASSERT_TRUE(loop_.RunFrame());
+    EXPECT_EQ(loop_.Presented(), 1) << "the first frame";
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(loop_.RunFrame());
+    EXPECT_EQ(loop_.Presented(), 1) << "still frames";
+    listener_->GetNode().GetComponent<Image>()->SetColor({0, 0, 1, 1});
+    loop_.RunFrame();
+    EXPECT_EQ(loop_.Presented(), 2) << "the frame after a change";
+    loop_.RunFrame();
+    EXPECT_EQ(loop_.Presented(), 2);
+    // The window system may have lost what the window showed.
+    for (const Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        const int64_t before = loop_.Presented();
+        loop_.Handle(Window(event));
+        loop_.RunFrame();
+        EXPECT_EQ(loop_.Presented(), before + 1) << static_cast<int>(event);
+    }
 }
 
 TEST_F(MainLoopTest, MouseAndKeysReachTheInputInDesignUnits) {
@@ -185,6 +206,39 @@ TEST_F(WindowTest, AMinimisedWindowStepsNothingUntilItIsRestored) {
     loop.RunFrame();
     EXPECT_TRUE(world_.Foreground());
     EXPECT_EQ(listener.updates, updates + 1);
+}
+
+TEST_F(WindowTest, AStillScreenRestsUntilInputComes) {
+    MainLoop loop(world_, {.width = 320, .height = 180, .frame_cap = 1000});
+    for (int frame = 0; frame < 4; ++frame) loop.RunFrame();
+    auto start = std::chrono::steady_clock::now();
+    loop.RunFrame();
+    const std::chrono::duration<double> rested = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(rested.count(), 0.09) << "a still frame lasts a tenth of a second, whatever the cap";
+
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&event);
+    start = std::chrono::steady_clock::now();
+    loop.RunFrame();
+    const std::chrono::duration<double> woken = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(woken.count(), 0.05) << "input wakes it at once";
+}
+
+TEST_F(WindowTest, AGameLeftToPlayByItselfRunsAtHalfTheRateUntilThePlayerComesBack) {
+    MainLoop loop(world_, {.width = 320, .height = 180, .attention_seconds = 0.05});
+    EXPECT_EQ(loop.FrameCap(), MainLoop::kDefaultFrameCap) << "just started";
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(loop.FrameCap(), MainLoop::kUnattendedFrameCap);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    loop.Handle(motion);
+    EXPECT_EQ(loop.FrameCap(), MainLoop::kDefaultFrameCap);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    // A cap the player chose holds whether or not they look.
+    app::SetFrameRateCap(45);
+    EXPECT_EQ(loop.FrameCap(), 45);
+    app::SetFrameRateCap(std::nullopt);
 }
 
 TEST_F(WindowTest, TheLoopSleepsToHoldItsFrameCap) {

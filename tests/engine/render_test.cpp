@@ -259,18 +259,36 @@ TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     EXPECT_EQ(renderer_->LastFrame().redrawn, 50);
     EXPECT_EQ(renderer_->LastFrame().batches, 1) << "plain colours share one texture";
 
+    EXPECT_TRUE(renderer_->LastFrame().drawn);
+
+    // Whatever lies on the output stays there: a frame that shows the same is neither cleared nor drawn.
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
     Frame();
     EXPECT_EQ(renderer_->LastFrame().redrawn, 0);
     EXPECT_EQ(renderer_->LastFrame().moved, 0);
     EXPECT_EQ(renderer_->LastFrame().visuals, 50);
+    EXPECT_FALSE(renderer_->LastFrame().drawn);
+    EXPECT_TRUE(At({65, 15}).Near(kBlack)) << At({65, 15});
+    // An output that lost its picture asks for it again.
+    renderer_->Invalidate();
+    Frame();
+    EXPECT_TRUE(renderer_->LastFrame().drawn);
+    EXPECT_TRUE(At({65, 15}).Near(kWhite)) << At({65, 15});
 
     images[3]->GetNode().SetAnchoredPosition({500, 500});
     images[4]->SetColor({1, 0, 0, 1});
     Frame();
     EXPECT_EQ(renderer_->LastFrame().redrawn, 1);
     EXPECT_EQ(renderer_->LastFrame().moved, 2);
+    EXPECT_TRUE(renderer_->LastFrame().drawn);
     EXPECT_TRUE(At({505, 505}).Near(kWhite));
     EXPECT_TRUE(At({85, 15}).Near(kRed));
+    // A change and its undoing within one frame show nothing new.
+    images[4]->SetColor({0, 1, 0, 1});
+    images[4]->SetColor({1, 0, 0, 1});
+    Frame();
+    EXPECT_FALSE(renderer_->LastFrame().drawn);
 
     // A new size lays the quads out again, as a scrollbar's handle gets one when its list grows.
     images[5]->GetNode().SetSize({40, 40});
