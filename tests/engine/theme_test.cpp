@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 std::string ThemeXml() {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../assets/prefab_p/theme.xml";
+    const std::filesystem::path file = SORVANE_THEME;
     std::ifstream in(file);
     std::stringstream xml;
     xml << in.rdbuf();
