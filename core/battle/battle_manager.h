@@ -121,6 +121,8 @@ public:
     BattleView& View() { return view_; }
     /// Fighter objects made so far; they are never destroyed.
     size_t FighterObjects() const { return all_.size(); }
+    /// The fighter objects out of the pool now.
+    size_t FightersInUse() const { return all_.size() - roleInstanceQueue.size(); }
 
     /// The owner of the battle's own delayed work.
     engine::Owner Life() const { return life_; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "core/battle/battle_manager.h"
 #include "core/battle/store_player.h"
@@ -63,6 +64,7 @@ struct Field {
     void Play(int64_t mills) {
         for (const int64_t end = timers.NowMills() + mills; timers.NowMills() < end;) {
             timers.AdvanceTo(timers.NowMills() + kTick);
+            busiest_crowd = std::max(busiest_crowd, manager.FightersInUse());
         }
     }
 
@@ -70,6 +72,8 @@ struct Field {
     battle::ManualTimers timers{1'000'000, 1'800'000'000'000};
     battle::NullBattleView view;
     battle::BattleManager manager{player, timers, view};
+    /// The most fighter objects in use at once, seen tick by tick.
+    size_t busiest_crowd = 0;
 };
 
 double WallSeconds(const std::function<void()>& work) {
@@ -124,11 +128,19 @@ const bench::Topic kBattle("battle", [](bench::Report& report) {
             return peak;
         };
         const size_t warm_peak = busiest(2);
-        const size_t objects = field.manager.FighterObjects();
+        // The pool makes a fighter whenever all of its own are in use, so a crowd one larger than any of the warm-up's
+        // may grow it at any time: only objects beyond the busiest crowd it has served count. A fighter that never
+        // went back would stay out of the pool instead, and the hour's busiest crowd would outgrow the warm-up's.
+        const size_t objects = std::max(field.manager.FighterObjects(), field.busiest_crowd);
+        const size_t warm_crowd = std::exchange(field.busiest_crowd, 0);
         const size_t repeating = field.timers.Repeating();
         size_t peak = 0;
         const double seconds = WallSeconds([&] { peak = busiest(1); });
-        report.Add("hour_new_fighter_objects", static_cast<double>(field.manager.FighterObjects() - objects), 0);
+        const size_t served = std::max(objects, field.busiest_crowd);
+        report.Add("hour_new_fighter_objects",
+                   static_cast<double>(std::max(field.manager.FighterObjects(), served) - served), 0);
+        report.Add("hour_busiest_crowd_share_of_warm_up",
+                   static_cast<double>(field.busiest_crowd) / static_cast<double>(warm_crowd), 1.25);
         report.Add("hour_new_repeating_tasks", static_cast<double>(field.timers.Repeating() - repeating), 0);
         report.Add("hour_busiest_tasks_share_of_warm_up", static_cast<double>(peak) / static_cast<double>(warm_peak),
                    1.25);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct SDL_Surface;
 ///     });
 namespace bench {
 
-/// Lower is better, and a value above the limit is a failure.
+/// Lower is better, and a value above the limit is a failure. A figure without a limit is printed, not judged.
 struct Figure {
     std::string name;
     double value = 0;
@@ -33,7 +34,12 @@ public:
     void Add(const std::string& name, double value, double limit) {
         figures_.push_back({topic_ + "." + name, value, limit});
     }
+    /// Records a figure that is shown beside those judged, such as the milliseconds of which a judged ratio is made:
+    /// on a machine that does other work they say more about the machine than about the game.
+    void Print(const std::string& name, double value) { Add(name, value, kNoLimit); }
     const std::vector<Figure>& Figures() const { return figures_; }
+
+    static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 private:
     std::string topic_;
@@ -50,12 +56,20 @@ struct Topic {
 
 const std::vector<const Topic*>& Topics();
 
+/// Whether the bench runs its short form, as CI does: the topics that play on the wall clock play for less.
+bool Short();
+void SetShort(bool on);
+
 /// The processor time of one call of `work`, which is called many times. The best of a few rounds counts, since
 /// whatever else the machine does can only add to it.
 double Milliseconds(const std::function<void()>& work);
 
 /// How often one call of `work` uses `new` on this thread.
 int64_t Allocations(const std::function<void()>& work);
+
+/// Runs the program with these arguments, without a shell and with its standard output dropped, and waits for it
+/// to succeed. Throws otherwise.
+void Run(const std::vector<std::string>& arguments);
 
 /// Opens every bundle of the built content, as the game finds them in its release.
 std::vector<engine::BundlePtr> OpenBuiltBundles();

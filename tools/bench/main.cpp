@@ -71,7 +71,9 @@ std::vector<bench::Figure> MeasureApart(const bench::Topic& topic) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(fmt::format("{} failed", topic.name));
     std::vector<bench::Figure> figures;
     for (const auto& figure : nlohmann::json::parse(text)) {
-        figures.push_back({figure.at(0).get<std::string>(), figure.at(1).get<double>(), figure.at(2).get<double>()});
+        // JSON has no infinity: a figure without a limit comes as null.
+        const double limit = figure.at(2).is_null() ? bench::Report::kNoLimit : figure.at(2).get<double>();
+        figures.push_back({figure.at(0).get<std::string>(), figure.at(1).get<double>(), limit});
     }
     return figures;
 }
@@ -94,13 +96,19 @@ bool IsOver(const bench::Figure& figure) {
 void PrintJson(const std::vector<bench::Figure>& figures) {
     auto list = nlohmann::ordered_json::array();
     for (const auto& [name, value, limit] : figures) {
-        list.push_back({{"name", name}, {"value", value}, {"limit", limit}});
+        nlohmann::ordered_json judged = limit;
+        if (limit == bench::Report::kNoLimit) judged = nullptr;
+        list.push_back({{"name", name}, {"value", value}, {"limit", judged}});
     }
     fmt::print("{}\n", list.dump(2));
 }
 
 void PrintTable(const std::vector<bench::Figure>& figures) {
     for (const bench::Figure& figure : figures) {
+        if (figure.limit == bench::Report::kNoLimit) {
+            fmt::print("{:<48}{:>12.4g}  not judged\n", figure.name, figure.value);
+            continue;
+        }
         fmt::print("{:<48}{:>12.4g}  limit {:g}{}\n", figure.name, figure.value, figure.limit,
                    IsOver(figure) ? "  OVER" : "");
     }
@@ -113,9 +121,12 @@ int main(int argc, char** argv) {
     std::string filter;
     bool json = false;
     command.add_option("filter", filter, "Only the figures whose names start with this");
+    bool short_form = false;
     command.add_flag("--json", json, "Print a list of {name, value, limit} and leave the judging to the reader");
+    command.add_flag("--short", short_form, "What plays on the wall clock plays for less, as in CI");
     CLI11_PARSE(command, argc, argv);
 
+    bench::SetShort(short_form);
     engine::log::SetPrintedLevel(engine::log::Level::Error);
     std::vector<bench::Figure> figures;
     if (!engine::log::Guard("bench", [&] { figures = Measure(filter); })) return 1;

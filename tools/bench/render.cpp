@@ -93,8 +93,9 @@ const bench::Topic kRender("render", [](bench::Report& report) {
                              scene.renderer.Resubmit();
                          }));
     }
-    report.Add("busy_frame_ms", busy, 1000.0 / 60);
-    report.Add("plain_sdl_frame_ms", plain, 1000.0 / 60);
+    // SDL's own cost moves with the machine's other work: only the share is judged.
+    report.Print("busy_frame_ms", busy);
+    report.Print("plain_sdl_frame_ms", plain);
     report.Add("busy_share_of_plain_sdl", busy / plain, 1.5);
 
     // Nothing changes: no layout, no text, no allocation.
