@@ -43,26 +43,6 @@ private:
     cpu_set_t saved_{};
 };
 
-/// Runs the program with these arguments, without a shell, and waits for it to succeed.
-void Run(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    // What it tells of its progress would mix with the figures; its errors still reach the terminal.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int started = posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (started != 0) throw std::runtime_error("cannot start " + arguments[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the asset build failed");
-    }
-}
-
 const bench::Topic kAssetBuild("asset_build", [](bench::Report& report) {
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("sorvane-cold-" + std::to_string(getpid()));
@@ -74,7 +54,7 @@ const bench::Topic kAssetBuild("asset_build", [](bench::Report& report) {
     const Clock::time_point begin = Clock::now();
     try {
         const CoreLimit limit(kCores);
-        Run(command);
+        bench::Run(command);
     } catch (...) {
         std::filesystem::remove_all(scratch);
         throw;

@@ -18,8 +18,7 @@
 #include "core/player/data_base.h"
 #include "engine/platform/app.h"
 #include "engine/storage/preferences.h"
-
-extern char** environ;
+#include "tools/bench/bench.h"
 
 namespace bench::window {
 namespace {
@@ -28,6 +27,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kXStartSeconds = 10;
+constexpr double kGameStartSeconds = 120;
 constexpr double kStopPollSeconds = 0.02;
 
 Clock::duration Span(double seconds) {
@@ -44,12 +44,6 @@ std::string Tail(const fs::path& file, size_t most = 2000) {
     return text.size() > most ? text.substr(text.size() - most) : text;
 }
 
-/// Runs a program of bin/ to its end; throws with its output when it fails.
-void RunToEnd(const std::vector<std::string>& command, const fs::path& output) {
-    Process process(command, {}, output);
-    while (process.Running()) Wait(kStopPollSeconds);
-}
-
 }  // namespace
 
 const char* Name(Drawing drawing) {
@@ -64,12 +58,14 @@ Process::Process(const std::vector<std::string>& command, const std::map<std::st
         const std::string name(variable.substr(0, variable.find('=')));
         if (!environment.contains(name)) variables.emplace_back(variable);
     }
-    for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+    for (const auto& [name, value] : environment) variables.push_back(fmt::format("{}={}", name, value));
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
     std::vector<std::string> arguments = command;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -196,27 +192,33 @@ double Windowed::WaitForOutput(std::string_view text, double most) {
     }
 }
 
-void Windowed::Tap(float x, float y) {
+void Windowed::Tap(int x, int y) {
     CheckRunning();
     const std::string command = fmt::format("DISPLAY={} xdotool mousemove {} {} click 1 >/dev/null 2>&1", x_.Display(),
                                             static_cast<int>(x), static_cast<int>(720 - y));
     if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed: " + command);
 }
 
-std::unique_ptr<Windowed> StartShell(const std::string& save, const std::string& server, Drawing drawing) {
+Service::Service()
+    : server_({.data = folder_.Path() / "data", .content = engine::app::ProgramFolder().parent_path() / "content"}) {}
+
+std::unique_ptr<Windowed> Service::OpenGame(const std::string& save, Drawing drawing, double* start_seconds) {
     const engine::TemporaryFolder scratch;
-    RunToEnd({(Bin() / "make-saves").string(), scratch.Path().string(), "--only", save}, scratch.Path() / "saves.log");
+    bench::Run({(Bin() / "make-saves").string(), scratch.Path().string(), "--only", save});
     std::ifstream in(scratch.Path() / (save + ".save"), std::ios::binary);
     const std::string record{std::istreambuf_iterator<char>(in), {}};
-    if (record.empty()) throw std::runtime_error("no save " + save + ": " + Tail(scratch.Path() / "saves.log"));
+    if (record.empty()) throw std::runtime_error("no save " + save);
 
-    return std::make_unique<Windowed>(drawing, [&](const fs::path& folder) {
+    auto shell = std::make_unique<Windowed>(drawing, [&](const fs::path& folder) {
         const fs::path profile = folder / "profile";
         fs::create_directories(profile);
         engine::Preferences preferences(profile / "preferences.db");
         if (!preferences.Set(DataBase::roleDataKey, record)) throw std::runtime_error("cannot put the save in place");
-        return std::vector<std::string>{"sorvane", "--profile", profile.string(), "--server", server};
+        return std::vector<std::string>{"sorvane", "--profile", profile.string(), "--server", server_.Address()};
     });
+    const double seconds = shell->WaitForOutput("The scene Game is on the screen", kGameStartSeconds);
+    if (start_seconds) *start_seconds = seconds;
+    return shell;
 }
 
 std::vector<double> CoresOver(const std::vector<Windowed*>& runs, double seconds) {

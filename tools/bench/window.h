@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/storage/files.h"
+#include "service/server.h"
 
 /// The game as its user has it: the real shell in a real window, under an X server of its own with no graphics card
 /// (Xvfb), beside a bare SDL program that shows what a window costs at least. Processor time is read from the
@@ -83,9 +84,9 @@ public:
     void CheckRunning();
     /// Waits until the program's output holds `text`: the seconds from its start, or an exception after `most`.
     double WaitForOutput(std::string_view text, double most);
-    /// Presses and releases the left button at a point of the design screen, which the 1280 × 720 window shows
-    /// whole from the screen's corner.
-    void Tap(float x, float y);
+    /// Presses and releases the left button at a pixel of the 1280 × 720 window, counted from its upper left corner,
+    /// which lies in the screen's.
+    void Tap(int x, int y);
 
 private:
     engine::TemporaryFolder folder_;
@@ -94,8 +95,19 @@ private:
     std::chrono::steady_clock::time_point started_;
 };
 
-/// The real shell on a fresh profile that holds the prepared save `save` (tools/saves), talking to `server`.
-std::unique_ptr<Windowed> StartShell(const std::string& save, const std::string& server, Drawing drawing);
+/// The local service of the built release, as ./run starts it, and the real shells that play against it.
+class Service {
+public:
+    Service();
+
+    /// The shell on a fresh profile that holds the prepared save `save` (tools/saves), once the game's scene is on
+    /// the screen, with the seconds that took from its start. Throws when it does not come within two minutes.
+    std::unique_ptr<Windowed> OpenGame(const std::string& save, Drawing drawing, double* start_seconds = nullptr);
+
+private:
+    engine::TemporaryFolder folder_;
+    service::Server server_;
+};
 
 /// The processor time of each over the same `seconds` of wall time, in cores.
 std::vector<double> CoresOver(const std::vector<Windowed*>& runs, double seconds);

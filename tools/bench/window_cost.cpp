@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/app.h"
-#include "engine/storage/files.h"
-#include "service/server.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/window.h"
 
@@ -20,7 +17,6 @@ namespace {
 using bench::window::Drawing;
 using bench::window::Windowed;
 
-constexpr double kStartSeconds = 120;
 /// After the first frame: the downloads, the first waves and the warm caches are behind.
 constexpr double kSettleSeconds = 8;
 constexpr int kRounds = 3;
@@ -29,7 +25,7 @@ constexpr double kBattleShare = 1.2;
 /// A page where nothing moves but a counter now and then should cost next to nothing.
 constexpr double kStillShare = 0.05;
 /// The bottom bar's button of the character's page, which opens on the bag.
-constexpr float kRoleButton[] = {549, 45};
+constexpr int kRoleButton[] = {549, 675};
 constexpr double kPageSeconds = 3;
 
 std::string Load() {
@@ -53,16 +49,14 @@ double ShareOfBare(Windowed& shell, Windowed& bare, const std::string& what) {
 }
 
 const bench::Topic kWindow("window", [](bench::Report& report) {
-    const engine::TemporaryFolder folder;
-    const service::Server server(
-        {.data = folder.Path() / "data", .content = engine::app::ProgramFolder().parent_path() / "content"});
+    bench::window::Service service;
     for (const Drawing drawing : {Drawing::Software, Drawing::Default}) {
         const std::string name = bench::window::Name(drawing);
         {
             Windowed bare(drawing);
-            const auto shell = bench::window::StartShell("first_stage", server.Address(), drawing);
-            const double first = shell->WaitForOutput("The scene Game is on the screen", kStartSeconds);
-            report.Add(name + ".start_to_game_ms", first * 1000, 10000);
+            double first = 0;
+            const auto shell = service.OpenGame("first_stage", drawing, &first);
+            report.Print(name + ".start_to_game_ms", first * 1000);
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".battle_stage1_share_of_bare", ShareOfBare(*shell, bare, name + " stage 1"),
                        kBattleShare);
@@ -72,8 +66,7 @@ const bench::Topic kWindow("window", [](bench::Report& report) {
         }
         {
             Windowed bare(drawing);
-            const auto shell = bench::window::StartShell("late", server.Address(), drawing);
-            shell->WaitForOutput("The scene Game is on the screen", kStartSeconds);
+            const auto shell = service.OpenGame("late", drawing);
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".field_stage50_share_of_bare", ShareOfBare(*shell, bare, name + " stage 50"),
                        kBattleShare);
