@@ -25,6 +25,8 @@ uint64_t next_renderer_id = 1;
 constexpr float kDensitySteps = 4;
 constexpr float kLeastScale = 1.0F / 8;
 constexpr float kMostScale = 8;
+/// A change over more of the screen than this redraws all of it.
+constexpr double kMostDamagedShare = 0.5;
 
 /// How much a transform enlarges, rounded to a step; exactly 1 near 1.
 float ScaleStep(const Affine& transform) {
@@ -121,18 +123,76 @@ void Renderer::Draw(const Node& root) {
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
     stats_.drawn = invalid_ || !(sent_ == last_drawn_);
     if (stats_.drawn) {
-        SDL_RenderSetClipRect(&sdl_, nullptr);
+        const std::optional<Clip> damage = invalid_ ? std::nullopt : Damage();
         const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
                              static_cast<uint8_t>(std::lround(background_.g * 255)),
                              static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
-        SDL_RenderClear(&sdl_);
+        if (damage) {
+            SDL_RenderSetClipRect(&sdl_, nullptr);
+            SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+            SDL_GetRenderDrawBlendMode(&sdl_, &blending);
+            SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&*damage));
+            SDL_SetRenderDrawBlendMode(&sdl_, blending);
+            stats_.damage = *damage;
+        } else {
+            SDL_RenderSetClipRect(&sdl_, nullptr);
+            SDL_RenderClear(&sdl_);
+            stats_.damage = {0, 0, view_.width, view_.height};
+        }
         std::swap(sent_, last_drawn_);
-        Resubmit();
+        Resubmit(damage ? &*damage : nullptr);
         invalid_ = false;
     }
     TellVisibility();
     ++frame_;
+}
+
+std::optional<Renderer::Clip> Renderer::Damage() const {
+    // Only a software renderer keeps its picture from frame to frame; a window's back buffer is lost once shown.
+    if (!round_corners_) return std::nullopt;
+    const Frame& last = last_drawn_;
+    if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
+        sent_.indices != last.indices || sent_.batches != last.batches) {
+        return std::nullopt;
+    }
+    float left = INFINITY;
+    float top = INFINITY;
+    float right = -INFINITY;
+    float bottom = -INFINITY;
+    const auto cover = [&](Vec2 point) {
+        left = std::min(left, point.x);
+        top = std::min(top, point.y);
+        right = std::max(right, point.x);
+        bottom = std::max(bottom, point.y);
+    };
+    const auto changed = [&](int vertex) {
+        return std::memcmp(&sent_.vertices[vertex], &last.vertices[vertex], sizeof(Vertex)) != 0;
+    };
+    // A triangle that changed in any corner is drawn where it was and where it is.
+    for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {
+        const int* corners = &sent_.indices[i];
+        if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+        for (int corner = 0; corner < 3; ++corner) {
+            cover(sent_.vertices[corners[corner]].position);
+            cover(last.vertices[corners[corner]].position);
+        }
+    }
+    for (size_t i = 0; i < sent_.fills.size(); ++i) {
+        if (sent_.fills[i] == last.fills[i]) continue;
+        for (const Clip& rect : {sent_.fills[i].rect, last.fills[i].rect}) {
+            cover({static_cast<float>(rect.x), static_cast<float>(rect.y)});
+            cover({static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)});
+        }
+    }
+    if (!(left <= right)) return std::nullopt;
+    // A pixel beyond, for the filtering of a picture's edge.
+    const Clip damage =
+        Intersect(PixelRect({{left - 1, top - 1}, {right + 1, bottom + 1}}), {0, 0, view_.width, view_.height});
+    // Most of the screen is as well drawn whole.
+    if (static_cast<double>(damage.w) * damage.h > kMostDamagedShare * view_.width * view_.height) return std::nullopt;
+    return damage;
 }
 
 bool Renderer::Frame::operator==(const Frame& other) const {
@@ -335,7 +395,7 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.bounds = bounds;
 }
 
-void Renderer::Resubmit() {
+void Renderer::Resubmit(const Clip* within) {
     if (sprites_.Generation() != sprites_generation_) {
         // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
         last_drawn_.batches.clear();
@@ -343,7 +403,9 @@ void Renderer::Resubmit() {
     }
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(last_drawn_.vertices.data());
     for (const Batch& batch : last_drawn_.batches) {
-        SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&batch.clip));
+        const Clip clip = within ? Intersect(batch.clip, *within) : batch.clip;
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&clip));
         if (batch.fill_count > 0) {
             SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -64,6 +65,9 @@ public:
         /// Whether the frame was drawn, and so wants presenting: false when it would show the very same as the one
         /// before, which was then left on the output as it stands.
         bool drawn = false;
+        /// What a drawn frame drew anew, in pixels: all of the output, or on a software renderer, which keeps its
+        /// picture, only where it differs from the frame before.
+        Clip damage;
     };
 
     /// Draws with `renderer`, which must outlive this.
@@ -93,8 +97,8 @@ public:
     bool Screenshot(const Node& root, const std::filesystem::path& file, int width, int height);
 
     /// Sends the batches of the last frame drawn to SDL again, as they are: what drawing costs without the tree.
-    /// Nothing once the sprites' pages were cleared after that frame.
-    void Resubmit();
+    /// Nothing once the sprites' pages were cleared after that frame. With `within`, only inside that rectangle.
+    void Resubmit(const Clip* within = nullptr);
     const Stats& LastFrame() const { return stats_; }
 
     SDL_Renderer& Sdl() { return sdl_; }
@@ -139,6 +143,9 @@ private:
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
     void TellVisibility();
+    /// Where this frame differs from the last one drawn, when the output keeps its picture and only the corners and
+    /// fills of the same batches changed, over no more than a share of the screen; empty otherwise.
+    std::optional<Clip> Damage() const;
 
     SDL_Renderer& sdl_;
     /// Whether upright quads are moved onto whole pixels, corner by corner, as drawing in software needs.

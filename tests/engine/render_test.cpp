@@ -284,6 +284,24 @@ TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     EXPECT_TRUE(renderer_->LastFrame().drawn);
     EXPECT_TRUE(At({505, 505}).Near(kWhite));
     EXPECT_TRUE(At({85, 15}).Near(kRed));
+    // Drawing in software, only what changed is drawn again: the rest of the output stays as it lay.
+    renderer_->SetBackground({0, 1, 0, 1});
+    Frame();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    images[4]->SetColor({0, 0, 1, 1});
+    images[3]->GetNode().SetAnchoredPosition({600, 500});
+    Frame();
+    EXPECT_TRUE(At({85, 15}).Near(kBlue)) << At({85, 15});
+    EXPECT_TRUE(At({605, 505}).Near(kWhite)) << "where it went";
+    EXPECT_TRUE(At({505, 505}).Near(kGreen)) << "where it was, the background";
+    EXPECT_TRUE(At({45, 15}).Near(kBlack)) << "a box that did not change was not drawn";
+    EXPECT_TRUE(At({1200, 700}).Near(kBlack)) << "nor the screen far from the change";
+    renderer_->Invalidate();
+    Frame();
+    EXPECT_TRUE(At({45, 15}).Near(kWhite));
+    images[4]->SetColor({1, 0, 0, 1});
+    Frame();
     // A change and its undoing within one frame show nothing new.
     images[4]->SetColor({0, 1, 0, 1});
     images[4]->SetColor({1, 0, 0, 1});
