@@ -167,8 +167,11 @@ std::optional<Renderer::Clip> Renderer::Damage() const {
         right = std::max(right, point.x);
         bottom = std::max(bottom, point.y);
     };
-    const auto changed = [&](int vertex) {
-        return std::memcmp(&sent_.vertices[vertex], &last.vertices[vertex], sizeof(Vertex)) != 0;
+    const auto changed = [&](int index) {
+        const Vertex& now = sent_.vertices[index];
+        const Vertex& before = last.vertices[index];
+        return now.position != before.position || now.uv != before.uv || now.r != before.r || now.g != before.g ||
+               now.b != before.b || now.a != before.a;
     };
     // A triangle that changed in any corner is drawn where it was and where it is.
     for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {

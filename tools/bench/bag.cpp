@@ -78,6 +78,9 @@ struct BagScreen {
     /// Shown, in the middle of the list.
     void Open() {
         hub->SetActive(true);
+        // Drawn whole, as after the page that it covers: the frame before was this one, which the renderer would
+        // otherwise leave as it lies.
+        renderer.Invalidate();
         Frame();
     }
     void Close() {
