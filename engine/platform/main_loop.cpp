@@ -209,7 +209,11 @@ void MainLoop::SleepUntilDue() {
     // once. Whatever the world starts then (a tween, a page) runs at the full rate from the next frame on.
     next_frame_at_ = std::max(next_frame_at_, now + kRestingFrame);
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_frame_at_ - now);
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<int64_t>(1, wait.count()))) != 0) {
+    // The event that wakes it is taken here: a wait that only peeks leaves SDL's mark of a poll's end in the queue,
+    // and the next frame's poll would stop there, short of what came after it.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(1, wait.count()))) != 0) {
+        Handle(event);
         next_frame_at_ = std::chrono::steady_clock::now();
     }
 }

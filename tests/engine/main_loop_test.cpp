@@ -216,13 +216,27 @@ TEST_F(WindowTest, AStillScreenRestsUntilInputComes) {
     const std::chrono::duration<double> rested = std::chrono::steady_clock::now() - start;
     EXPECT_GE(rested.count(), 0.09) << "a still frame lasts a tenth of a second, whatever the cap";
 
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    SDL_PushEvent(&event);
+    // Input that comes while it rests wakes it at once.
     start = std::chrono::steady_clock::now();
+    std::thread input([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        SDL_PushEvent(&event);
+    });
     loop.RunFrame();
     const std::chrono::duration<double> woken = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(woken.count(), 0.05) << "input wakes it at once";
+    input.join();
+    EXPECT_LT(woken.count(), 0.08) << "input wakes it at once";
+
+    // What comes between rests reaches the next frame whole.
+    for (int frame = 0; frame < 4; ++frame) loop.RunFrame();
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    loop.RunFrame();
+    EXPECT_FALSE(world_.Foreground());
 }
 
 TEST_F(WindowTest, AGameLeftToPlayByItselfRunsAtHalfTheRateUntilThePlayerComesBack) {
