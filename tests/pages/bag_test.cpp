@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/battle/battle_manager.h"
+#include "core/battle/store_player.h"
 #include "core/config/config_manager.h"
 #include "core/player/attribute_extend.h"
 #include "core/player/data_base.h"
@@ -254,6 +256,33 @@ TEST_F(BagPage, APillGivesItsBuffAndAStaleConfirmationGivesNoMore) {
     Role().DrugBuff = nullptr;
     again();
     EXPECT_FALSE(Role().DrugBuff);
+}
+
+TEST_F(BagPage, APillTakenInARunningBattleActsOnTheFighterAtOnce) {
+    battle::StorePlayer store;
+    battle::NullBattleView screen;
+    battle::ManualTimers timers{1'000'000, UtilsExtend::CurTimeOfMills()};
+    battle::BattleManager manager{store, timers, screen};
+    manager.StartBattle();
+    for (int step = 0; step < 50; ++step) timers.AdvanceTo(timers.NowMills() + battle::rules::kTickMills);
+    ASSERT_TRUE(manager.MainRole());
+    const battle::Role& fighter = *manager.MainRole();
+    const int64_t attack = fighter.getAtk();
+
+    // Each pill works from the moment it is swallowed, and the next one takes the place of the last: buff 20 raises the
+    // attacks, buff 30 lets the plain attacks reach eight more targets.
+    const auto strong = Add(1404);
+    ASSERT_TRUE(Bag::TakePill(Role(), strong->Uid, 1404, timers.WallMills()));
+    EXPECT_TRUE(fighter.buffState.buffAttributeMap.contains(20));
+    EXPECT_GT(fighter.getAtk(), attack);
+    EXPECT_TRUE(fighter.buffState.skillAtkCntMap.empty());
+
+    const auto wide = Add(1414);
+    ASSERT_TRUE(Bag::TakePill(Role(), wide->Uid, 1414, timers.WallMills()));
+    EXPECT_FALSE(fighter.buffState.buffAttributeMap.contains(20));
+    EXPECT_EQ(fighter.getAtk(), attack);
+    ASSERT_NE(fighter.buffState.skillAtkCntMap.Find(1), nullptr);
+    EXPECT_EQ(*fighter.buffState.skillAtkCntMap.Find(1), 8);
 }
 
 TEST_F(BagPage, AnUnknownBookIsLearnedOnceAndAKnownOneDismantled) {
