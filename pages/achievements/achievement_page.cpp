@@ -68,8 +68,9 @@ void AchievementPage::FillCell(engine::Node& cell, const Rules::Group& group) {
 
     const int64_t progress = Rules::Progress(role, row);
     const float ratio = Rules::Ratio(progress, row.Count);
-    cell.At("btn").SetActive(ratio >= 1);
-    cell.Get<engine::Image>("Icon").SetColor(ratio >= 1 ? kReachedCup : kAheadCup);
+    const bool reached = Rules::Reached(progress, row.Count);
+    cell.At("btn").SetActive(reached);
+    cell.Get<engine::Image>("Icon").SetColor(reached ? kReachedCup : kAheadCup);
     cell.Get<engine::Image>("bar/val").SetFillAmount(std::min(ratio, 1.0F));
     cell.Get<engine::Text>("bar/Text").SetText(fmt::format("{}/{}", progress, row.Count));
 

@@ -42,8 +42,12 @@ float Ratio(int64_t progress, int64_t target) {
     return static_cast<float>(progress) / static_cast<float>(target);
 }
 
+bool Reached(int64_t progress, int64_t target) {
+    return progress >= target;
+}
+
 std::optional<std::string> Claim(DataBase::RoleData& role, const PlanTable::Success& row) {
-    if (Ratio(Progress(role, row), row.Count) < 1) return std::nullopt;
+    if (!Reached(Progress(role, row), row.Count)) return std::nullopt;
     role.AchievementTake[row.Id] = true;
     if (auto* fighter = Player::PlayerLinks::mainFighter) {
         fighter->FlashMainRoleAttribute(false);
