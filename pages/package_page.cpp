@@ -9,6 +9,8 @@
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
 #include "foundation/time/calendar.h"
+#include "pages/grid_rows.h"
+#include "pages/items/item_row.h"
 #include "pages/items/item_slot.h"
 #include "pages/package_details.h"
 #include "pages/package_grid.h"
@@ -19,16 +21,14 @@
 
 namespace {
 
+using Pages::ItemRow;
+
 const engine::ComponentType<PackagePage> kType("PackagePage");
 
 namespace Bag = Pages::Package;
 
 /// The slot's size in the grid: nine a row leave room for the details beside them.
 constexpr int32_t kSlotSize = 84;
-
-const PlanTable::Item* ItemRow(int32_t id) {
-    return PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id);
-}
 
 void SetCaption(engine::Node& button, const char* caption) {
     if (auto* text = button.Find("Text") ? button.At("Text").GetComponent<engine::Text>() : nullptr) {
@@ -66,12 +66,13 @@ void PackagePage::FlashPackageList() {
     sorted_ = Bag::SortedBag(DataBase::GetRoleData());
     selection_.ForgetSlots();
     emptyBag->SetActive(sorted_.empty());
-    Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
+    Pages::LoadGrid(*scroll, *gridContent, sorted_.size(), Bag::kSlotsPerRow, Bag::kRowGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
 }
 
 void PackagePage::FillRow(engine::Node& row, int index) {
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    Bag::FillGridRow(row, index, sorted_, kSlotSize, [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
+    Pages::FillItemRow(row, index, sorted_, Bag::kSlotsPerRow, kSlotSize, [&](ItemSlot& slot, const auto& item) {
         engine::Node& view = slot.GetNode();
         slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
         selection_.Track(slot, item);

@@ -2,6 +2,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/player/player_links.h"
+#include "pages/grid_rows.h"
 
 namespace Pages::Achievements {
 
@@ -18,7 +19,7 @@ std::vector<const Group*> Groups() {
 }
 
 int32_t RowCount(size_t groups) {
-    return static_cast<int32_t>((groups + kCellsPerRow - 1) / kCellsPerRow);
+    return Pages::GridRows(groups, kCellsPerRow);
 }
 
 std::string KeyOf(const PlanTable::Success& row) {

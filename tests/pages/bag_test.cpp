@@ -6,6 +6,8 @@
 #include "core/player/attribute_extend.h"
 #include "core/player/data_base.h"
 #include "core/player/role_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group_alpha.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -186,6 +188,35 @@ TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
     // And tapping it again leaves none.
     TapOn(slotAt(2, 1).GetNode());
     EXPECT_THAT(ticked(), IsEmpty());
+}
+
+TEST_F(BagPage, AnEntryTheCatalogueLacksLeavesItsPlaceEmpty) {
+    Add(1001);
+    Add(796);
+    // From a later version of the game: it sorts first, and its place stays, unseen and deaf.
+    auto stranger = std::make_shared<Data::GameItem>(
+        Data::GameItem{.Uid = 9'000'001, .ItemId = 99'999, .ItemType = Data::ItemType::Goods, .Count = 1});
+    Role().Package[stranger->Uid] = stranger;
+    Open();
+    const engine::Node& row = *page_->Get<InfinityScrollView>("bagList").Bound().at(0);
+    ASSERT_EQ(row.ChildCount(), 3);
+    const engine::Node& empty = row.Child(0);
+    EXPECT_TRUE(empty.ActiveSelf());
+    EXPECT_EQ(empty.GetComponent<engine::GroupAlpha>()->Alpha(), 0);
+    EXPECT_FALSE(empty.GetComponent<engine::Button>() && empty.GetComponent<engine::Button>()->Interactable());
+    EXPECT_EQ(row.Child(1).Name(), "slot1");
+    EXPECT_EQ(row.Child(1).GetComponent<ItemSlot>()->thisItem()->ItemId, 1001);
+    EXPECT_EQ(row.Child(2).GetComponent<ItemSlot>()->thisItem()->ItemId, 796);
+    // The other two still take taps; the bag's refill puts an entry back in the empty place, seen and heard.
+    TapOn(row.Child(2));
+    EXPECT_EQ(Detail("Name"), Row(796).Name);
+    Role().Package.erase(stranger->Uid);
+    page_->Get<PackagePage>().FlashPackageList();
+    Step();
+    const engine::Node& refilled = *page_->Get<InfinityScrollView>("bagList").Bound().at(0);
+    EXPECT_EQ(refilled.Child(0).GetComponent<engine::GroupAlpha>()->Alpha(), 1);
+    EXPECT_EQ(refilled.Child(0).GetComponent<ItemSlot>()->thisItem()->ItemId, 1001);
+    EXPECT_FALSE(refilled.Child(2).ActiveSelf());
 }
 
 TEST_F(BagPage, LockedAndWornPiecesAreNotDismantled) {
