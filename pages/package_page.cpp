@@ -95,7 +95,7 @@ void PackagePage::Select(ItemSlot& slot) {
         SetEquipSelectOff();
         return;
     }
-    SetEquipSelect(*cnf, item, slot.GetNode());
+    SetEquipSelect(*cnf, item);
 }
 
 void PackagePage::Bind(engine::Node& button, const char* caption, std::function<void()> action) {
@@ -104,8 +104,7 @@ void PackagePage::Bind(engine::Node& button, const char* caption, std::function<
     Extend::Btn(button, std::move(action));
 }
 
-void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item,
-                                 engine::Node& slot) {
+void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item) {
     noSelection->GetNode().SetActive(false);
     Bag::ShowItemTexts(cnf, *itemNameText, *itemDescInfo, *itemSkillInfo);
 
@@ -114,7 +113,7 @@ void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_p
     const int32_t itemId = item->ItemId;
     if (Extend::IsEquip(item->ItemType)) {
         TakePart(*item);
-        ShowEquipment(cnf, *item, slot);
+        ShowEquipment(cnf, *item);
         return;
     }
     itemAttributeNode->SetActive(false);
@@ -141,20 +140,20 @@ void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_p
     }
 }
 
-void PackagePage::ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item, engine::Node& slot) {
+void PackagePage::ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item) {
     const int64_t uid = item.Uid;
     const int32_t itemId = item.ItemId;
-    const engine::Handle<engine::Node> slotNode(slot);
     const engine::Handle<PackagePage> page(this);
-    Bind(*lockEquipBtnNode, item.Locked ? Bag::kUnlockCaption : Bag::kLockCaption, [page, uid, itemId, slotNode] {
+    Bind(*lockEquipBtnNode, item.Locked ? Bag::kUnlockCaption : Bag::kLockCaption, [page, uid, itemId] {
         const auto held = Bag::StillHeld(uid, itemId);
         if (!page || !held) return;
         const bool locked = Bag::ToggleLock(*held);
-        if (slotNode) {
+        // The mark goes on whichever slot shows the entry now: the one tapped may have been refilled by scrolling.
+        if (ItemSlot* shown = page->selection_.Showing(uid)) {
             if (locked) {
-                Extend::SetOnLock(*slotNode);
+                Extend::SetOnLock(shown->GetNode());
             } else {
-                Extend::SetLockOff(*slotNode);
+                Extend::SetLockOff(shown->GetNode());
             }
         }
         SetCaption(*page->lockEquipBtnNode, locked ? Bag::kUnlockCaption : Bag::kLockCaption);

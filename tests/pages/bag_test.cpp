@@ -139,7 +139,7 @@ TEST_F(BagPage, ATapSelectsASecondTapClearsAndEmptyDetailsLeaveNoButton) {
     EXPECT_FALSE(LockButton().ActiveInHierarchy());
 }
 
-TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
+TEST_F(BagPage, TheTickAndTheLockFollowTheSelectedEntryThroughScrolling) {
     // Enough rows that the views are reused far down.
     for (int i = 0; i < 9 * 15; ++i) Add(796 + i % 6);
     Open();
@@ -180,6 +180,17 @@ TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
     ASSERT_EQ(slotAt(2, 0).thisItem(), first);
     ASSERT_NE(&slotAt(2, 0), &tapped);
     EXPECT_THAT(ticked(), ElementsAre(first->Uid));
+    // The lock marks the slot that shows the entry now, not the one tapped, which shows another or none.
+    const auto lockMarked = [](const ItemSlot& slot) {
+        const engine::Node* mark = slot.GetNode().Find("locked Mark of parent");
+        return mark && mark->ActiveSelf();
+    };
+    TapOn(LockButton());
+    EXPECT_TRUE(first->Locked);
+    EXPECT_TRUE(lockMarked(slotAt(2, 0)));
+    EXPECT_FALSE(lockMarked(tapped));
+    TapOn(LockButton());
+    EXPECT_FALSE(lockMarked(slotAt(2, 0)));
     // Another entry takes the tick: the selection's own loses it, wherever it shows now.
     const auto second = slotAt(2, 1).thisItem();
     TapOn(slotAt(2, 1).GetNode());
