@@ -31,7 +31,7 @@ const engine::ComponentType<DrugPage> kType("DrugPage");
 
 namespace Rules = Pages::Drug;
 
-constexpr int32_t kMaterialSlot = 68;
+constexpr int32_t kMaterialSlot = 60;
 constexpr int kMaterialNameSize = 18;
 constexpr int32_t kProductSlot = 80;
 constexpr std::array<const char*, 3> kNeedNodes{"need1", "need2", "need3"};
@@ -137,7 +137,7 @@ void DrugPage::loadMaterialPage() {
 void DrugPage::FillMaterialRow(engine::Node& row, int index) {
     Pages::FillItemRow(row, index, materials_, kSlotsPerRow, kMaterialSlot, [](ItemSlot& slot, const auto&) {
         slot.FitSmall(kMaterialSlot).ClickEventOpenDialog();
-        // Four a row leave the names less room than the bag has.
+        // Five a row leave the names less room than the bag has.
         if (slot.itemName) slot.itemName->SetFontSize(kMaterialNameSize);
     });
 }
