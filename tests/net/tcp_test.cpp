@@ -9,6 +9,7 @@
 #include "net/messages/queries.h"
 #include "net/tcp/frames.h"
 #include "net/tcp/socket_tcp.h"
+#include "net/tcp/tcp_net.h"
 #include "tests/net/net_support.h"
 #include "tests/support/engine_test.h"
 
@@ -17,6 +18,7 @@ namespace {
 using asio::ip::tcp;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 using Frames = std::vector<std::pair<int32_t, engine::Bytes>>;
 
@@ -160,6 +162,49 @@ TEST_F(Tcp, EachLossIsReportedOnceAndCanBeRecovered) {
 
     client_->ChangeAddrPort("localhost", 1);
     EXPECT_THROW(client_->Reconnect({}), std::system_error);
+}
+
+TEST_F(Tcp, AConnectThatCannotStartReportsTheLossAtOnceOnTheCallingThread) {
+    std::vector<std::string> information;
+    const engine::log::Listener lines([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Info) information.emplace_back(line);
+    });
+    peer_.close();
+    EXPECT_THAT(Await(1), ElementsAre("lost"));
+
+    // No route leads to the broadcast address, which the system says before anything goes out.
+    client_->ChangeAddrPort("255.255.255.255", 80);
+    client_->Reconnect(host_.Note("never"));
+    EXPECT_THAT(host_.Take(), ElementsAre("lost"));
+    EXPECT_THAT(information, testing::Contains("连接超时，服务器没有响应！线程终结"));
+    EXPECT_THAT(problems_.Take(), ElementsAre(testing::EndsWith("\n255.255.255.255:80")));
+    EXPECT_THAT(Await(0), IsEmpty());
+}
+
+TEST_F(Tcp, ReceivedMessagesReuseTheirHolders) {
+    client_->RegistFunc<Data::ResOnlineState>(Message::Time, [this](const auto&) { host_.Note("message")(); });
+    const auto three = [this] {
+        Push(Hex("04 00 00 00 05 00 00 00  04 00 00 00 05 00 00 00  04 00 00 00 05 00 00 00"));
+        return Await(3);
+    };
+    EXPECT_THAT(three(), SizeIs(3));
+    const size_t pooled = TcpNet::ReceiveData::PoolSize();
+    EXPECT_GE(pooled, 1U);
+    EXPECT_THAT(three(), SizeIs(3));
+    EXPECT_EQ(TcpNet::ReceiveData::PoolSize(), pooled) << "the same holders, none more";
+}
+
+TEST_F(Tcp, AnIPv6EndPointIsWrittenInBracketsWhenTheConnectFails) {
+    std::vector<std::string> information;
+    const engine::log::Listener lines([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Info) information.emplace_back(line);
+    });
+    tcp::acceptor closed(context_, {asio::ip::address_v6::loopback(), 0});
+    const int port = closed.local_endpoint().port();
+    closed.close();
+    auto other = SocketTcp::NewInstance("::1", port, world_.Root().AddChild("v6"), {});
+    Await(1);
+    EXPECT_THAT(information, testing::Contains(fmt::format("([::1]:{})连接失败", port)));
 }
 
 TEST_F(Tcp, AHandlerMayDestroyTheClient) {
