@@ -34,8 +34,9 @@ bool LoadAssembly(const engine::Bytes& dllBytes, const engine::Bytes& pdbBytes,
 /// kModuleSuffix replaced by kSymbolSuffix, then loads both. Without either nothing is loaded: "Load Assembly Error"
 /// or "Load PDB Error" is logged.
 engine::Routine LoadAssembly(std::string fileName, std::function<void()> finishCallback);
-inline constexpr std::string_view kModuleSuffix = ".so";
-inline constexpr std::string_view kSymbolSuffix = ".debug";
+/// How a module file and the file of its symbols are named: "scripts.dll" beside "scripts.pdb".
+inline constexpr std::string_view kModuleSuffix = ".dll";
+inline constexpr std::string_view kSymbolSuffix = ".pdb";
 /// The symbols of the module in place; empty for none.
 const engine::Bytes& Symbols();
 /// Drops the module in place, which stays in memory, and its symbols. IsInit is false afterwards.

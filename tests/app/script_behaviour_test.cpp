@@ -75,7 +75,7 @@ TEST_F(ScriptBehaviourTest, AComponentAddedFromScriptCodeWakesOnceWithItsObject)
 
 TEST_F(ScriptBehaviourTest, AModuleLoadsFromAFileOnlyWithItsSymbols) {
     const engine::TemporaryFolder folder;
-    const std::filesystem::path module = folder.Path() / "variant.so";
+    const std::filesystem::path module = folder.Path() / "variant.dll";
     const auto load = [&] {
         bool finished = false;
         engine::StartRoutine(ScriptHost::LoadAssembly(module.string(), [&] { finished = true; }));
@@ -89,7 +89,7 @@ TEST_F(ScriptBehaviourTest, AModuleLoadsFromAFileOnlyWithItsSymbols) {
     EXPECT_THAT(problems_.Take(), testing::Contains(HasSubstr("Load PDB Error")));
 
     const engine::Bytes symbols{1, 2, 3};
-    engine::WriteFileAtomically(folder.Path() / "variant.debug", symbols);
+    engine::WriteFileAtomically(folder.Path() / "variant.pdb", symbols);
     EXPECT_TRUE(load());
     EXPECT_EQ(ScriptHost::Symbols(), symbols);
     EXPECT_TRUE(ScriptHost::GetType("ScriptAdapter.HookProbe"));
