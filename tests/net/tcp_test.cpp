@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
+#include <mutex>
 #include <thread>
 
 #include "net/messages/queries.h"
@@ -164,11 +166,25 @@ TEST_F(Tcp, EachLossIsReportedOnceAndCanBeRecovered) {
     EXPECT_THROW(client_->Reconnect({}), std::system_error);
 }
 
+/// Whether a line of information that holds `part` was logged, from any thread.
+class Information {
+public:
+    bool Saw(std::string_view part) {
+        const std::lock_guard lock(mutex_);
+        return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(part) != line.npos; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    engine::log::Listener listener_{[this](engine::log::Level level, std::string_view line) {
+        const std::lock_guard lock(mutex_);
+        if (level == engine::log::Level::Info) lines_.emplace_back(line);
+    }};
+};
+
 TEST_F(Tcp, AConnectThatCannotStartReportsTheLossAtOnceOnTheCallingThread) {
-    std::vector<std::string> information;
-    const engine::log::Listener lines([&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Info) information.emplace_back(line);
-    });
+    Information information;
     peer_.close();
     EXPECT_THAT(Await(1), ElementsAre("lost"));
 
@@ -176,7 +192,7 @@ TEST_F(Tcp, AConnectThatCannotStartReportsTheLossAtOnceOnTheCallingThread) {
     client_->ChangeAddrPort("255.255.255.255", 80);
     client_->Reconnect(host_.Note("never"));
     EXPECT_THAT(host_.Take(), ElementsAre("lost"));
-    EXPECT_THAT(information, testing::Contains("连接超时，服务器没有响应！线程终结"));
+    EXPECT_TRUE(information.Saw("连接超时，服务器没有响应！线程终结"));
     EXPECT_THAT(problems_.Take(), ElementsAre(testing::EndsWith("\n255.255.255.255:80")));
     EXPECT_THAT(Await(0), IsEmpty());
 }
@@ -195,16 +211,16 @@ TEST_F(Tcp, ReceivedMessagesReuseTheirHolders) {
 }
 
 TEST_F(Tcp, AnIPv6EndPointIsWrittenInBracketsWhenTheConnectFails) {
-    std::vector<std::string> information;
-    const engine::log::Listener lines([&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Info) information.emplace_back(line);
-    });
+    Information information;
     tcp::acceptor closed(context_, {asio::ip::address_v6::loopback(), 0});
     const int port = closed.local_endpoint().port();
     closed.close();
     auto other = SocketTcp::NewInstance("::1", port, world_.Root().AddChild("v6"), {});
-    Await(1);
-    EXPECT_THAT(information, testing::Contains(fmt::format("([::1]:{})连接失败", port)));
+    const std::string failed = fmt::format("([::1]:{})连接失败", port);
+    for (int tries = 0; tries < 400 && !information.Saw(failed); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(information.Saw(failed));
 }
 
 TEST_F(Tcp, AHandlerMayDestroyTheClient) {
