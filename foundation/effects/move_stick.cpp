@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "foundation/geometry/paths.h"
 #include "foundation/screen/event_trigger.h"
@@ -15,10 +14,6 @@ constexpr float kFullTurn = 360;
 const engine::ComponentType<MoveStick> kType("MoveStick");
 
 }  // namespace
-
-void MoveStick::Configure(const engine::Fields& fields) {
-    fields.Read("world-camera", worldCamera);
-}
 
 void MoveStick::Start() {
     center = GetNode().Child(0);

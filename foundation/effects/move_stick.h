@@ -16,17 +16,12 @@ public:
     void OnDrag(std::function<void(float)> action) { onDrag = std::move(action); }
     void OnEndDrag(std::function<void()> action) { onEndDrag = std::move(action); }
     float GetRadius() const { return radius; }
-    bool WorldCamera() const { return worldCamera; }
 
 private:
-    /// `<MoveStick world-camera="false"/>`: whether the pointer is read through the main camera, which this flat
-    /// screen makes no different.
-    void Configure(const engine::Fields& fields) override;
     void Start() override;
     void Update() override;
 
     float radius = 0;
-    bool worldCamera = false;
     std::function<void(float)> onDrag;
     std::function<void()> onEndDrag;
     bool draging = false;

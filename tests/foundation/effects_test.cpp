@@ -252,7 +252,7 @@ TEST_F(Effects, EveryEffectIsPlacedByATemplateWithItsFields) {
             <node name="hits"><FlyText template="../line" parent="../texts"/></node>
             <node name="line"><Text/></node>
             <node name="texts"/>
-            <node name="stick" width="100" height="100"><MoveStick world-camera="true"/><node name="knob"/></node>
+            <node name="stick" width="100" height="100"><MoveStick/><node name="knob"/></node>
             <node name="mark"><RootMark start="0 0" end="3 4"/><node name="tip"/></node>
             <node name="drift"><Floating x="true" gap="4" time="2"/></node>
             <node name="watch"><ActiveStateListener/></node>
@@ -272,7 +272,6 @@ TEST_F(Effects, EveryEffectIsPlacedByATemplateWithItsFields) {
     ASSERT_TRUE(hits.GetHitText());
     EXPECT_EQ(hits.GetHitText()->GetNode().Parent(), &effects.At("texts"));
     EXPECT_FLOAT_EQ(effects.Get<MoveStick>("stick").GetRadius(), 50);
-    EXPECT_TRUE(effects.Get<MoveStick>("stick").WorldCamera());
     effects.Get<RootMark>("mark").FlashPosition();
     EXPECT_EQ(effects.At("mark").SizeDelta(), (engine::Vec2{500, 12}));
     const Floating& drift = effects.Get<Floating>("drift");
