@@ -44,20 +44,6 @@ engine::TextAssetPtr ModuleOf(const engine::BundlePtr& bundle) {
 
 }  // namespace
 
-std::filesystem::path ScriptLoader::AssetBundleFolder() {
-    return engine::app::ContentFolder() / "AssetBundles";
-}
-
-std::optional<std::string> ScriptLoader::GetCache() {
-    return engine::TheBundleCache().Folder().string();
-}
-
-std::optional<std::string> ScriptLoader::GetPackageHash(const std::string& packageName) {
-    const std::vector<engine::BundleHash> versions = engine::TheBundleCache().Versions(packageName);
-    if (versions.empty()) return std::nullopt;
-    return versions.front().Text();
-}
-
 void ScriptLoader::Configure(const engine::Fields& fields) {
     fields.Read("UpdateScriptName", UpdateScriptName);
 }
@@ -145,7 +131,7 @@ engine::Routine ScriptLoader::Load() {
 
 engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction onComplete, bool* loaded) {
     *loaded = false;
-    const std::string address = (AssetBundleFolder() / packageName).string();
+    const std::string address = (AssetBundleLoader::AssetBundleFolder() / packageName).string();
     std::optional<engine::Bytes> bytes;
     engine::Routine read = AssetBundleLoader::LoadByteAsset(
         address, [&](const std::string&, std::optional<engine::Bytes> received) { bytes = std::move(received); });
@@ -164,7 +150,7 @@ engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction 
 engine::Routine ScriptLoader::LoadCache(std::string packageName, engine::BundleHash hash, BundleAction onComplete,
                                         bool* loaded) {
     *loaded = false;
-    const std::string address = GetCache().value_or("");
+    const std::string address = AssetBundleLoader::GetCache().value_or("");
     engine::BundlePtr bundle;
     std::string error;
     engine::Routine read = AssetBundleLoader::LoadCachedAssetBundle(
