@@ -69,7 +69,7 @@ void BattleManager::StartBattle() {
     });
     waveMap_ = CurrentMap(player_);
     if (waveMap_) {
-        view_.ShowMapName(Trimmed(waveMap_->MapName));
+        view_.ShowMapName(waveMap_->Id, Trimmed(waveMap_->MapName));
         for (int32_t i = 0; i < waveMap_->MonMaxCnt; ++i) MakeMon(RoleKind::Monster, *waveMap_);
     } else {
         engine::log::Error("battle: no stage {}", player_.Record().CurMap);
@@ -223,7 +223,7 @@ void BattleManager::ChangeMap(const PlanTable::GameMap& curMap) {
         ShowBossButtonFor(beaten ? &curMap : nullptr);
     }
     ClearAllMon();
-    view_.ShowMapName(Trimmed(curMap.MapName));
+    view_.ShowMapName(curMap.Id, Trimmed(curMap.MapName));
 }
 
 void BattleManager::ClearAllMon() {
