@@ -14,7 +14,6 @@
 #include "engine/base/log.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/saturating.h"
@@ -301,12 +300,8 @@ void BattleScreen::ShowMapName(int32_t stage, const std::string& name) {
 
 void BattleScreen::SetBossButton(std::function<void()> action) {
     boss_button_->SetActive(static_cast<bool>(action));
-    auto& button = boss_button_->Get<engine::Button>();
-    if (!action) return button.on_click.Clear();
-    button.on_click.Set([node = boss_button_, action = std::move(action)] {
-        // The press shows before the boss comes.
-        engine::tween::PunchScale(*node, {kPunch / 2, kPunch / 2}, 0.05F).OnComplete(action);
-    });
+    // As every button of the game: it clicks, and the boss comes once its press has shown.
+    if (Player::PlayerLinks::view) Player::PlayerLinks::view->BindButton(*boss_button_, std::move(action));
 }
 
 void BattleScreen::ShowHpBar(Bar which, float from, float to, const std::string& text) {
