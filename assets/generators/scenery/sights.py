@@ -161,6 +161,16 @@ def geese(x, y, count, ink):
     return "".join(f'<path d="M{_f(x + k * 26)} {_f(y + abs(k - count // 2) * 10)} l8 6 l8 -6" stroke="{ink}" stroke-width="2" fill="none"/>' for k in range(count))
 
 
+def blades(rnd, left, right, base, tall, ink, count):
+    """Swords standing in the earth, leaning a little, their guards across."""
+    body = ""
+    for _ in range(count):
+        x, lean = rnd.uniform(left, right), rnd.uniform(-6, 6)
+        body += f'<path d="M{_f(x)} {_f(base)} l{_f(lean)} {_f(-tall)}" stroke="{ink}" stroke-width="3"/>'
+        body += f'<path d="M{_f(x + lean * 0.85 - 7)} {_f(base - tall * 0.85)} h14" stroke="{ink}" stroke-width="3"/>'
+    return body
+
+
 def cliff(width, height, horizon, ink, side, top_share=0.22, reach=0.26, rnd=None):
     """A sheer face rising from the horizon to `top_share` of the height on one side (-1 left, 1 right), its edge
     broken into ledges."""
@@ -334,12 +344,7 @@ def pavilion(rnd, w, h, y, ink, paper, x_share=0.5):
 
 def sword_pavilion(rnd, w, h, y, ink, paper):
     """The pavilion where swords are tried, swords standing in the earth around it."""
-    body = pavilion(rnd, w, h, y, ink, paper, 0.58)
-    for _ in range(12):
-        x = rnd.uniform(w * 0.05, w * 0.4)
-        lean = rnd.uniform(-6, 6)
-        body += f'<path d="M{_f(x)} {_f(y + 6)} l{_f(lean)} {_f(-h * 0.07)}" stroke="{ink}" stroke-width="3"/><path d="M{_f(x + lean - 7)} {_f(y + 6 - h * 0.06)} h14" stroke="{ink}" stroke-width="3"/>'
-    return body
+    return pavilion(rnd, w, h, y, ink, paper, 0.58) + _group(blades(rnd, w * 0.05, w * 0.4, y + 6, h * 0.07, ink, 12))
 
 
 def rockery(rnd, w, h, y, ink, paper):
@@ -374,10 +379,7 @@ def forge(rnd, w, h, y, ink, paper):
         body += f'<rect x="{_f(x + h * 0.04)}" y="{_f(y - h * 0.16)}" width="{_f(h * 0.025)}" height="{_f(h * 0.09)}" fill="{ink}"/>'
         body += smoke(x + h * 0.052, y - h * 0.16, h * 0.24, ink, rnd)
         body += f'<circle cx="{_f(x)}" cy="{_f(y - h * 0.03)}" r="{_f(h * 0.012)}" fill="{FIRE}"/>'
-    for _ in range(10):
-        x = rnd.uniform(0, w)
-        body += f'<path d="M{_f(x)} {_f(y + 4)} v{_f(-h * 0.06)}" stroke="{ink}" stroke-width="3"/><path d="M{_f(x - 6)} {_f(y + 4 - h * 0.05)} h12" stroke="{ink}" stroke-width="3"/>'
-    return _group(body)
+    return _group(body + blades(rnd, 0, w, y + 4, h * 0.06, ink, 10))
 
 
 def gate(rnd, w, h, y, ink, paper):
