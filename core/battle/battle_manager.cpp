@@ -56,7 +56,7 @@ void BattleManager::StartBattle() {
     });
     waveMap_ = CurrentMap(player_);
     if (waveMap_) {
-        view_.ShowMapName(std::string(UtilsExtend::TrimSpace(waveMap_->MapName)));
+        view_.ShowMapName(waveMap_->Id, std::string(UtilsExtend::TrimSpace(waveMap_->MapName)));
         for (int32_t i = 0; i < waveMap_->MonMaxCnt; ++i) MakeMon(RoleKind::Monster, *waveMap_);
     } else {
         engine::log::Error("battle: no stage {}", player_.Record().CurMap);
@@ -210,7 +210,7 @@ void BattleManager::ChangeMap(const PlanTable::GameMap& curMap) {
         ShowBossButtonFor(beaten ? &curMap : nullptr);
     }
     ClearAllMon();
-    view_.ShowMapName(std::string(UtilsExtend::TrimSpace(curMap.MapName)));
+    view_.ShowMapName(curMap.Id, std::string(UtilsExtend::TrimSpace(curMap.MapName)));
 }
 
 void BattleManager::ClearAllMon() {

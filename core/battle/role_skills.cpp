@@ -35,7 +35,6 @@ int32_t Role::GetSkillDmgCnt(int32_t skill_id) const {
 }
 
 void Role::UseSkill(BattleSkill& skill, int64_t now) {
-    if (kindOfRole == RoleKind::MainRole) view_->BringToFront();
     SkillReleaseSound();
     skill.lastCastTimeMills = now;
     if (kindOfRole == RoleKind::MainRole && skill.skillCnf && skill.skillCnf->SkillType != rules::kNormalAttack) {
