@@ -14,6 +14,9 @@ constexpr int kWhiteSize = 4;
 /// A copy may be this much smaller than the size it is drawn at, so that a picture drawn at exactly half its size
 /// gets its half-size copy despite the rounding of the scales on the way.
 constexpr float kPickSlack = 1e-3F;
+/// A screen that needs more than the pages may keep may go on packing this share of what they may keep before they
+/// are cleared again.
+constexpr size_t kRoomBeyondNeed = 4;
 
 /// The bitmap with its edge pixels repeated `pad` times around it.
 std::vector<uint8_t> Extruded(const Bitmap& bitmap, int pad) {
@@ -102,7 +105,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, size_t kept_bytes)
 
 bool SpriteAtlas::Crowded() {
     if (std::exchange(cleared_, false)) {
-        most_bytes_ = std::max(kept_bytes_, 2 * pages_.TextureBytes());
+        most_bytes_ = std::max(kept_bytes_, pages_.TextureBytes() + kept_bytes_ / kRoomBeyondNeed);
         return false;
     }
     return pages_.TextureBytes() > most_bytes_;
