@@ -19,4 +19,8 @@ void ReturnLargeBlocks() {
     mallopt(M_TRIM_THRESHOLD, kKeptAtTopBytes);
 }
 
+void GiveBackFree() {
+    malloc_trim(0);
+}
+
 }  // namespace engine::heap

@@ -9,4 +9,7 @@ namespace engine::heap {
 /// heap, where the freed space stays with the process.
 void ReturnLargeBlocks();
 
+/// Hands the free pages inside the heap back to the system, after much was let go at once. Takes a few milliseconds.
+void GiveBackFree();
+
 }  // namespace engine::heap

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/platform/heap.h"
+
 namespace engine {
 namespace {
 
@@ -117,6 +119,8 @@ void SpriteAtlas::Clear() {
     pages_.Clear();
     cleared_ = true;
     ++generation_;
+    // Clears come when the player has moved on to another screen, and what the last one held is free now.
+    heap::GiveBackFree();
 }
 
 SpriteAtlas::Pick SpriteAtlas::Find(const std::shared_ptr<const Picture>& picture, Vec2 drawn) {
