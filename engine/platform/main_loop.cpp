@@ -146,6 +146,10 @@ bool MainLoop::RunFrame() {
     RefreshOutputSize();
     renderer_->Draw(world_.Root());
     SDL_RenderPresent(sdl_);
+    if (const std::string& scene = world_.GetScenes().ActiveName(); scene != shown_scene_) {
+        shown_scene_ = scene;
+        log::Info("The scene {} is on the screen", scene);
+    }
     if (!options_.headless && !options_.clock) SleepUntilDue();
     return true;
 }

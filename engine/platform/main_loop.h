@@ -87,6 +87,8 @@ private:
     bool text_input_ = false;
     bool icon_set_ = false;
     std::optional<bool> vertical_sync_;
+    /// The scene of the last frame presented.
+    std::string shown_scene_;
     double icon_checked_at_ = -1;
     std::chrono::steady_clock::time_point next_frame_at_;
     Rect text_rect_;

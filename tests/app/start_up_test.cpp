@@ -250,6 +250,7 @@ TEST_F(StartUp, AModuleThatIsNotSoundIsNeverRun) {
         EXPECT_TRUE(Saw("加载程序集失败"));
     }
     EXPECT_THROW(ScriptHost::LoadAssembly({}), std::invalid_argument);
+    EXPECT_FALSE(ScriptHost::IsInit()) << "no bytes drop the module and load none";
 }
 
 TEST_F(StartUp, AStoredManifestThatCannotStartTheGameIsForgotten) {

@@ -99,4 +99,8 @@ const saves::Dresser kLateArmed("late_armed", 0, [](DataBase::RoleData& role) {
                .training = 60});
 });
 
+// Level 30 and still on the first stage, in what the sect gave it: the battle that a player leaves open early on.
+const saves::Dresser kFirstStage("first_stage", 0,
+                                 [](DataBase::RoleData& role) { Arm(role, {.level = 30, .stage = 1}); });
+
 }  // namespace

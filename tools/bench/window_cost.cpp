@@ -1,0 +1,84 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/app.h"
+#include "engine/storage/files.h"
+#include "service/server.h"
+#include "tools/bench/bench.h"
+#include "tools/bench/window.h"
+
+// What the game costs the machine of a player who leaves it open: the real shell in a real window with no graphics
+// card, with each of SDL's renderers, against the bare program in a window of its own at the same time. The machine's
+// other work falls on both alike, so only their ratio is judged; the cores used are printed beside it, with the load.
+namespace {
+
+using bench::window::Drawing;
+using bench::window::Windowed;
+
+constexpr double kStartSeconds = 120;
+/// After the first frame: the downloads, the first waves and the warm caches are behind.
+constexpr double kSettleSeconds = 8;
+constexpr int kRounds = 3;
+constexpr double kRoundSeconds = 6;
+constexpr double kBattleShare = 1.2;
+/// A page where nothing moves but a counter now and then should cost next to nothing.
+constexpr double kStillShare = 0.05;
+/// The bottom bar's button of the character's page, which opens on the bag.
+constexpr float kRoleButton[] = {549, 45};
+constexpr double kPageSeconds = 3;
+
+std::string Load() {
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    file >> one;
+    return one;
+}
+
+/// The median of the rounds' ratios of the shell's cores to the bare program's.
+double ShareOfBare(Windowed& shell, Windowed& bare, const std::string& what) {
+    std::vector<double> shares;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<double> cores = bench::window::CoresOver({&shell, &bare}, kRoundSeconds);
+        shares.push_back(cores[0] / cores[1]);
+        std::fprintf(stderr, "%s: %.3f cores against the bare program's %.3f, load %s\n", what.c_str(), cores[0],
+                     cores[1], Load().c_str());
+    }
+    std::ranges::sort(shares);
+    return shares[shares.size() / 2];
+}
+
+const bench::Topic kWindow("window", [](bench::Report& report) {
+    const engine::TemporaryFolder folder;
+    const service::Server server(
+        {.data = folder.Path() / "data", .content = engine::app::ProgramFolder().parent_path() / "content"});
+    for (const Drawing drawing : {Drawing::Software, Drawing::Default}) {
+        const std::string name = bench::window::Name(drawing);
+        {
+            Windowed bare(drawing);
+            const auto shell = bench::window::StartShell("first_stage", server.Address(), drawing);
+            const double first = shell->WaitForOutput("The scene Game is on the screen", kStartSeconds);
+            report.Add(name + ".start_to_game_ms", first * 1000, 10000);
+            bench::window::Wait(kSettleSeconds);
+            report.Add(name + ".battle_stage1_share_of_bare", ShareOfBare(*shell, bare, name + " stage 1"),
+                       kBattleShare);
+            shell->Tap(kRoleButton[0], kRoleButton[1]);
+            bench::window::Wait(kPageSeconds);
+            report.Add(name + ".bag_still_share_of_bare", ShareOfBare(*shell, bare, name + " bag"), kStillShare);
+        }
+        {
+            Windowed bare(drawing);
+            const auto shell = bench::window::StartShell("late", server.Address(), drawing);
+            shell->WaitForOutput("The scene Game is on the screen", kStartSeconds);
+            bench::window::Wait(kSettleSeconds);
+            report.Add(name + ".field_stage50_share_of_bare", ShareOfBare(*shell, bare, name + " stage 50"),
+                       kBattleShare);
+        }
+    }
+});
+
+}  // namespace
