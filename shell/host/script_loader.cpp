@@ -132,16 +132,18 @@ engine::Routine ScriptLoader::Load() {
 engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction onComplete, bool* loaded) {
     *loaded = false;
     const std::string address = (AssetBundleLoader::AssetBundleFolder() / packageName).string();
-    std::optional<engine::Bytes> bytes;
-    engine::Routine read = AssetBundleLoader::LoadByteAsset(
-        address, [&](const std::string&, std::optional<engine::Bytes> received) { bytes = std::move(received); });
-    co_await read;
     engine::BundlePtr bundle;
-    if (bytes) {
-        engine::log::Guard("Opening " + packageName, [&] { bundle = engine::Bundle::FromBytes(*bytes, address); });
-    }
+    std::string error;
+    // Not cached: the packaged bundle is opened where it lies.
+    engine::Routine read =
+        AssetBundleLoader::LoadAssetBundle(AssetBundleLoader::AssetBundleFolder().string(), packageName, 0,
+                                           [&](const std::string& fault, engine::BundlePtr received) {
+                                               error = fault;
+                                               bundle = std::move(received);
+                                           });
+    co_await read;
     if (!bundle) {
-        engine::log::Error("Load {} Failed {}", packageName, address);
+        engine::log::Error("Load {} Failed {}: {}", packageName, address, error);
         co_return;
     }
     *loaded = onComplete(bundle);
