@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/battle/battle_manager.h"
+#include "foundation/text/characters.h"
 
 namespace Pages::Map {
 
@@ -15,17 +16,7 @@ StageState StateOf(const DataBase::RoleData& role, const PlanTable::GameMap& sta
 }
 
 std::string ShownName(const std::string& name) {
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    constexpr std::string_view kBlanks = " \t\r\n";
-    std::string_view view = name;
-    for (size_t before = 0; before != view.size();) {
-        before = view.size();
-        while (!view.empty() && kBlanks.find(view.front()) != std::string_view::npos) view.remove_prefix(1);
-        while (!view.empty() && kBlanks.find(view.back()) != std::string_view::npos) view.remove_suffix(1);
-        if (view.starts_with(kIdeographicSpace)) view.remove_prefix(kIdeographicSpace.size());
-        if (view.ends_with(kIdeographicSpace)) view.remove_suffix(kIdeographicSpace.size());
-    }
-    return std::string(view);
+    return std::string(UtilsExtend::TrimSpace(name));
 }
 
 std::optional<std::string> CheckTravel(const DataBase::RoleData& role, const PlanTable::GameMap& stage) {

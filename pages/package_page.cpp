@@ -9,6 +9,8 @@
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
 #include "foundation/time/calendar.h"
+#include "pages/grid_rows.h"
+#include "pages/items/item_row.h"
 #include "pages/items/item_slot.h"
 #include "pages/package_details.h"
 #include "pages/package_grid.h"
@@ -19,16 +21,14 @@
 
 namespace {
 
+using Pages::ItemRow;
+
 const engine::ComponentType<PackagePage> kType("PackagePage");
 
 namespace Bag = Pages::Package;
 
 /// The slot's size in the grid: nine a row leave room for the details beside them.
 constexpr int32_t kSlotSize = 84;
-
-const PlanTable::Item* ItemRow(int32_t id) {
-    return PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id);
-}
 
 void SetCaption(engine::Node& button, const char* caption) {
     if (auto* text = button.Find("Text") ? button.At("Text").GetComponent<engine::Text>() : nullptr) {
@@ -66,12 +66,13 @@ void PackagePage::FlashPackageList() {
     sorted_ = Bag::SortedBag(DataBase::GetRoleData());
     selection_.ForgetSlots();
     emptyBag->SetActive(sorted_.empty());
-    Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
+    Pages::LoadGrid(*scroll, *gridContent, sorted_.size(), Bag::kSlotsPerRow, Bag::kRowGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
 }
 
 void PackagePage::FillRow(engine::Node& row, int index) {
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    Bag::FillGridRow(row, index, sorted_, kSlotSize, [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
+    Pages::FillItemRow(row, index, sorted_, Bag::kSlotsPerRow, kSlotSize, [&](ItemSlot& slot, const auto& item) {
         engine::Node& view = slot.GetNode();
         slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
         selection_.Track(slot, item);
@@ -94,7 +95,7 @@ void PackagePage::Select(ItemSlot& slot) {
         SetEquipSelectOff();
         return;
     }
-    SetEquipSelect(*cnf, item, slot.GetNode());
+    SetEquipSelect(*cnf, item);
 }
 
 void PackagePage::Bind(engine::Node& button, const char* caption, std::function<void()> action) {
@@ -103,8 +104,7 @@ void PackagePage::Bind(engine::Node& button, const char* caption, std::function<
     Extend::Btn(button, std::move(action));
 }
 
-void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item,
-                                 engine::Node& slot) {
+void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item) {
     noSelection->GetNode().SetActive(false);
     Bag::ShowItemTexts(cnf, *itemNameText, *itemDescInfo, *itemSkillInfo);
 
@@ -113,7 +113,7 @@ void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_p
     const int32_t itemId = item->ItemId;
     if (Extend::IsEquip(item->ItemType)) {
         TakePart(*item);
-        ShowEquipment(cnf, *item, slot);
+        ShowEquipment(cnf, *item);
         return;
     }
     itemAttributeNode->SetActive(false);
@@ -140,20 +140,20 @@ void PackagePage::SetEquipSelect(const PlanTable::Item& cnf, const std::shared_p
     }
 }
 
-void PackagePage::ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item, engine::Node& slot) {
+void PackagePage::ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item) {
     const int64_t uid = item.Uid;
     const int32_t itemId = item.ItemId;
-    const engine::Handle<engine::Node> slotNode(slot);
     const engine::Handle<PackagePage> page(this);
-    Bind(*lockEquipBtnNode, item.Locked ? Bag::kUnlockCaption : Bag::kLockCaption, [page, uid, itemId, slotNode] {
+    Bind(*lockEquipBtnNode, item.Locked ? Bag::kUnlockCaption : Bag::kLockCaption, [page, uid, itemId] {
         const auto held = Bag::StillHeld(uid, itemId);
         if (!page || !held) return;
         const bool locked = Bag::ToggleLock(*held);
-        if (slotNode) {
+        // The mark goes on whichever slot shows the entry now: the one tapped may have been refilled by scrolling.
+        if (ItemSlot* shown = page->selection_.Showing(uid)) {
             if (locked) {
-                Extend::SetOnLock(*slotNode);
+                Extend::SetOnLock(shown->GetNode());
             } else {
-                Extend::SetLockOff(*slotNode);
+                Extend::SetLockOff(shown->GetNode());
             }
         }
         SetCaption(*page->lockEquipBtnNode, locked ? Bag::kUnlockCaption : Bag::kLockCaption);

@@ -28,8 +28,9 @@ public:
 
     /// Rebuilds the grid from the bag.
     void FlashPackageList();
-    /// Shows the entry's details and binds the action and lock buttons to it.
-    void SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item, engine::Node& slot);
+    /// Shows the entry's details and binds the action and lock buttons to it; the lock marks whichever slot shows the
+    /// entry when it is pressed.
+    void SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item);
     /// Empties the details and unbinds their buttons, so that nothing is left to tap for an entry that has gone.
     void SetEquipSelectOff();
     /// Binds the action button to dismantling the entry.
@@ -44,7 +45,7 @@ private:
 
     void FillRow(engine::Node& row, int index);
     void Select(ItemSlot& slot);
-    void ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item, engine::Node& slot);
+    void ShowEquipment(const PlanTable::Item& cnf, const Data::GameItem& item);
     void Bind(engine::Node& button, const char* caption, std::function<void()> action);
     /// After an action: no selection, empty details, the grid afresh.
     void AfterAction();

@@ -7,6 +7,7 @@
 #include "core/config/cell.h"
 #include "core/config/config_manager.h"
 #include "core/player/attribute_extend.h"
+#include "core/player/player_links.h"
 
 namespace Pages::Package {
 
@@ -120,6 +121,9 @@ bool TakePill(DataBase::RoleData& role, int64_t uid, int32_t itemId, int64_t now
     if (!buff->Attribute.empty()) Extend::Add(*attribute, &buff->Attribute, 1);
     role.DrugBuff = std::make_shared<Data::Buff>(Data::Buff{
         .Id = buffId, .EndMills = nowMills + duration, .IncreaseMonsterCnt = cnf->Enemy, .Attribute = attribute});
+    // The pill works from the moment it is swallowed, not from the fighter's next change of buffs, which on the early
+    // stages, whose monsters place none, would wait for the next level or piece of equipment.
+    if (auto* fighter = Player::PlayerLinks::mainFighter) fighter->FlashMainRoleAttribute(false);
     return true;
 }
 

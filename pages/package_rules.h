@@ -56,7 +56,8 @@ std::optional<ItemList> TakePart(DataBase::RoleData& role, int64_t uid, int32_t 
 /// Spends one book and learns its skill. False, changing nothing, once the book has gone.
 bool Learn(DataBase::RoleData& role, int64_t uid, int32_t itemId);
 /// Spends one pill and makes its buff the one running, from `nowMills` on the device's clock. A pill whose buff the
-/// tables lack is spent without effect. False, changing nothing, once the pill has gone.
+/// tables lack is spent without effect. The battle's main fighter, when there is one, takes the buff at once. False,
+/// changing nothing, once the pill has gone.
 bool TakePill(DataBase::RoleData& role, int64_t uid, int32_t itemId, int64_t nowMills);
 
 /// Turns the lock over; true when the entry is now locked.

@@ -11,7 +11,7 @@ const ConfigData& ConfigData::GetInstance() {
 
 ConfigData::ConfigData() {
     const auto add = [this]<typename Row>(Table<Row> table) {
-        tables_.try_emplace(Row::kTableName, std::move(table).TakeRows());
+        AddTable(tables_, Row::kTableName, std::move(table).TakeRows());
     };
     add(MenPai());
     add(Sign());

@@ -6,9 +6,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/start/shell_start.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/main_loop.h"
 
 int main(int argc, char** argv) {
+    engine::heap::ReturnLargeBlocks();
     CLI::App command("Sorvane");
     engine::Session::Options options;
     command.add_option("--profile", options.profile, "The player's folder; by default $XDG_DATA_HOME/sorvane");

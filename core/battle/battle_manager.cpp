@@ -5,6 +5,7 @@
 #include "core/config/config_manager.h"
 #include "engine/base/log.h"
 #include "foundation/random/random_values.h"
+#include "foundation/text/characters.h"
 
 // The field: set-up, the fighter pool, waves, the elite and the boss, a change of stage and the main fighter's death.
 namespace battle {
@@ -16,20 +17,6 @@ constexpr float kBossScale = 1.5F;
 constexpr float kMainScale = 1;
 
 BattleManager* instance = nullptr;
-
-std::string Trimmed(const std::string& text) {
-    // Stage names may end in ideographic spaces as well as blanks.
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    std::string_view view = text;
-    for (bool again = true; again;) {
-        again = false;
-        while (!view.empty() && std::isspace(static_cast<unsigned char>(view.front()))) view.remove_prefix(1);
-        while (!view.empty() && std::isspace(static_cast<unsigned char>(view.back()))) view.remove_suffix(1);
-        if (view.starts_with(kIdeographicSpace)) view.remove_prefix(kIdeographicSpace.size()), again = true;
-        if (view.ends_with(kIdeographicSpace)) view.remove_suffix(kIdeographicSpace.size()), again = true;
-    }
-    return std::string(view);
-}
 
 const PlanTable::GameMap* CurrentMap(BattlePlayer& player) {
     return PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(player.Record().CurMap);
@@ -69,7 +56,7 @@ void BattleManager::StartBattle() {
     });
     waveMap_ = CurrentMap(player_);
     if (waveMap_) {
-        view_.ShowMapName(Trimmed(waveMap_->MapName));
+        view_.ShowMapName(waveMap_->Id, std::string(UtilsExtend::TrimSpace(waveMap_->MapName)));
         for (int32_t i = 0; i < waveMap_->MonMaxCnt; ++i) MakeMon(RoleKind::Monster, *waveMap_);
     } else {
         engine::log::Error("battle: no stage {}", player_.Record().CurMap);
@@ -223,7 +210,7 @@ void BattleManager::ChangeMap(const PlanTable::GameMap& curMap) {
         ShowBossButtonFor(beaten ? &curMap : nullptr);
     }
     ClearAllMon();
-    view_.ShowMapName(Trimmed(curMap.MapName));
+    view_.ShowMapName(curMap.Id, std::string(UtilsExtend::TrimSpace(curMap.MapName)));
 }
 
 void BattleManager::ClearAllMon() {

@@ -161,7 +161,6 @@ private:
     engine::Lifetime bossBarLife_;
     /// Copies of a side's list for one pass of the tick, kept for their memory.
     std::vector<std::pair<Role*, uint64_t>> pass_;
-    std::vector<Role*> targets_;
 };
 
 }  // namespace battle

@@ -14,7 +14,6 @@
 #include "engine/base/log.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/saturating.h"
@@ -55,6 +54,8 @@ constexpr engine::Vec2 kParked{5000, 5000};
 constexpr float kPunch = 0.1F;
 constexpr float kPunchSeconds = 0.5F;
 constexpr size_t kMostSources = 16;
+/// Each stage's own field; the plain one where a stage has none.
+constexpr char kStageGround[] = "scene_p/field/";
 constexpr char kGround[] = "scene_p/battlefield";
 
 const engine::ComponentType<BattlePage> kType("BattleManager");
@@ -94,20 +95,24 @@ std::vector<engine::SpritePtr> Frames(const std::string& atlas) {
 /// The look of one fighter on its "battle/big" node.
 class FighterScreen final : public FighterView {
 public:
-    FighterScreen(engine::Node& node, BattleScreen& screen)
+    /// `tag` holds its names and bars, drawn in a layer of their own.
+    FighterScreen(engine::Node& node, engine::Node& tag, BattleScreen& screen)
         : node_(node),
+          tag_(tag),
           screen_(screen),
           picture_(&node.Get<engine::Image>("img")),
-          name_(&node.Get<engine::Text>("name")),
-          bars_{&node.Get<engine::Image>("hp/val"), &node.Get<engine::Image>("hp/valSlow"),
-                &node.Get<engine::Image>("mp/val")} {}
+          name_(&tag.Get<engine::Text>("name")),
+          bars_{&tag.Get<engine::Image>("hp/val"), &tag.Get<engine::Image>("hp/valSlow"),
+                &tag.Get<engine::Image>("mp/val")} {}
 
     bool Shown() const override { return node_ && node_->ActiveInHierarchy(); }
     void SetShown(bool shown) override {
         if (node_) node_->SetActive(shown);
+        if (tag_) tag_->SetActive(shown);
     }
     void SetScale(float scale) override {
         if (node_) node_->SetScale(scale);
+        if (tag_) tag_->SetScale(scale);
     }
     void SetPicture(std::string_view sprite) override {
         if (!sprite.empty()) picture_->SetSprite("battle_p/battle:" + std::string(sprite));
@@ -120,9 +125,7 @@ public:
     engine::Vec2 Size() const override { return node_ ? node_->Size() * node_->Scale() : engine::Vec2{}; }
     void SetPosition(engine::Vec2 position) override {
         if (node_) node_->SetAnchoredPosition(Foot(position));
-    }
-    void BringToFront() override {
-        if (node_) screen_.BringToFront(*node_);
+        if (tag_) tag_->SetAnchoredPosition(Foot(position));
     }
     void FillOwnBars() override {
         for (engine::Image* bar : bars_) bar->SetFillAmount(1);
@@ -180,6 +183,7 @@ private:
     }
 
     engine::Handle<engine::Node> node_;
+    engine::Handle<engine::Node> tag_;
     BattleScreen& screen_;
     engine::Image* picture_;
     engine::Text* name_;
@@ -193,8 +197,9 @@ private:
 BattleScreen::BattleScreen(engine::Node& page)
     : page_(&page),
       field_(&page.At("battleField/rolePool")),
+      tags_(&page.At("battleField/roleTags")),
+      ground_(&page.At("battleField/ground")),
       texts_(&page.At("hitTextPool")),
-      effects_(&page.At("effectPool")),
       boss_button_(&page.At("battleField/BossBtn")),
       map_name_(&page.Get<engine::Text>("battleField/mapName")),
       revival_(&page.At("deadProgress")),
@@ -212,7 +217,7 @@ BattleScreen::BattleScreen(engine::Node& page)
     }
     boss_button_->SetActive(false);
     monster_bar_.node->SetActive(false);
-    page.Get<engine::Image>("battleField/ground").SetSprite(kGround);
+    ground_->Get<engine::Image>().SetSprite(kGround);
 }
 
 engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer) {
@@ -224,6 +229,19 @@ engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* pr
         return node;
     }
     return Make(prefab, layer);
+}
+
+engine::Node& BattleScreen::TakeEffect() {
+    if (!effect_pool_.empty()) {
+        engine::Node& node = *effect_pool_.front();
+        effect_pool_.pop_front();
+        node.SetActive(true);
+        return node;
+    }
+    // Under the texts of the same layer, which go to its end as they rise.
+    engine::Node& node = Make("fly/fly", *texts_);
+    node.SetAsFirstSibling();
+    return node;
 }
 
 engine::Node& BattleScreen::Make(const char* prefab, engine::Node& layer) {
@@ -254,7 +272,12 @@ std::unique_ptr<FighterView> BattleScreen::NewFighterView() {
         engine::log::Error("prefab not found in ：battle/big");
         return std::make_unique<NullFighterView>();
     }
-    return std::make_unique<FighterScreen>(engine::Instantiate(*found->root, *field_), *this);
+    engine::Node& figure = engine::Instantiate(*found->root, *field_);
+    engine::Node& tag = figure.At("tag");
+    tag.SetParent(*tags_);
+    tag.SetAnchoredPosition(figure.AnchoredPosition());
+    fighters_.push_back({&figure, &tag});
+    return std::make_unique<FighterScreen>(figure, tag, *this);
 }
 
 engine::Vec2 BattleScreen::FieldSize() const {
@@ -265,18 +288,20 @@ bool BattleScreen::Shown() const {
     return page_->ActiveInHierarchy();
 }
 
-void BattleScreen::ShowMapName(const std::string& name) {
+void BattleScreen::ShowMapName(int32_t stage, const std::string& name) {
     map_name_->SetText(name);
+    // Only the stage on the screen has its picture loaded.
+    engine::SpritePtr field = engine::FindSprite(kStageGround + std::to_string(stage));
+    if (!field) engine::log::Warning("There is no field for the stage {}", stage);
+    auto& ground = ground_->Get<engine::Image>();
+    if (field) return ground.SetSprite(std::move(field));
+    ground.SetSprite(kGround);
 }
 
 void BattleScreen::SetBossButton(std::function<void()> action) {
     boss_button_->SetActive(static_cast<bool>(action));
-    auto& button = boss_button_->Get<engine::Button>();
-    if (!action) return button.on_click.Clear();
-    button.on_click.Set([node = boss_button_, action = std::move(action)] {
-        // The press shows before the boss comes.
-        engine::tween::PunchScale(*node, {kPunch / 2, kPunch / 2}, 0.05F).OnComplete(action);
-    });
+    // As every button of the game: it clicks, and the boss comes once its press has shown.
+    if (Player::PlayerLinks::view) Player::PlayerLinks::view->BindButton(*boss_button_, std::move(action));
 }
 
 void BattleScreen::ShowHpBar(Bar which, float from, float to, const std::string& text) {
@@ -333,7 +358,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
         if (done) done(false);
         return;
     }
-    engine::Node& node = Take(effect_pool_, "fly/fly", *effects_);
+    engine::Node& node = TakeEffect();
     node.SetWorldPosition(ToScreen(at));
     node.SetRotation(0);
     auto& image = node.Get<engine::Image>();
@@ -355,8 +380,9 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
 int BattleScreen::StartLoopingEffect(const std::string& atlas, engine::Vec2 at) {
     std::vector<engine::SpritePtr> sprites = Frames(atlas);
     if (sprites.empty()) return 0;
-    engine::Node& node = Take(effect_pool_, "fly/fly", *effects_);
+    engine::Node& node = TakeEffect();
     node.SetWorldPosition(ToScreen(at));
+    node.SetRotation(0);
     Animate(node.Get<engine::Image>(), std::move(sprites), true);
     looping_[++next_effect_] = &node;
     return next_effect_;
@@ -534,24 +560,23 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     });
 }
 
-void BattleScreen::BringToFront(engine::Node& fighter) {
-    front_ = fighter;
-    fighter.SetAsLastSibling();
-}
-
 void BattleScreen::SortByDepth() {
-    depth_.clear();
-    for (const auto& child : field_->Children()) depth_.push_back(child.get());
+    for (const Standing& fighter : fighters_) {
+        // A dash moves the figure alone.
+        if (fighter.tag->AnchoredPosition() != fighter.figure->AnchoredPosition()) {
+            fighter.tag->SetAnchoredPosition(fighter.figure->AnchoredPosition());
+        }
+    }
     // By the feet: a fighter stands on its node's anchored point, and y rises up the field.
-    const auto drawn_before = [this](const engine::Node* a, const engine::Node* b) {
-        const bool a_front = front_ && a == &*front_;
-        const bool b_front = front_ && b == &*front_;
-        if (a_front != b_front) return b_front;
-        return a->AnchoredPosition().y > b->AnchoredPosition().y;
+    const auto drawn_before = [](const Standing& a, const Standing& b) {
+        return a.figure->AnchoredPosition().y > b.figure->AnchoredPosition().y;
     };
-    if (std::ranges::is_sorted(depth_, drawn_before)) return;
-    std::ranges::stable_sort(depth_, drawn_before);
-    for (size_t i = 0; i < depth_.size(); ++i) depth_[i]->SetSiblingIndex(static_cast<int>(i));
+    if (std::ranges::is_sorted(fighters_, drawn_before)) return;
+    std::ranges::stable_sort(fighters_, drawn_before);
+    for (size_t i = 0; i < fighters_.size(); ++i) {
+        fighters_[i].figure->SetSiblingIndex(static_cast<int>(i));
+        fighters_[i].tag->SetSiblingIndex(static_cast<int>(i));
+    }
 }
 
 void BattleScreen::PlaySound(std::string_view clip, float volume) {

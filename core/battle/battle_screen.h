@@ -20,9 +20,12 @@ class Text;
 
 namespace battle {
 
-/// The battle drawn on the battle page's nodes (the template "battle/battlePage"): fighters from "battle/big",
-/// effects on pooled "fly/fly" images, rising texts from "fly/bloodHit" and "fly/skillText". Everything it makes is
-/// pooled, so a long battle adds no nodes.
+/// The battle drawn on the battle page's nodes (the template "battle/battlePage") over the stage's own scenery:
+/// fighters from "battle/big", effects on pooled "fly/fly" images, rising texts from "fly/bloodHit" and
+/// "fly/skillText". Everything it makes is pooled, so a long battle adds no nodes.
+///
+/// The layers, from the back: the scenery; the fighters' figures, by depth; their names and bars, in the same order,
+/// over every figure; the health bars of the page; then the effects, and the rising texts over them.
 class BattleScreen final : public BattleView {
 public:
     /// `page` holds the paths of the template.
@@ -31,7 +34,7 @@ public:
     std::unique_ptr<FighterView> NewFighterView() override;
     engine::Vec2 FieldSize() const override;
     bool Shown() const override;
-    void ShowMapName(const std::string& name) override;
+    void ShowMapName(int32_t stage, const std::string& name) override;
     void SetBossButton(std::function<void()> action) override;
     void ShowHpBar(Bar bar, float from, float to, const std::string& text) override;
     void SetBarShown(Bar bar, bool shown) override;
@@ -84,10 +87,9 @@ public:
     /// Healing afloat at once over the whole field: a crowd regenerating every second would bury the blows.
     static constexpr int kHealsAfloat = 6;
 
-    /// Fighters lower on the field are drawn over those above them; the one brought to front last stays on top.
+    /// Fighters lower on the field are drawn over those above them, and their names and bars in the same order; a
+    /// fighter's names and bars follow its figure. Run every frame.
     void SortByDepth();
-    /// Keeps `fighter` drawn over the others until another is brought to front.
-    void BringToFront(engine::Node& fighter);
 
 private:
     struct HpBar {
@@ -110,6 +112,8 @@ private:
     /// A node of the pool, or a new one of the template in `layer`.
     engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer);
     static engine::Node& Make(const char* prefab, engine::Node& layer);
+    /// An effect's image of the pool, or a new one under every text afloat.
+    engine::Node& TakeEffect();
     /// A text of the template that is never shown, on which a text is measured before there is room for it: a text
     /// refused for want of room takes nothing from the pool.
     engine::Node& Measuring(engine::Node*& measuring, const char* prefab);
@@ -123,8 +127,10 @@ private:
 
     engine::Node* page_;
     engine::Node* field_;
+    /// The fighters' names and bars, over all their figures.
+    engine::Node* tags_;
+    engine::Node* ground_;
     engine::Node* texts_;
-    engine::Node* effects_;
     engine::Node* boss_button_;
     engine::Text* map_name_;
     engine::Node* revival_;
@@ -144,9 +150,12 @@ private:
     int afloat_ = 0;
     int heals_afloat_ = 0;
     int next_effect_ = 0;
-    engine::Handle<engine::Node> front_;
-    /// Reused by SortByDepth, which runs every frame.
-    std::vector<engine::Node*> depth_;
+    /// One figure on the field and its names and bars, in the order they are drawn.
+    struct Standing {
+        engine::Node* figure = nullptr;
+        engine::Node* tag = nullptr;
+    };
+    std::vector<Standing> fighters_;
 };
 
 /// The battle page's component: the battle of the run, on the player store, the task scheduler and the page's nodes.

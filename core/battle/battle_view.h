@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,10 +30,9 @@ public:
     virtual void SetNameLabel(std::string_view name, bool shown) = 0;
     /// Its size on the field, for placing it.
     virtual engine::Vec2 Size() const = 0;
-    /// Where it stands, in the field's coordinates from its centre.
+    /// Where it stands, in the field's coordinates from its centre. Lower on the field is nearer: drawn over those
+    /// above it.
     virtual void SetPosition(engine::Vec2 position) = 0;
-    /// Drawn above the other fighters.
-    virtual void BringToFront() = 0;
     /// Both own bars full.
     virtual void FillOwnBars() = 0;
 
@@ -63,7 +63,8 @@ public:
     /// Whether the battle page is shown at all; effects play only then.
     virtual bool Shown() const = 0;
 
-    virtual void ShowMapName(const std::string& name) = 0;
+    /// The stage's name, shown as given, over the stage's own scenery.
+    virtual void ShowMapName(int32_t stage, const std::string& name) = 0;
     /// The boss button: hidden with a null action.
     virtual void SetBossButton(std::function<void()> action) = 0;
 
@@ -102,7 +103,6 @@ public:
     void SetNameLabel(std::string_view, bool) override {}
     engine::Vec2 Size() const override { return {kSize, kSize}; }
     void SetPosition(engine::Vec2) override {}
-    void BringToFront() override {}
     void FillOwnBars() override {}
     void Dash(engine::Vec2, engine::Vec2, float, float) override {}
     void Tint(bool, float) override {}
@@ -121,7 +121,7 @@ public:
     std::unique_ptr<FighterView> NewFighterView() override { return std::make_unique<NullFighterView>(); }
     engine::Vec2 FieldSize() const override { return {kFieldWidth, kFieldHeight}; }
     bool Shown() const override { return false; }
-    void ShowMapName(const std::string&) override {}
+    void ShowMapName(int32_t, const std::string&) override {}
     void SetBossButton(std::function<void()>) override {}
     void ShowHpBar(Bar, float, float, const std::string&) override {}
     void SetBarShown(Bar, bool) override {}

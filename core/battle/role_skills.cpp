@@ -1,6 +1,7 @@
 #include "core/battle/battle_manager.h"
 #include "core/battle/role.h"
 #include "foundation/random/random_values.h"
+#include "foundation/text/characters.h"
 
 // A fighter's skills: the list, the draw, the release and the delivery of the hits.
 namespace battle {
@@ -14,13 +15,6 @@ constexpr float kDashBackSeconds = 0.1F;
 constexpr char kReleaseClip[] = "被打";
 constexpr char kUseClip[] = "拳打";
 constexpr char kHurtClip[] = "被打";
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -41,7 +35,6 @@ int32_t Role::GetSkillDmgCnt(int32_t skill_id) const {
 }
 
 void Role::UseSkill(BattleSkill& skill, int64_t now) {
-    if (kindOfRole == RoleKind::MainRole) view_->BringToFront();
     SkillReleaseSound();
     skill.lastCastTimeMills = now;
     if (kindOfRole == RoleKind::MainRole && skill.skillCnf && skill.skillCnf->SkillType != rules::kNormalAttack) {
@@ -105,7 +98,7 @@ void Role::SkillReleaseSound() {
 void Role::SkillUseSounds(const PlanTable::Skill& row) {
     if (!view_->Shown()) return;
     if (row.sound.empty()) return view_->PlaySound(kUseClip, kQuietVolume);
-    view_->PlaySound(Trimmed(row.sound), kFullVolume);
+    view_->PlaySound(std::string(UtilsExtend::TrimSpace(row.sound)), kFullVolume);
 }
 
 void Role::HurtSound() {

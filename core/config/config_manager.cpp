@@ -103,8 +103,8 @@ void ConfigManager::Init() {
     starRate.Sort();
 }
 
-const RowMap& ConfigManager::RowsOf(std::string_view table) {
-    return ConfigData::classDataMap().at(table);
+const RowMap* ConfigManager::RowsOf(std::string_view table) {
+    return ConfigData::classDataMap().Find(table);
 }
 
 const MenPai* ConfigManager::GetMenPaiByName(std::string_view name) {

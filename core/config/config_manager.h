@@ -44,17 +44,20 @@ public:
     template <typename Row>
     static const Row* GetConfigById(int32_t id) {
         GetInstance();
-        const auto* const row = RowsOf(Row::kTableName).Find(id);
+        const RowMap* const rows = RowsOf(Row::kTableName);
+        const auto* const row = rows ? rows->Find(id) : nullptr;
         return row ? static_cast<const Row*>(row->get()) : nullptr;
     }
 
-    /// All rows in table order. Builds the tables if need be, but not the lookups.
+    /// All rows in table order; none, an empty list, for a row class without a table. Builds the tables if need be,
+    /// but not the lookups.
     template <typename Row>
     static std::vector<const Row*> GetConfigList() {
-        const RowMap& rows = RowsOf(Row::kTableName);
+        const RowMap* const rows = RowsOf(Row::kTableName);
         std::vector<const Row*> list;
-        list.reserve(rows.size());
-        for (const auto& [id, row] : rows) list.push_back(static_cast<const Row*>(row.get()));
+        if (!rows) return list;
+        list.reserve(rows->size());
+        for (const auto& [id, row] : *rows) list.push_back(static_cast<const Row*>(row.get()));
         return list;
     }
 
@@ -107,7 +110,8 @@ private:
     ConfigManager() = default;
 
     static void Init();
-    static const RowMap& RowsOf(std::string_view table);
+    /// Null when no table has that name.
+    static const RowMap* RowsOf(std::string_view table);
 };
 
 }  // namespace PlanTable

@@ -12,6 +12,10 @@
 #include "net/records/game_item.h"
 #include "net/records/role_data.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 // What the player's rules need of the layers around them, in their own words. The shell, the service client and the
 // battle implement these; app/ connects them through PlayerLinks. Any link may be missing: then nothing is shown,
 // nothing is uploaded and no fighter is refreshed, so the rules run in a test with no screen at all.
@@ -42,6 +46,9 @@ public:
     virtual void OpenGiftAddress() = 0;
     /// The top bar's level-up effect, played once at a point of the screen in design units.
     virtual void LevelUpEffect(engine::Vec2 position) = 0;
+    /// Binds a tap on `button` as every button of the game is bound: the click sound and a short punch, which takes
+    /// no second tap, and then `action`. No action takes the binding off.
+    virtual void BindButton(engine::Node& button, std::function<void()> action) = 0;
 };
 
 /// What the player store needs of the game service.

@@ -39,7 +39,7 @@ std::optional<std::string> PreferenceStorage::Get(std::string_view key) const {
     if (!text) return std::nullopt;
     // Read quietly: what is not in the cache's form is reported by the store, which keeps it aside.
     try {
-        const auto bean = nlohmann::json::parse(*text).get<PlayerCache::SaveBean<std::string>>();
+        const auto bean = UtilsExtend::Json::parse(*text).get<PlayerCache::SaveBean<std::string>>();
         return bean.Data;
     } catch (const std::exception&) {
         return text;

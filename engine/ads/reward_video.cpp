@@ -44,18 +44,75 @@ void DrainEvents() {
     Thread().Drain();
 }
 
-void AdNative::LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener) {
+/// Whether a load may go on; otherwise its listener hears why, when the next frame begins.
+template <typename Listener>
+bool Admit(const AdSlot& slot, const std::shared_ptr<Listener>& listener) {
     WatchFrames();
-    if (!initialised || slot.placement_id.empty()) {
-        const int code = initialised ? kNoPlacement : kNotInitialised;
-        PostToFrame([listener, code] {
-            listener->OnError(code, code == kNoPlacement ? "no placement" : "the network is not initialised");
-        });
-        return;
-    }
+    if (initialised && !slot.placement_id.empty()) return true;
+    const int code = initialised ? kNoPlacement : kNotInitialised;
+    PostToFrame([listener, code] {
+        listener->OnError(code, code == kNoPlacement ? "no placement" : "the network is not initialised");
+    });
+    return false;
+}
+
+void AdNative::LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener) {
+    if (!Admit(slot, listener)) return;
     auto ad = std::make_shared<RewardVideoAd>(slot);
     PostToFrame([listener, ad] { listener->OnRewardVideoAdLoad(ad); });
     PostToFrame([listener] { listener->OnRewardVideoCached(); });
+}
+
+void AdNative::LoadFullScreenVideoAd(const AdSlot& slot, std::shared_ptr<FullScreenVideoAdListener> listener) {
+    if (!Admit(slot, listener)) return;
+    auto ad = std::make_shared<FullScreenVideoAd>(slot);
+    PostToFrame([listener, ad] { listener->OnFullScreenVideoAdLoad(ad); });
+    PostToFrame([listener] { listener->OnFullScreenVideoCached(); });
+}
+
+void AdNative::LoadNativeExpressAd(const AdSlot& slot, std::shared_ptr<ExpressAdListener> listener) {
+    if (!Admit(slot, listener)) return;
+    PostToFrame([listener, ad = std::make_shared<ExpressAd>(slot)] { listener->OnExpressAdLoad({ad}); });
+}
+
+void FullScreenVideoAd::SetFullScreenVideoAdInteractionListener(
+    std::shared_ptr<FullScreenAdInteractionListener> listener) {
+    listener_ = std::move(listener);
+}
+
+void FullScreenVideoAd::SetDownloadListener(std::shared_ptr<AppDownloadListener> listener) {
+    downloads_ = std::move(listener);
+}
+
+void FullScreenVideoAd::ShowFullScreenVideoAd() {
+    if (disposed_ || shown_.exchange(true)) return;
+    std::shared_ptr<FullScreenAdInteractionListener> listener =
+        listener_ ? listener_ : std::make_shared<FullScreenAdInteractionListener>();
+    AdvertPlayer::Show([listener, ad = shared_from_this()](AdvertPlayer::Moment moment) {
+        switch (moment) {
+            case AdvertPlayer::Moment::Shown: Thread().Post([listener] { listener->OnAdShow(); }); break;
+            case AdvertPlayer::Moment::Completed: Thread().Post([listener] { listener->OnVideoComplete(); }); break;
+            case AdvertPlayer::Moment::Skipped: Thread().Post([listener] { listener->OnSkippedVideo(); }); break;
+            case AdvertPlayer::Moment::Closed: Thread().Post([listener] { listener->OnAdClose(); }); break;
+        }
+    });
+}
+
+void FullScreenVideoAd::Dispose() {
+    disposed_ = true;
+}
+
+void ExpressAd::SetExpressInteractionListener(std::shared_ptr<ExpressAdInteractionListener> listener) {
+    listener_ = std::move(listener);
+}
+
+void ExpressAd::SetDownloadListener(std::shared_ptr<AppDownloadListener> listener) {
+    downloads_ = std::move(listener);
+}
+
+void NativeAdManager::DestroyExpressAd(ExpressAd& ad) {
+    if (ad.destroyed_.exchange(true) || !ad.listener_) return;
+    Thread().Post([listener = ad.listener_] { listener->OnAdRemoved(); });
 }
 
 void RewardVideoAd::SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> listener) {

@@ -38,14 +38,14 @@ public:
     template <typename Source>
     static std::unique_ptr<Contents> Open(Source source, const std::string& origin) {
         try {
-            return std::make_unique<Contents>(ZipArchive(std::move(source)));
+            return std::make_unique<Contents>(std::make_shared<const ZipArchive>(std::move(source)));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{} is not a bundle: {}", origin, error.what()));
         }
     }
 
-    explicit Contents(ZipArchive archive) : archive_(std::move(archive)) {
-        Json index = Json::parse(AsText(archive_.Read("index.json")));
+    explicit Contents(std::shared_ptr<const ZipArchive> archive) : archive_(std::move(archive)) {
+        Json index = Json::parse(AsText(archive_->Read("index.json")));
         name_ = index.at("name");
         for (Json& description : index.at("assets")) {
             Entry& entry = entries_[LowerCase(description.at("path").get<std::string>())];
@@ -76,6 +76,12 @@ public:
             });
         }
         return entry.asset;
+    }
+
+    std::shared_ptr<ZipArchive::File> OpenFile(std::string_view path) const {
+        const auto found = entries_.find(LowerCase(path));
+        if (found == entries_.end()) return nullptr;
+        return std::make_shared<ZipArchive::File>(ZipArchive::Open(archive_, found->second.description.at("file")));
     }
 
 private:
@@ -145,9 +151,9 @@ private:
         return std::string(AsText(FileOf(found->second.description)));
     }
 
-    Bytes FileOf(const Json& description) const { return archive_.Read(description.at("file")); }
+    Bytes FileOf(const Json& description) const { return archive_->Read(description.at("file")); }
 
-    ZipArchive archive_;
+    std::shared_ptr<const ZipArchive> archive_;
     std::string name_;
     std::map<std::string, Entry> entries_;
     std::map<std::string, std::shared_ptr<const Picture>> pictures_;
@@ -178,6 +184,10 @@ AssetPtr Bundle::Load(std::string_view path) {
     return contents_ ? contents_->Load(path) : nullptr;
 }
 
+std::shared_ptr<ZipArchive::File> Bundle::OpenFile(std::string_view path) {
+    return contents_ ? contents_->OpenFile(path) : nullptr;
+}
+
 void Bundle::Unload() {
     std::erase(OpenBundles(), this);
     contents_.reset();
@@ -187,6 +197,14 @@ AssetPtr FindAsset(std::string_view path) {
     const std::vector<Bundle*>& bundles = OpenBundles();
     for (auto bundle = bundles.rbegin(); bundle != bundles.rend(); ++bundle) {
         if (AssetPtr asset = (*bundle)->Load(path)) return asset;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ZipArchive::File> OpenAssetFile(std::string_view path) {
+    const std::vector<Bundle*>& bundles = OpenBundles();
+    for (auto bundle = bundles.rbegin(); bundle != bundles.rend(); ++bundle) {
+        if (auto file = (*bundle)->OpenFile(path)) return file;
     }
     return nullptr;
 }

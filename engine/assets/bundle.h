@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/zip_archive.h"
 
 namespace engine {
 
@@ -36,6 +37,11 @@ public:
         return std::dynamic_pointer_cast<const T>(Load(path));
     }
 
+    /// The file of the asset `path`, read where it lies: for a large file that is read a part at a time. Null when
+    /// there is no such asset; it stays readable after the bundle is unloaded. Throws std::runtime_error when the
+    /// bundle is damaged.
+    std::shared_ptr<ZipArchive::File> OpenFile(std::string_view path);
+
     /// Closes the file and leaves the bundle empty. Assets already taken from it stay usable.
     void Unload();
 
@@ -47,5 +53,8 @@ private:
     std::string name_;
     std::unique_ptr<Contents> contents_;
 };
+
+/// OpenFile of the latest open bundle that has the path; null when none has it.
+std::shared_ptr<ZipArchive::File> OpenAssetFile(std::string_view path);
 
 }  // namespace engine

@@ -55,7 +55,9 @@ void BundleRequest::TakeFromTransfer() {
     if (!transfer_->Error().empty()) throw std::runtime_error(transfer_->Error());
     const Bytes& file = transfer_->Body();
     Verify(file);
-    BundlePtr bundle = Bundle::FromBytes(file, options_.address);
+    // A local file, such as a packaged bundle, is read from the disk as its assets are wanted, rather than kept whole.
+    const bool local = options_.address.find("://") == std::string::npos;
+    BundlePtr bundle = local ? Bundle::Open(options_.address) : Bundle::FromBytes(file, options_.address);
     Approve(*bundle);
 
     if (options_.hash) {

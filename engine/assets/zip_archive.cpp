@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -56,6 +57,38 @@ Bytes ZipArchive::Read(const std::string& name) const {
         throw std::runtime_error(name + " is damaged");
     }
     return content;
+}
+
+ZipArchive::File ZipArchive::Open(const std::shared_ptr<const ZipArchive>& archive, const std::string& name) {
+    return File(archive, name);
+}
+
+ZipArchive::File::File(std::shared_ptr<const ZipArchive> archive, const std::string& name)
+    : archive_(std::move(archive)), file_(zip_fopen(archive_->archive_.get(), name.c_str(), 0), &zip_fclose) {
+    zip_stat_t facts;
+    if (!file_ || zip_stat(archive_->archive_.get(), name.c_str(), 0, &facts) != 0) {
+        throw std::runtime_error(name + ": " + zip_strerror(archive_->archive_.get()));
+    }
+    size_ = facts.size;
+    // Only a stored file can be read from anywhere in it.
+    if (facts.comp_method != ZIP_CM_STORE || zip_fseek(file_.get(), 0, SEEK_SET) != 0) {
+        file_.reset();
+        whole_ = archive_->Read(name);
+    }
+}
+
+size_t ZipArchive::File::Read(uint64_t offset, std::span<uint8_t> into) {
+    if (offset >= size_) return 0;
+    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(into.size(), size_ - offset));
+    if (whole_) {
+        std::copy_n(whole_->begin() + static_cast<ptrdiff_t>(offset), wanted, into.begin());
+        return wanted;
+    }
+    if (zip_fseek(file_.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
+        std::cmp_not_equal(zip_fread(file_.get(), into.data(), wanted), wanted)) {
+        throw std::runtime_error("a file of the archive is damaged");
+    }
+    return wanted;
 }
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/base/bytes.h"
 
 struct zip;
+struct zip_file;
 
 namespace engine {
 
@@ -18,6 +21,26 @@ public:
 
     /// One file of the archive, tested against its checksum.
     Bytes Read(const std::string& name) const;
+
+    /// One file of the archive, read a part at a time where it lies when it is stored, or else read whole.
+    class File {
+    public:
+        uint64_t Size() const { return size_; }
+        /// Up to `into.size()` bytes from `offset`; fewer only at the end.
+        size_t Read(uint64_t offset, std::span<uint8_t> into);
+
+    private:
+        friend class ZipArchive;
+        File(std::shared_ptr<const ZipArchive> archive, const std::string& name);
+
+        std::shared_ptr<const ZipArchive> archive_;
+        std::unique_ptr<zip_file, int (*)(zip_file*)> file_;
+        uint64_t size_ = 0;
+        /// The whole file, when it is compressed and cannot be read in place.
+        std::optional<Bytes> whole_;
+    };
+    /// The archive stays open for as long as the file does.
+    static File Open(const std::shared_ptr<const ZipArchive>& archive, const std::string& name);
 
 private:
     Bytes bytes_;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/platform/heap.h"
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,9 @@ constexpr int kWhiteSize = 4;
 /// A copy may be this much smaller than the size it is drawn at, so that a picture drawn at exactly half its size
 /// gets its half-size copy despite the rounding of the scales on the way.
 constexpr float kPickSlack = 1e-3F;
+/// A screen that needs more than the pages may keep may go on packing this share of what they may keep before they
+/// are cleared again.
+constexpr size_t kRoomBeyondNeed = 4;
 
 /// The bitmap with its edge pixels repeated `pad` times around it.
 std::vector<uint8_t> Extruded(const Bitmap& bitmap, int pad) {
@@ -102,7 +107,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, size_t kept_bytes)
 
 bool SpriteAtlas::Crowded() {
     if (std::exchange(cleared_, false)) {
-        most_bytes_ = std::max(kept_bytes_, 2 * pages_.TextureBytes());
+        most_bytes_ = std::max(kept_bytes_, pages_.TextureBytes() + kept_bytes_ / kRoomBeyondNeed);
         return false;
     }
     return pages_.TextureBytes() > most_bytes_;
@@ -114,6 +119,8 @@ void SpriteAtlas::Clear() {
     pages_.Clear();
     cleared_ = true;
     ++generation_;
+    // Clears come when the player has moved on to another screen, and what the last one held is free now.
+    heap::GiveBackFree();
 }
 
 SpriteAtlas::Pick SpriteAtlas::Find(const std::shared_ptr<const Picture>& picture, Vec2 drawn) {

@@ -62,8 +62,8 @@ public:
     size_t TextureBytes() const { return pages_.TextureBytes(); }
 
     /// Asked between frames: whether the pages have outgrown what they may keep. The first call after a Clear learns
-    /// what a screen needs instead, and lets the pages grow to twice that, so that a screen that needs much is not
-    /// cleared every frame.
+    /// what a screen needs instead, and lets the pages grow to that and a quarter of what they may keep, so that a
+    /// screen that needs much is not cleared every frame, and yet does not keep its own worth twice over.
     bool Crowded();
     /// Forgets every picture and destroys its pages: whatever refers to a region found before is void. Between
     /// frames only, since a frame under way holds regions.

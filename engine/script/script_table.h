@@ -46,7 +46,14 @@ struct Type {
     /// Makes an object whose compiled side is `self`. Empty for a static class.
     std::function<Instance(Component& self)> make;
     std::vector<Method> methods;
+    /// Makes a plain object from constructor arguments. Empty for a type whose objects are made only on a component,
+    /// and for a static class. Throws std::invalid_argument for arguments of the wrong kind or number.
+    std::function<Instance(const Arguments& arguments)> construct;
 };
+
+/// The type from which every type derives, whatever its `base`: "object", whose one method, "ToString" without
+/// arguments, gives none, since only whoever knows an object's type can name it.
+const Type& RootType();
 
 /// What a module exports under the C name `sorvane_script_table`.
 struct Table {
@@ -54,7 +61,7 @@ struct Table {
 
     /// Null when there is none.
     const Type* FindType(std::string_view name) const;
-    /// By name and number of arguments, in the type and then its bases. Null when there is none.
+    /// By name and number of arguments, in the type, then its bases, then RootType. Null when there is none.
     const Method* FindMethod(const Type& type, std::string_view name, size_t arity) const;
 };
 
@@ -105,6 +112,18 @@ Method Member(std::string name, Result (C::*function)(Parameters...)) {
                 }
                 (std::index_sequence_for<Parameters...>());
             }};
+}
+
+/// The constructor of a plain script class C from Value kinds: `.construct = Constructor<Counter, int64_t>()`.
+template <typename C, typename... Parameters>
+std::function<Instance(const Arguments&)> Constructor() {
+    return [](const Arguments& arguments) -> Instance {
+        if (arguments.size() != sizeof...(Parameters)) throw std::invalid_argument("A constructor's arguments differ");
+        return [&]<size_t... Index>(std::index_sequence<Index...>)->Instance {
+            return std::make_shared<C>(Take<std::decay_t<Parameters>>(arguments[Index])...);
+        }
+        (std::index_sequence_for<Parameters...>());
+    };
 }
 
 /// The type of a script class C that is made with its compiled side: `C(engine::Component&)`.

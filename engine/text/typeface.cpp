@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/assets/bundle.h"
 #include "engine/base/log.h"
 
 namespace engine::text {
@@ -14,13 +15,64 @@ constexpr int kReferencePixels = 256;
 /// U+FFFD is missing from the typeface; the atlas draws it, this wide.
 constexpr float kReplacementAdvance = 0.9F;
 
+/// Where one open font is in the file, which all of them share. The file is some megabytes, of which a font reads
+/// only the tables and the glyphs it is asked for.
+struct Cursor {
+    std::shared_ptr<ZipArchive::File> file;
+    uint64_t offset = 0;
+};
+
+Cursor& CursorOf(SDL_RWops* stream) {
+    return *static_cast<Cursor*>(stream->hidden.unknown.data1);
+}
+
+/// A stream over the file, which closes with the font that reads it. Null when SDL has no room for one.
+SDL_RWops* Reader(const std::shared_ptr<ZipArchive::File>& file) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = new Cursor{file};
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(CursorOf(self).file->Size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        Cursor& cursor = CursorOf(self);
+        const auto size = static_cast<Sint64>(cursor.file->Size());
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(cursor.offset)
+                                                    : size;
+        if (from + offset < 0) return SDL_SetError("Seeking before the start of the typeface");
+        cursor.offset = static_cast<uint64_t>(from + offset);
+        return static_cast<Sint64>(cursor.offset);
+    };
+    stream->read = [](SDL_RWops* self, void* into, size_t size, size_t count) -> size_t {
+        Cursor& cursor = CursorOf(self);
+        if (size == 0) return 0;
+        size_t read = 0;
+        try {
+            read = cursor.file->Read(cursor.offset, {static_cast<uint8_t*>(into), size * count});
+        } catch (const std::exception& error) {
+            SDL_SetError("%s", error.what());
+            return 0;
+        }
+        cursor.offset += read;
+        return read / size;
+    };
+    stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) {
+        delete &CursorOf(self);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
 }  // namespace
 
 Typeface* Typeface::Game() {
     static std::unique_ptr<Typeface> game;
     static bool warned = false;
     if (game) return game.get();
-    const auto file = FindAsset<TextAsset>(kFontPath);
+    std::shared_ptr<ZipArchive::File> file;
+    log::Guard("Cannot open the typeface", [&] { file = OpenAssetFile(kFontPath); });
     if (!file) {
         if (!std::exchange(warned, true)) log::Error("No open bundle holds the typeface {}", kFontPath);
         return nullptr;
@@ -29,7 +81,7 @@ Typeface* Typeface::Game() {
     return game.get();
 }
 
-Typeface::Typeface(TextAssetPtr file) : file_(std::move(file)) {
+Typeface::Typeface(std::shared_ptr<ZipArchive::File> file) : file_(std::move(file)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log::Error("Cannot start the glyph rasteriser: {}", TTF_GetError());
     reference_ = Open(kReferencePixels, false, false);
     reference_bold_ = Open(kReferencePixels, true, false);
@@ -47,11 +99,10 @@ Typeface::~Typeface() {
 }
 
 _TTF_Font* Typeface::Open(int pixels, bool bold, bool hinted) {
-    // The asset keeps the bytes for as long as the font reads them.
-    SDL_RWops* bytes = SDL_RWFromConstMem(file_->bytes.data(), static_cast<int>(file_->bytes.size()));
+    SDL_RWops* bytes = Reader(file_);
     TTF_Font* font = bytes ? TTF_OpenFontRW(bytes, 1, pixels) : nullptr;
     if (!font) {
-        log::Error("Cannot read the typeface {}: {}", file_->path, TTF_GetError());
+        log::Error("Cannot read the typeface {}: {}", kFontPath, TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font, hinted ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/assets/asset.h"
+#include "engine/assets/zip_archive.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the name that SDL_ttf gives it.
 
@@ -20,7 +20,8 @@ public:
     /// The typeface of the open bundles. Null, with one error logged, while they have none.
     static Typeface* Game();
 
-    explicit Typeface(TextAssetPtr file);
+    /// Reads `file` where it lies, a part at a time, for as long as it is open.
+    explicit Typeface(std::shared_ptr<ZipArchive::File> file);
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
     ~Typeface();
@@ -39,7 +40,7 @@ public:
 private:
     _TTF_Font* Open(int pixels, bool bold, bool hinted);
 
-    TextAssetPtr file_;
+    std::shared_ptr<ZipArchive::File> file_;
     _TTF_Font* reference_ = nullptr;
     _TTF_Font* reference_bold_ = nullptr;
     float ascent_ = 0;

@@ -17,14 +17,14 @@ struct SaveBean {
 };
 
 template <typename T>
-void to_json(nlohmann::json& json, const SaveBean<T>& bean) {
-    json = nlohmann::json{{"Data", bean.Data}};
+void to_json(UtilsExtend::Json& json, const SaveBean<T>& bean) {
+    json = UtilsExtend::Json{{"Data", bean.Data}};
 }
 
 /// A null value reads as the default of T.
 template <typename T>
-void from_json(const nlohmann::json& json, SaveBean<T>& bean) {
-    const nlohmann::json& data = json.at("Data");
+void from_json(const UtilsExtend::Json& json, SaveBean<T>& bean) {
+    const UtilsExtend::Json& data = json.at("Data");
     bean.Data = data.is_null() ? T{} : data.get<T>();
 }
 

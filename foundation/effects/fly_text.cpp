@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
@@ -20,7 +21,14 @@ std::deque<engine::Handle<engine::Text>>& textPool() {
     return pool;
 }
 
+const engine::ComponentType<FlyText> kType("FlyText");
+
 }  // namespace
+
+void FlyText::Configure(const engine::Fields& fields) {
+    fields.Read("template", textTemplate);
+    fields.Read("parent", parent);
+}
 
 void FlyText::Set(engine::Handle<engine::Node> text_template, engine::Handle<engine::Node> text_parent) {
     textTemplate = text_template;

@@ -28,8 +28,12 @@ public:
     void TextFly(const std::string& line, engine::Color color);
 
     static size_t PoolSize();
+    const engine::Handle<engine::Node>& Template() const { return textTemplate; }
 
 private:
+    /// `<FlyText template="hit" parent="texts"/>`, paths from the node.
+    void Configure(const engine::Fields& fields) override;
+
     engine::Handle<engine::Node> textTemplate;
     engine::Handle<engine::Node> parent;
 };

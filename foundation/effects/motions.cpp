@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -19,7 +20,46 @@ constexpr int kVibrato = 10;
 constexpr float kFramesPerSecond = 50;
 constexpr float kRollingFactor = 100;
 
+const engine::ComponentType<RootMark> kRootMark("RootMark");
+const engine::ComponentType<Floating> kFloating("Floating");
+const engine::ComponentType<ActiveStateListener> kActiveStateListener("ActiveStateListener");
+const engine::ComponentType<Shrink> kShrink("Shrink");
+const engine::ComponentType<PunchScale> kPunchScale("PunchScale");
+const engine::ComponentType<Rolling> kRolling("Rolling");
+
+/// The axis switches that Floating and Rolling share.
+void ReadAxes(const engine::Fields& fields, bool& x, bool& y, bool& z) {
+    fields.Read("x", x);
+    fields.Read("y", y);
+    fields.Read("z", z);
+}
+
 }  // namespace
+
+void RootMark::Configure(const engine::Fields& fields) {
+    fields.Read("start", startPoint);
+    fields.Read("end", endPoint);
+}
+
+void Floating::Configure(const engine::Fields& fields) {
+    ReadAxes(fields, x, y, z);
+    fields.Read("gap", gap);
+    fields.Read("time", time);
+}
+
+void Shrink::Configure(const engine::Fields& fields) {
+    fields.Read("alpha-step", perUpdateAlpha);
+    fields.Read("revert", revert);
+}
+
+void PunchScale::Configure(const engine::Fields& fields) {
+    fields.Read("speed", speed);
+}
+
+void Rolling::Configure(const engine::Fields& fields) {
+    ReadAxes(fields, x, y, z);
+    fields.Read("angle", perAngle);
+}
 
 void RootMark::FlashPosition() {
     engine::Node& node = GetNode();

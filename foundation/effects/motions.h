@@ -17,6 +17,9 @@ public:
     void FlashPosition();
 
 private:
+    /// `<RootMark start="0 0" end="3 4"/>`
+    void Configure(const engine::Fields& fields) override;
+
     engine::Vec2 startPoint;
     engine::Vec2 endPoint;
 };
@@ -31,6 +34,8 @@ public:
     float time = 1;
 
 private:
+    /// `<Floating x="true" y="false" gap="10" time="1"/>`
+    void Configure(const engine::Fields& fields) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -62,6 +67,8 @@ public:
     bool revert = false;
 
 private:
+    /// `<Shrink alpha-step="0.01" revert="false"/>`
+    void Configure(const engine::Fields& fields) override;
     void Update() override;
 };
 
@@ -71,6 +78,8 @@ public:
     float speed = 1;
 
 private:
+    /// `<PunchScale speed="1"/>`
+    void Configure(const engine::Fields& fields) override;
     void Awake() override;
 };
 
@@ -83,5 +92,7 @@ public:
     bool z = false;
 
 private:
+    /// `<Rolling angle="2" z="true"/>`
+    void Configure(const engine::Fields& fields) override;
     void LateUpdate() override;
 };

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kFullTurn = 360;
 
+const engine::ComponentType<MoveStick> kType("MoveStick");
+
 }  // namespace
 
 void MoveStick::Start() {

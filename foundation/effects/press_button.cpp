@@ -1,5 +1,6 @@
 #include "foundation/effects/press_button.h"
 
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "foundation/screen/event_trigger.h"
@@ -10,7 +11,15 @@ namespace {
 constexpr float kPunchShare = 0.1F;
 constexpr int kVibrato = 10;
 
+const engine::ComponentType<BtnPress> kType("BtnPress");
+
 }  // namespace
+
+void BtnPress::Configure(const engine::Fields& fields) {
+    int gap = static_cast<int>(gapMills);
+    fields.Read("gap", gap);
+    gapMills = gap;
+}
 
 void BtnPress::Awake() {
     oldScale = GetNode().Scale();

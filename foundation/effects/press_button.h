@@ -22,8 +22,11 @@ public:
     void ResetEvent();
 
     bool Held() const { return onpree; }
+    int64_t GapMills() const { return gapMills; }
 
 private:
+    /// `<BtnPress gap="300"/>`: the milliseconds between repeats.
+    void Configure(const engine::Fields& fields) override;
     void Awake() override;
     void Update() override;
     void Bind();

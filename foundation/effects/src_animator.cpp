@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/base/log.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "foundation/random/random_values.h"
@@ -13,6 +14,9 @@ constexpr int kSlowestRate = 3;
 /// Excluded.
 constexpr int kFastestRate = 20;
 
+const engine::ComponentType<SrcAnimator> kAnimator("SrcAnimator");
+const engine::ComponentType<FadeShow> kFadeShow("FadeShow");
+
 }  // namespace
 
 bool EventFrame::Invoke() const {
@@ -22,6 +26,11 @@ bool EventFrame::Invoke() const {
     }
     a();
     return invokeDel;
+}
+
+void SrcAnimator::Configure(const engine::Fields& fields) {
+    fields.Read("atlas", path);
+    fields.Read("loop", loop);
 }
 
 void SrcAnimator::Awake() {
@@ -119,8 +128,16 @@ void SrcAnimator::FixedUpdate() {
     }
 }
 
+void FadeShow::Configure(const engine::Fields& fields) {
+    fields.Read("atlas", atlas);
+}
+
 void FadeShow::Awake() {
     anima = GetNode().AddComponent<SrcAnimator>();
+    if (atlas.empty()) return;
+    if (const auto found = engine::FindAsset<engine::Atlas>(atlas); found && !found->sprites.empty()) {
+        SetClips(found->sprites);
+    }
 }
 
 void FadeShow::SetClips(std::vector<engine::SpritePtr> clips) {

@@ -57,8 +57,12 @@ public:
     int CurrentFrame() const { return curFrame; }
     int ClipsCount() const { return clipsCount; }
     float Period() const { return speed; }
+    bool Looping() const { return loop; }
+    const std::string& Path() const { return path; }
 
 private:
+    /// `<SrcAnimator atlas="effect_p/fire" loop="true"/>`
+    void Configure(const engine::Fields& fields) override;
     void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override { keyFramePool.clear(); }
@@ -82,8 +86,11 @@ public:
     void SetClips(std::vector<engine::SpritePtr> clips);
 
 private:
+    /// `<FadeShow atlas="effect_p/butterfly"/>`: sprites to play from the start, as SetClips would.
+    void Configure(const engine::Fields& fields) override;
     void Awake() override;
     void Jump();
 
     engine::Handle<SrcAnimator> anima;
+    std::string atlas;
 };

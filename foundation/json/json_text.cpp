@@ -72,8 +72,8 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void Append(std::string& out, const nlohmann::json& value) {
-    using Kind = nlohmann::json::value_t;
+void Append(std::string& out, const Json& value) {
+    using Kind = Json::value_t;
     switch (value.type()) {
         case Kind::null:
         case Kind::binary:
@@ -110,7 +110,7 @@ void Append(std::string& out, const nlohmann::json& value) {
 
 }  // namespace
 
-std::string JsonText(const nlohmann::json& value) {
+std::string JsonText(const Json& value) {
     std::string text;
     Append(text, value);
     return text;

@@ -9,12 +9,16 @@
 #include <typeinfo>
 #include <vector>
 
-// JSON as the game writes it: compact, every character outside printable ASCII escaped, and doubles that always show
-// they are doubles (2 is written 2.0). A type takes part through nlohmann's to_json and from_json.
+// JSON as the game writes it: compact, every character outside printable ASCII escaped, doubles that always show they
+// are doubles (2 is written 2.0), and an object's members in the order in which they were declared. A type takes part
+// through nlohmann's to_json and from_json on a `UtilsExtend::Json`.
 namespace UtilsExtend {
 
+/// Objects keep their members in the order of insertion, as they were declared or read.
+using Json = nlohmann::ordered_json;
+
 /// `value` in the game's own JSON form.
-std::string JsonText(const nlohmann::json& value);
+std::string JsonText(const Json& value);
 
 /// A text is returned as it is, not quoted; anything else becomes JSON.
 template <typename T>
@@ -22,7 +26,7 @@ std::string EncodeObject(const T& obj) {
     if constexpr (std::convertible_to<const T&, std::string_view>) {
         return std::string(std::string_view(obj));
     } else {
-        return JsonText(nlohmann::json(obj));
+        return JsonText(Json(obj));
     }
 }
 
@@ -39,7 +43,7 @@ void LogDecodeFailure(const std::type_info& type, const std::exception& error);
 template <typename T>
 std::optional<T> DecodeJson(std::string_view json) {
     try {
-        return nlohmann::json::parse(json).get<T>();
+        return Json::parse(json).get<T>();
     } catch (const std::exception& error) {
         LogDecodeFailure(typeid(T), error);
         return std::nullopt;

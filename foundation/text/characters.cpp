@@ -44,6 +44,26 @@ std::string_view Trim(std::string_view text, std::string_view unwanted) {
     return text.substr(first, text.find_last_not_of(unwanted) - first + 1);
 }
 
+std::string_view TrimSpace(std::string_view text) {
+    size_t begin = std::string_view::npos;
+    size_t end = 0;
+    for (size_t at = 0; at < text.size();) {
+        utf8proc_int32_t code = -1;
+        const std::string_view rest = text.substr(at);
+        const auto length = utf8proc_iterate(engine::AsBytes(rest).data(), std::ssize(rest), &code);
+        // A byte that belongs to no character is kept, as a character that is no space.
+        const size_t step = length > 0 ? static_cast<size_t>(length) : 1;
+        const bool space =
+            code >= 0 && ((code >= '\t' && code <= '\r') || utf8proc_category(code) == UTF8PROC_CATEGORY_ZS);
+        if (!space) {
+            if (begin == std::string_view::npos) begin = at;
+            end = at + step;
+        }
+        at += step;
+    }
+    return begin == std::string_view::npos ? text.substr(0, 0) : text.substr(begin, end - begin);
+}
+
 std::string replaceAllDigt(std::string_view line) {
     std::string rest;
     ForEachCharacter(line, [&](const Character& character) {

@@ -23,6 +23,8 @@ bool IsDecimalDigit(char32_t code);
 
 /// The text without the `unwanted` ASCII characters at either end.
 std::string_view Trim(std::string_view text, std::string_view unwanted);
+/// The text without white space of any script at either end: blanks, tabs, line ends, ideographic and no-break spaces.
+std::string_view TrimSpace(std::string_view text);
 
 /// The text without its digits, of whatever script.
 std::string replaceAllDigt(std::string_view line);

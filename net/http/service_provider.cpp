@@ -97,12 +97,9 @@ void Call(Data::Url id, std::function<std::string()> data, UtilsExtend::TextActi
         AddCommonFields(form);
     };
     auto read = [id, reply = std::move(reply)](const std::string& body) {
-        // Never quotes the body, which may carry a token. A reply that is not the protocol tells the player as a
-        // failed transfer does, so that they know to try again.
-        if (!engine::log::Guard(fmt::format("The reply to request {}", static_cast<int32_t>(id)),
-                                [&] { reply(body); })) {
-            ShowFailure("");
-        }
+        // A reply that does not decode, or a handler that fails on it, is the service's or the game's fault, not the
+        // connection's: it goes to the log, never quoting the body, which may carry a token, and shows nothing.
+        engine::log::Guard(fmt::format("The reply to request {}", static_cast<int32_t>(id)), [&] { reply(body); });
     };
     StartOnScreen(PostRequest(RequestPath(id), std::move(fill), std::move(read), ShowFailure, loading));
 }

@@ -16,7 +16,7 @@
 
 /// The client of the game service: each call posts a form to "gameRequest/<id>" and hands the reply record to its
 /// handler on the main thread. A failed transfer shows "服务器链接失败，请稍后重试" and reaches no handler; a reply
-/// that does not decode, or that its handler cannot use, is logged and shown as the same failure. Nothing is retried.
+/// that does not decode, or on which its handler throws, goes to the error log and shows nothing. Nothing is retried.
 /// Main thread only; any filler, handler or action may be empty.
 namespace ServiceProvider {
 

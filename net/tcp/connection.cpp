@@ -1,11 +1,14 @@
 #include "net/tcp/connection.h"
 
+#include <sys/socket.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+
 #include <atomic>
+#include <cerrno>
 #include <deque>
 #include <future>
 #include <thread>
@@ -21,6 +24,13 @@ constexpr double kHeartBeatSeconds = 15;
 /// The game's clock cannot be waited on, so it is looked at this often.
 constexpr std::chrono::milliseconds kClockPoll(200);
 
+/// "127.0.0.1:8702", or "[::1]:8702", so that the port cannot be taken for a part of an IPv6 address.
+std::string EndPointText(const asio::ip::tcp::endpoint& end_point) {
+    const std::string address = end_point.address().to_string();
+    return end_point.address().is_v6() ? fmt::format("[{}]:{}", address, end_point.port())
+                                       : fmt::format("{}:{}", address, end_point.port());
+}
+
 }  // namespace
 
 /// Once constructed, all but the two flags belongs to the thread.
@@ -30,7 +40,7 @@ public:
         : end_point_(asio::ip::make_address(address), static_cast<uint16_t>(port)),
           socket_(context_, end_point_.protocol()),
           receive_(std::move(receive)) {
-        socket_.async_connect(end_point_, [this](std::error_code error) { OnConnect(error); });
+        StartConnect();
         KeepHeartBeat();
         thread_ = std::thread([this] { context_.run(); });
     }
@@ -53,6 +63,8 @@ public:
 
     std::atomic<bool> connected = false;
     std::atomic<bool> failed = false;
+    /// Set before the thread starts, and never again.
+    std::error_code start_failure;
 
 private:
     struct Outgoing {
@@ -60,9 +72,32 @@ private:
         std::promise<void> finished;
     };
 
+    /// The connect is begun by hand, since asio would report a connect that cannot start only later, as one that
+    /// failed on the way.
+    void StartConnect() {
+        std::error_code error;
+        socket_.native_non_blocking(true, error);
+        if (!error && ::connect(socket_.native_handle(), end_point_.data(), end_point_.size()) != 0 &&
+            errno != EINPROGRESS) {
+            error = std::error_code(errno, std::system_category());
+        }
+        if (error) {
+            start_failure = error;
+            return Lose();
+        }
+        socket_.async_wait(asio::socket_base::wait_write, [this](std::error_code waited) {
+            int pending = 0;
+            socklen_t length = sizeof(pending);
+            if (!waited && getsockopt(socket_.native_handle(), SOL_SOCKET, SO_ERROR, &pending, &length) != 0) {
+                pending = errno;
+            }
+            OnConnect(waited ? waited : std::error_code(pending, std::system_category()));
+        });
+    }
+
     void OnConnect(std::error_code error) {
         if (error) {
-            engine::log::Info("({}:{})连接失败", end_point_.address().to_string(), end_point_.port());
+            engine::log::Info("({})连接失败", EndPointText(end_point_));
             return Lose();
         }
         socket_.set_option(asio::ip::tcp::no_delay(true), error);
@@ -132,6 +167,10 @@ Connection::~Connection() = default;
 
 bool Connection::Connected() const {
     return worker_->connected;
+}
+
+std::error_code Connection::StartFailure() const {
+    return worker_->start_failure;
 }
 
 bool Connection::TakeFailure() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "net/tcp/frames.h"
 
@@ -17,6 +18,9 @@ public:
     ~Connection();
 
     bool Connected() const;
+    /// Why the connect could not even start, such as a network that cannot be reached; no error when it is under way.
+    /// Such a connection never comes up.
+    std::error_code StartFailure() const;
     /// Whether a connect, send or receive has failed since the last call.
     bool TakeFailure();
 

@@ -15,7 +15,50 @@ void Run(const TcpNet::Action action) {
     if (action) engine::log::Guard("a callback of a connection", action);
 }
 
+std::mutex pool_mutex;
+std::vector<std::unique_ptr<TcpNet::ReceiveData>>& Pool() {
+    // Never destroyed: a connection's thread may return a holder while the statics go away.
+    static auto* pool = new std::vector<std::unique_ptr<TcpNet::ReceiveData>>;
+    return *pool;
+}
+
+/// A holder taken off the queue, which goes back to the pool however the dispatch ends, also when a handler destroys
+/// the transport.
+class Lent {
+public:
+    explicit Lent(std::unique_ptr<TcpNet::ReceiveData> held) : held_(std::move(held)) {}
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    ~Lent() { TcpNet::ReceiveData::Return(std::move(held_)); }
+
+    const TcpNet::ReceiveData* operator->() const { return held_.get(); }
+
+private:
+    std::unique_ptr<TcpNet::ReceiveData> held_;
+};
+
 }  // namespace
+
+std::unique_ptr<TcpNet::ReceiveData> TcpNet::ReceiveData::GetOne() {
+    const std::lock_guard lock(pool_mutex);
+    if (Pool().empty()) return std::make_unique<ReceiveData>();
+    std::unique_ptr<ReceiveData> holder = std::move(Pool().back());
+    Pool().pop_back();
+    return holder;
+}
+
+void TcpNet::ReceiveData::Return(std::unique_ptr<ReceiveData> holder) {
+    if (!holder) return;
+    holder->MsgId = 0;
+    holder->data.reset();
+    const std::lock_guard lock(pool_mutex);
+    Pool().push_back(std::move(holder));
+}
+
+size_t TcpNet::ReceiveData::PoolSize() {
+    const std::lock_guard lock(pool_mutex);
+    return Pool().size();
+}
 
 /// Brings what happens on one connection to the main thread.
 class TcpNet::Updater final : public engine::Component {
@@ -108,10 +151,20 @@ void TcpNet::ConnectToServer(Action connected) {
 
     engine::Node& node = *obj;
     socket = std::make_unique<net::Connection>(Addr, Port, [this](int32_t id, engine::ByteView body) {
-        ReceiveData message{id, net::DecipherBody(body)};
+        std::unique_ptr<ReceiveData> message = ReceiveData::GetOne();
+        message->MsgId = id;
+        message->data = net::DecipherBody(body);
         const std::lock_guard lock(queue_mutex_);
         receiveQueue.push_back(std::move(message));
     });
+    if (const std::error_code failure = socket->StartFailure()) {
+        engine::log::Info("连接超时，服务器没有响应！线程终结");
+        engine::log::Error("{}\n{}:{}", failure.message(), Addr, Port);
+        const engine::Owner self(this);
+        Run(disEvent);
+        if (!self.Ended()) CloseAll();
+        return;
+    }
     node.SetParent(engine::TheScenes().Persistent());
     lastComponent = node.AddComponent<Updater>(*this, std::move(connected));
 }
@@ -127,17 +180,17 @@ size_t TcpNet::QueuedCount() {
 
 void TcpNet::DispatchNext() {
     std::unique_lock lock(queue_mutex_);
-    const ReceiveData message = std::move(receiveQueue.front());
+    const Lent message(std::move(receiveQueue.front()));
     receiveQueue.pop_front();
     lock.unlock();
 
     const engine::Owner self(this);
     Run(dataReceiveInvoke);
-    if (self.Ended() || message.MsgId == net::heartBeatId) return;
+    if (self.Ended() || message->MsgId == net::heartBeatId) return;
 
-    const auto found = invokeFuncPool.find(message.MsgId);
-    if (found == invokeFuncPool.end()) return engine::log::Warning("消息id ->{0} 没有注册", message.MsgId);
+    const auto found = invokeFuncPool.find(message->MsgId);
+    if (found == invokeFuncPool.end()) return engine::log::Warning("消息id ->{0} 没有注册", message->MsgId);
     if (const Handler handler = found->second) {
-        engine::log::Guard(fmt::format("message {}", message.MsgId), [&] { handler(message.data); });
+        engine::log::Guard(fmt::format("message {}", message->MsgId), [&] { handler(message->data); });
     }
 }

@@ -29,6 +29,8 @@ public:
 
     /// Starts connecting, and runs `connected` once that is done. `trans` carries the component that dispatches, and
     /// from now on survives changes of scene. An empty `addr` quits the application; one that is not numeric throws.
+    /// A connect that cannot even start, to a network out of reach, runs the disconnect callback at once, on the
+    /// calling thread, and closes.
     static std::unique_ptr<TcpNet> NewInstance(std::string addr, int port, engine::Node& trans, Action connected);
 
     /// Not yet connecting.
@@ -55,13 +57,21 @@ public:
     int GetNetPort() const { return Port; }
     std::string GetNetUrl() const;
 
-private:
-    class Updater;
-
+    /// One received message. Holders are pooled, so that a steady stream of messages allocates none.
     struct ReceiveData {
         int32_t MsgId = 0;
         Body data;
+
+        /// From the pool, or a new one when it is empty. Safe from any thread.
+        static std::unique_ptr<ReceiveData> GetOne();
+        /// Back to the pool, emptied. Safe from any thread.
+        static void Return(std::unique_ptr<ReceiveData> holder);
+        /// How many wait in the pool.
+        static size_t PoolSize();
     };
+
+private:
+    class Updater;
 
     void ConnectToServer(Action connected);
     bool Connected() const;
@@ -77,7 +87,7 @@ private:
     Action dataReceiveInvoke;
 
     std::mutex queue_mutex_;
-    std::deque<ReceiveData> receiveQueue;
+    std::deque<std::unique_ptr<ReceiveData>> receiveQueue;
     /// Null while closed.
     std::unique_ptr<net::Connection> socket;
 };

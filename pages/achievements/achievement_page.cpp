@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
+#include "pages/grid_rows.h"
 #include "pages/items/attribute_text.h"
 #include "pages/tips.h"
 #include "shell/ui/screen_helpers.h"
@@ -41,35 +42,31 @@ void AchievementPage::OnEnable() {
 
 void AchievementPage::Refill() {
     groups_ = Rules::Groups();
-    scroll->OnFill = [this](engine::Node& row, int index) { FillRow(row, index); };
-    scroll->Setup(Rules::RowCount(groups_.size()));
-    scroll->InternalReload();
+    Pages::LoadGrid(*scroll, scroll->GetNode().At("view/content"), groups_.size(), Rules::kCellsPerRow, scroll->itemGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
     ShowTotal();
 }
 
 void AchievementPage::FillRow(engine::Node& row, int index) {
-    int child = 0;
-    for (size_t i = static_cast<size_t>(index) * Rules::kCellsPerRow;
-         i < groups_.size() && i < static_cast<size_t>(index + 1) * Rules::kCellsPerRow; ++i) {
-        child = UtilsExtend::ReloadViewListWithOldChild(row, child, [&](engine::Node& cell) {
-            cell.SetName("cell" + std::to_string(i % Rules::kCellsPerRow));
-            FillCell(cell, *groups_[i]);
-        });
-    }
+    Pages::FillGridRow(row, index, groups_.size(), Rules::kCellsPerRow, nullptr, [this](engine::Node& cell, size_t at) {
+        cell.SetName("cell" + std::to_string(at % Rules::kCellsPerRow));
+        return FillCell(cell, *groups_[at]);
+    });
 }
 
-void AchievementPage::FillCell(engine::Node& cell, const Rules::Group& group) {
+bool AchievementPage::FillCell(engine::Node& cell, const Rules::Group& group) {
     const DataBase::RoleData& role = DataBase::GetRoleData();
     const Rules::Rung rung = Rules::ShownRung(role, group);
-    if (!rung.row) return cell.SetActive(false);
+    if (!rung.row) return false;
     const PlanTable::Success& row = *rung.row;
     cell.Get<engine::Text>("Name").SetText(row.AchieveName);
     cell.Get<engine::Text>("Info").SetText(rung.haveNot ? row.CompleteDesc : Rules::kAllDoneText);
 
     const int64_t progress = Rules::Progress(role, row);
     const float ratio = Rules::Ratio(progress, row.Count);
-    cell.At("btn").SetActive(ratio >= 1);
-    cell.Get<engine::Image>("Icon").SetColor(ratio >= 1 ? kReachedCup : kAheadCup);
+    const bool reached = Rules::Reached(progress, row.Count);
+    cell.At("btn").SetActive(reached);
+    cell.Get<engine::Image>("Icon").SetColor(reached ? kReachedCup : kAheadCup);
     cell.Get<engine::Image>("bar/val").SetFillAmount(std::min(ratio, 1.0F));
     cell.Get<engine::Text>("bar/Text").SetText(fmt::format("{}/{}", progress, row.Count));
 
@@ -80,6 +77,7 @@ void AchievementPage::FillCell(engine::Node& cell, const Rules::Group& group) {
         if (auto said = Rules::Claim(DataBase::GetRoleData(), *claimed)) Pages::Tips::Fly(*said);
         if (self) self->Refill();
     });
+    return true;
 }
 
 void AchievementPage::ShowTotal() {

@@ -26,7 +26,8 @@ private:
     void OnEnable() override;
 
     void FillRow(engine::Node& row, int index);
-    void FillCell(engine::Node& cell, const Pages::Achievements::Group& group);
+    /// False for a cell whose row the tables lack, which stays empty.
+    bool FillCell(engine::Node& cell, const Pages::Achievements::Group& group);
     void ShowTotal();
 
     engine::Handle<engine::Node> attributeTotalContent, noAttribute;

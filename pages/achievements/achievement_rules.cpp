@@ -2,6 +2,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/player/player_links.h"
+#include "pages/grid_rows.h"
 
 namespace Pages::Achievements {
 
@@ -18,7 +19,7 @@ std::vector<const Group*> Groups() {
 }
 
 int32_t RowCount(size_t groups) {
-    return static_cast<int32_t>((groups + kCellsPerRow - 1) / kCellsPerRow);
+    return Pages::GridRows(groups, kCellsPerRow);
 }
 
 std::string KeyOf(const PlanTable::Success& row) {
@@ -42,8 +43,12 @@ float Ratio(int64_t progress, int64_t target) {
     return static_cast<float>(progress) / static_cast<float>(target);
 }
 
+bool Reached(int64_t progress, int64_t target) {
+    return progress >= target;
+}
+
 std::optional<std::string> Claim(DataBase::RoleData& role, const PlanTable::Success& row) {
-    if (Ratio(Progress(role, row), row.Count) < 1) return std::nullopt;
+    if (!Reached(Progress(role, row), row.Count)) return std::nullopt;
     role.AchievementTake[row.Id] = true;
     if (auto* fighter = Player::PlayerLinks::mainFighter) {
         fighter->FlashMainRoleAttribute(false);

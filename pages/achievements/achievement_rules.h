@@ -36,8 +36,11 @@ struct Rung {
 };
 /// None for an empty ladder.
 Rung ShownRung(const DataBase::RoleData& role, const Group& group);
-/// The counter against the target, as a share: 1 and above once it is reached.
+/// The counter against the target, as a share for the bar: 1 and above once it is reached, near it but not always
+/// below it when it is short of a large target by little. Whether the target is reached is `Reached`.
 float Ratio(int64_t progress, int64_t target);
+/// Whether the counter has reached the target, counted in whole numbers.
+bool Reached(int64_t progress, int64_t target);
 
 /// Marks the rung as taken and recomputes the attributes, the fighter's with them. The message to show; none, changing
 /// nothing, when the counter has not reached the target, as on a record that took the place of the one shown.

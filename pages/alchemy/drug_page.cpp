@@ -18,6 +18,7 @@
 #include "foundation/screen/child_lists.h"
 #include "foundation/time/calendar.h"
 #include "pages/alchemy/drug_rules.h"
+#include "pages/grid_rows.h"
 #include "pages/items/item_slot.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
@@ -30,7 +31,7 @@ const engine::ComponentType<DrugPage> kType("DrugPage");
 
 namespace Rules = Pages::Drug;
 
-constexpr int32_t kMaterialSlot = 68;
+constexpr int32_t kMaterialSlot = 60;
 constexpr int kMaterialNameSize = 18;
 constexpr int32_t kProductSlot = 80;
 constexpr std::array<const char*, 3> kNeedNodes{"need1", "need2", "need3"};
@@ -129,33 +130,16 @@ void DrugPage::ShowLevel() {
 void DrugPage::loadMaterialPage() {
     materials_ = Rules::Materials(DataBase::GetRoleData());
     if (noMaterial) noMaterial->SetActive(materials_.empty());
-    if (materials_.empty()) {
-        materialScroll->Setup(0);
-        UtilsExtend::CloseAllChild(*materialContent, false);
-        return;
-    }
-    const int rows = static_cast<int>((materials_.size() + kSlotsPerRow - 1) / kSlotsPerRow);
-    materialScroll->OnFill = [this](engine::Node& row, int index) { FillMaterialRow(row, index); };
-    materialScroll->itemGap = kRowGap;
-    materialScroll->Setup(rows);
-    materialScroll->InternalReload();
+    Pages::LoadGrid(*materialScroll, *materialContent, materials_.size(), kSlotsPerRow, kRowGap,
+                    [this](engine::Node& row, int index) { FillMaterialRow(row, index); });
 }
 
 void DrugPage::FillMaterialRow(engine::Node& row, int index) {
-    const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
-    if (!slotTemplate) return;
-    int child = 0;
-    const size_t first = static_cast<size_t>(index) * kSlotsPerRow;
-    for (size_t at = first; at < materials_.size() && at < first + kSlotsPerRow; ++at) {
-        child = UtilsExtend::ReloadViewListWithOldChild(row, child, *slotTemplate, [&](engine::Node& view) {
-            view.SetName("slot" + std::to_string(at - first));
-            auto& slot = view.Get<ItemSlot>();
-            slot.SetSize(kMaterialSlot, kMaterialSlot).Show(materials_[at]).ClickEventOpenDialog();
-            // Four a row leave the names less room than the bag has.
-            if (slot.itemName) slot.itemName->SetFontSize(kMaterialNameSize);
-        });
-    }
-    if (child == 0) UtilsExtend::CloseAllChild(row, false);
+    Pages::FillItemRow(row, index, materials_, kSlotsPerRow, kMaterialSlot, [](ItemSlot& slot, const auto&) {
+        slot.FitSmall(kMaterialSlot).ClickEventOpenDialog();
+        // Five a row leave the names less room than the bag has.
+        if (slot.itemName) slot.itemName->SetFontSize(kMaterialNameSize);
+    });
 }
 
 void DrugPage::loadCombineList() {

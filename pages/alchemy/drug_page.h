@@ -24,7 +24,7 @@ class Text;
 /// into the bag, however long the game was away meanwhile.
 class DrugPage final : public engine::Component {
 public:
-    static constexpr int32_t kSlotsPerRow = 4;
+    static constexpr int32_t kSlotsPerRow = 5;
     static constexpr float kRowGap = 30;
     /// How often the countdown looks at the clock.
     static constexpr float kTickMills = 100;

@@ -1,4 +1,5 @@
 #include "pages/alchemy/drug_rules.h"
+#include "pages/items/item_row.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace Pages::Drug {
 namespace {
 
 using PlanTable::ConfigManager;
-
-const PlanTable::Item* ItemRow(int32_t id) {
-    return ConfigManager::GetConfigById<PlanTable::Item>(id);
-}
 
 bool IsEquipment(int32_t id) {
     const auto* row = ItemRow(id);

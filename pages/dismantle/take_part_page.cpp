@@ -10,8 +10,8 @@
 #include "engine/ui/text.h"
 #include "foundation/lists/infinity_scroll_view.h"
 #include "pages/dismantle/dismantle_rules.h"
+#include "pages/grid_rows.h"
 #include "pages/items/item_slot.h"
-#include "pages/package_grid.h"
 #include "pages/package_rules.h"
 #include "pages/tips.h"
 #include "shell/ui/screen_helpers.h"
@@ -59,9 +59,8 @@ void TakePart::FlashPackageList() {
     selectEquip.clear();
     ShowCount();
     emptyGrid->SetActive(candidates_.empty());
-    Bag::LoadGrid(
-        *scroll, *gridContent, candidates_.size(), [this](engine::Node& row, int index) { FillRow(row, index); },
-        Rules::kSlotsPerRow);
+    Pages::LoadGrid(*scroll, *gridContent, candidates_.size(), Rules::kSlotsPerRow, Bag::kRowGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
 }
 
 void TakePart::FillRow(engine::Node& row, int index) {
@@ -78,7 +77,7 @@ void TakePart::FillRow(engine::Node& row, int index) {
             if (held) Toggle(*held);
         });
     };
-    Bag::FillGridRow(row, index, candidates_, kSlotSize, each, Rules::kSlotsPerRow);
+    Pages::FillItemRow(row, index, candidates_, Rules::kSlotsPerRow, kSlotSize, each);
 }
 
 void TakePart::Toggle(ItemSlot& slot) {

@@ -9,6 +9,8 @@
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
 #include "pages/equipment/equipment_rules.h"
+#include "pages/grid_rows.h"
+#include "pages/items/item_row.h"
 #include "pages/items/item_slot.h"
 #include "pages/package_details.h"
 #include "pages/package_grid.h"
@@ -20,6 +22,8 @@
 
 namespace {
 
+using Pages::ItemRow;
+
 const engine::ComponentType<EquipPage> kType("EquipPage");
 
 namespace Bag = Pages::Package;
@@ -27,32 +31,13 @@ namespace Equip = Pages::Equipment;
 
 /// Nine slots a row share the panel with the figure and the details, so they are smaller than the bag's.
 constexpr int32_t kSlotSize = 64;
-/// The slot template is drawn for this size; smaller slots scale their icon and marks to match.
-constexpr float kTemplateSlotSize = 96;
-/// The level and count of a smaller slot, still readable.
-constexpr int kSmallSlotFont = 16;
 constexpr const char* kFigureAtlas = "battle_p/battle:";
 constexpr const char* kUnstrengthened = "未强化";
 constexpr const char* kStrengthened = "强化+";
 
-const PlanTable::Item* ItemRow(int32_t id) {
-    return PlanTable::ConfigManager::GetConfigById<PlanTable::Item>(id);
-}
-
 void Bind(engine::Node& button, std::function<void()> action) {
     button.SetActive(true);
     Extend::Btn(button, std::move(action));
-}
-
-void FitSlot(ItemSlot& slot, float size) {
-    const float scale = size / kTemplateSlotSize;
-    for (engine::Node* part : {slot.itemImg ? &slot.itemImg->GetNode() : nullptr, slot.takeMark.Get(),
-                               slot.check ? &slot.check->GetNode() : nullptr}) {
-        if (part) part->SetScale(scale);
-    }
-    for (engine::Text* number : {slot.levelText.Get(), slot.count.Get()}) {
-        if (number) number->SetFontSize(kSmallSlotFont);
-    }
 }
 
 }  // namespace
@@ -98,13 +83,14 @@ void EquipPage::FlashWeaponPackage() {
     sorted_ = Equip::SortedEquipment(DataBase::GetRoleData());
     selection_.ForgetSlots();
     emptyList->SetActive(sorted_.empty());
-    Bag::LoadGrid(*scroll, *gridContent, sorted_.size(), [this](engine::Node& row, int index) { FillRow(row, index); });
+    Pages::LoadGrid(*scroll, *gridContent, sorted_.size(), Bag::kSlotsPerRow, Bag::kRowGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
 }
 
 void EquipPage::FillRow(engine::Node& row, int index) {
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    Bag::FillGridRow(row, index, sorted_, kSlotSize, [&](ItemSlot& slot, const std::shared_ptr<Data::GameItem>& item) {
-        FitSlot(slot, kSlotSize);
+    Pages::FillItemRow(row, index, sorted_, Bag::kSlotsPerRow, kSlotSize, [&](ItemSlot& slot, const auto& item) {
+        slot.FitSmall(kSlotSize);
         // The names would crowd nine a row; the details name the piece.
         slot.SetNameText(false);
         slot.SetEquipMark(Bag::IsWorn(role, item->Uid));
@@ -222,7 +208,7 @@ void EquipPage::ShowInPosition(engine::Node& view, const std::shared_ptr<Data::G
     auto& slot = child->Get<ItemSlot>();
     slot.SetSize();
     slot.Show(item).SetEquipMark(false).SetNameText(true);
-    FitSlot(slot, view.Size().x);
+    slot.FitSmall(view.Size().x);
 }
 
 void EquipPage::TapPosition(int32_t pos) {

@@ -6,6 +6,7 @@
 #include "core/config/config_manager.h"
 #include "core/player/player_links.h"
 #include "foundation/saturating.h"
+#include "pages/items/item_row.h"
 #include "pages/package_rules.h"
 
 namespace Pages::Equipment {
@@ -13,10 +14,6 @@ namespace Pages::Equipment {
 namespace {
 
 using PlanTable::ConfigManager;
-
-const PlanTable::Item* ItemRow(int32_t id) {
-    return ConfigManager::GetConfigById<PlanTable::Item>(id);
-}
 
 bool IsMetal(const Data::GameItem& item) {
     const auto* row = ItemRow(item.ItemId);

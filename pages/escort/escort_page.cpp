@@ -45,7 +45,7 @@ void YaBiaoPage::Awake() {
     engine::Node& page = GetNode();
     biaoCheNode = page.At("List/Layout");
     for (const auto* row : PlanTable::ConfigManager::GetConfigList<PlanTable::Escort>()) biaoCnfList.push_back(row);
-    timeText = page.Get<engine::Text>("Scene/TitleNode/DescTitle/StartInfo");
+    timeText = page.Get<engine::Text>("TitleNode/DescTitle/StartInfo");
     timeText->SetText("");
     convoy = page.At("Scene/Picture/Convoy");
     road = page.At("Scene/Picture");

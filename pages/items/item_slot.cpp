@@ -25,6 +25,10 @@ constexpr int kCheckSpeed = 10;
 constexpr int kEffectSpeed = 20;
 /// The least size a stack count shrinks to: below it the digits cannot be told apart.
 constexpr int kCountFloor = 10;
+/// The slot template is drawn for this side; smaller slots scale their icon and marks to match.
+constexpr float kTemplateSlotSize = 96;
+/// The level and count of a smaller slot.
+constexpr int kSmallSlotFont = 16;
 
 /// Whether the label's text fits its box on one line at the least size it may shrink to. Measures are linear in the
 /// size, so the width at the label's own size tells.
@@ -34,38 +38,22 @@ bool FitsAtFloor(const engine::Text& label) {
     return width <= label.GetNode().Size().x;
 }
 
-template <typename T>
-engine::Handle<T> ComponentAt(const engine::Node& root, std::string_view path) {
-    engine::Node* child = root.Find(path);
-    if (!child) {
-        engine::log::Error("{} of parent {} not found in root,please check for child Path", path, root.Name());
-        return {};
-    }
-    return engine::Handle<T>(child->GetComponent<T>());
-}
-
-engine::Handle<engine::Node> NodeAt(const engine::Node& root, std::string_view path) {
-    engine::Node* child = root.Find(path);
-    if (!child) engine::log::Error("{} of parent {} not found in root,please check for child Path", path, root.Name());
-    return engine::Handle<engine::Node>(child);
-}
-
 }  // namespace
 
 void ItemSlot::get() {
     if (bound_) return;
     const engine::Node& root = GetNode();
-    bgImg = ComponentAt<engine::Image>(root, "bg");
-    itemImg = ComponentAt<engine::Image>(root, "item");
-    count = ComponentAt<engine::Text>(root, "count");
+    bgImg = Utils::Find<engine::Image>(root, "bg");
+    itemImg = Utils::Find<engine::Image>(root, "item");
+    count = Utils::Find<engine::Text>(root, "count");
     if (count) count->SetShrinkToFit(true, kCountFloor);
-    itemName = ComponentAt<engine::Text>(root, "name");
-    levelText = ComponentAt<engine::Text>(root, "level");
-    sellMark = NodeAt(root, "sellMark");
-    check = ComponentAt<engine::Image>(root, "check");
-    takeMark = NodeAt(root, "takeMark");
-    unknowMark = NodeAt(root, "Unknow");
-    effectAnimation = ComponentAt<engine::Image>(root, "effect");
+    itemName = Utils::Find<engine::Text>(root, "name");
+    levelText = Utils::Find<engine::Text>(root, "level");
+    sellMark = Utils::Find<engine::Node>(root, "sellMark");
+    check = Utils::Find<engine::Image>(root, "check");
+    takeMark = Utils::Find<engine::Node>(root, "takeMark");
+    unknowMark = Utils::Find<engine::Node>(root, "Unknow");
+    effectAnimation = Utils::Find<engine::Image>(root, "effect");
     if (check) {
         check->GetNode()
             .GetOrAddComponent<SrcAnimator>()
@@ -187,6 +175,19 @@ ItemSlot& ItemSlot::SetSize(int32_t x, int32_t y) {
 
 ItemSlot& ItemSlot::SetSize(engine::Vec2 size) {
     GetNode().SetSize(size);
+    FitCount();
+    return *this;
+}
+
+ItemSlot& ItemSlot::FitSmall(float size) {
+    const float scale = size / kTemplateSlotSize;
+    for (engine::Node* part :
+         {itemImg ? &itemImg->GetNode() : nullptr, takeMark.Get(), check ? &check->GetNode() : nullptr}) {
+        if (part) part->SetScale(scale);
+    }
+    for (engine::Text* number : {levelText.Get(), count.Get()}) {
+        if (number) number->SetFontSize(kSmallSlotFont);
+    }
     FitCount();
     return *this;
 }

@@ -54,6 +54,9 @@ public:
     ItemSlot& SetSize();
     ItemSlot& SetSize(int32_t x, int32_t y);
     ItemSlot& SetSize(engine::Vec2 size);
+    /// For a slot drawn smaller than the template: scales the icon and the marks to a side of `size`, and sets the
+    /// count and the level in a smaller type that still reads.
+    ItemSlot& FitSmall(float size);
     /// A tap shows the item's name and description in an alert, in place of any earlier tap.
     ItemSlot& ClickEventOpenDialog();
 

@@ -14,6 +14,7 @@
 #include "foundation/screen/child_lists.h"
 #include "foundation/screen/event_trigger.h"
 #include "foundation/time/calendar.h"
+#include "pages/grid_rows.h"
 #include "pages/items/item_slot.h"
 #include "pages/manor/manor_rules.h"
 #include "pages/tips.h"
@@ -283,29 +284,10 @@ void DongFuPage::LoadBuildInside(int32_t tp) {
 }
 
 void DongFuPage::LoadStorage() {
-    const ItemList items = Manor::Storage(DataBase::GetRoleData());
-    storageEmpty->SetActive(items.empty());
-    engine::Node& content = storageScroll->GetNode().At("view/content");
-    if (items.empty()) {
-        UtilsExtend::CloseAllChild(content, false);
-        return;
-    }
-    const int rows = static_cast<int>((items.size() + kStorageSlotsPerRow - 1) / kStorageSlotsPerRow);
-    storageScroll->OnFill = [items](engine::Node& row, int index) {
-        const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
-        if (!slotTemplate) return;
-        int child = 0;
-        for (size_t at = static_cast<size_t>(index) * kStorageSlotsPerRow;
-             at < items.size() && at < static_cast<size_t>(index + 1) * kStorageSlotsPerRow; ++at) {
-            child = UtilsExtend::ReloadViewListWithOldChild(row, child, *slotTemplate, [&](engine::Node& view) {
-                auto& slot = view.Get<ItemSlot>();
-                slot.SetSize(kStorageSlotSize, kStorageSlotSize);
-                slot.Show(items[at]);
-            });
-        }
-        if (child == 0) UtilsExtend::CloseAllChild(row, false);
-    };
-    storageScroll->itemGap = kStorageRowGap;
-    storageScroll->Setup(rows);
-    storageScroll->InternalReload();
+    storage_ = Manor::Storage(DataBase::GetRoleData());
+    storageEmpty->SetActive(storage_.empty());
+    Pages::LoadGrid(*storageScroll, storageScroll->GetNode().At("view/content"), storage_.size(), kStorageSlotsPerRow,
+                    kStorageRowGap, [this](engine::Node& row, int index) {
+                        Pages::FillItemRow(row, index, storage_, kStorageSlotsPerRow, kStorageSlotSize);
+                    });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/player/data_base.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 
@@ -53,6 +54,8 @@ private:
     engine::Handle<engine::Node> topLevelNode, costTitleNode, noProductNode, storageEmpty;
     engine::Handle<engine::Text> buildNameText, peopleCountTextNode, noProductText;
     engine::Handle<InfinityScrollView> storageScroll;
+    /// What the storage grid shows, as it was when the grid was loaded.
+    ItemList storage_;
     int32_t curSelectBuildTp = 0;
     bool started_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
+#include "pages/grid_rows.h"
 #include "pages/items/attribute_text.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
@@ -36,10 +37,8 @@ void MapRecordPage::OnEnable() {
 
 void MapRecordPage::Refill() {
     stages_ = Rules::Stages();
-    scroll->OnFill = [this](engine::Node& row, int index) { FillRow(row, index); };
-    scroll->itemGap = Rules::kRowGap;
-    scroll->Setup(Rules::RowCount(stages_.size()));
-    scroll->InternalReload();
+    Pages::LoadGrid(*scroll, scroll->GetNode().At("view/content"), stages_.size(), Rules::kCellsPerRow, Rules::kRowGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
 
     DataBase::RoleData& role = DataBase::GetRoleData();
     if (!role.OldMapAttribute) role.GetRoleAttribute();
@@ -49,19 +48,15 @@ void MapRecordPage::Refill() {
 }
 
 void MapRecordPage::FillRow(engine::Node& row, int index) {
-    int child = 0;
-    for (size_t i = static_cast<size_t>(index) * Rules::kCellsPerRow;
-         i < stages_.size() && i < static_cast<size_t>(index + 1) * Rules::kCellsPerRow; ++i) {
-        child = UtilsExtend::ReloadViewListWithOldChild(row, child, [&](engine::Node& cell) {
-            cell.SetName("cell" + std::to_string(i % Rules::kCellsPerRow));
-            FillCell(cell, *stages_[i]);
-        });
-    }
+    Pages::FillGridRow(row, index, stages_.size(), Rules::kCellsPerRow, nullptr, [this](engine::Node& cell, size_t at) {
+        cell.SetName("cell" + std::to_string(at % Rules::kCellsPerRow));
+        return FillCell(cell, *stages_[at]);
+    });
 }
 
-void MapRecordPage::FillCell(engine::Node& cell, const Rules::Tiers& tiers) {
+bool MapRecordPage::FillCell(engine::Node& cell, const Rules::Tiers& tiers) {
     const Rules::Stage stage = Rules::StageOf(DataBase::GetRoleData(), tiers);
-    if (!stage.thisCnf) return cell.SetActive(false);
+    if (!stage.thisCnf) return false;
     cell.Get<engine::Text>("Name").SetText(Rules::NameText(stage));
     const float fill = Rules::Fill(stage);
     cell.Get<engine::Image>("bar/val").SetFillAmount(fill);
@@ -73,4 +68,5 @@ void MapRecordPage::FillCell(engine::Node& cell, const Rules::Tiers& tiers) {
     }
     // The details are those of this showing; the next showing reads the points afresh.
     Extend::Btn(cell, [details = Rules::DetailsText(stage)] { Pages::Tips::Alert(details); });
+    return true;
 }

@@ -25,7 +25,8 @@ private:
     void OnEnable() override;
 
     void FillRow(engine::Node& row, int index);
-    void FillCell(engine::Node& cell, const Pages::MapRecord::Tiers& tiers);
+    /// False for a cell whose row the tables lack, which stays empty.
+    bool FillCell(engine::Node& cell, const Pages::MapRecord::Tiers& tiers);
 
     engine::Handle<engine::Node> attributeTotalContent, noAttribute;
     engine::Handle<InfinityScrollView> scroll;

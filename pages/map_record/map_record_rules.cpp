@@ -6,6 +6,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/player/attribute_extend.h"
+#include "pages/grid_rows.h"
 #include "pages/items/attribute_text.h"
 #include "pages/map_rules.h"
 
@@ -26,7 +27,7 @@ std::vector<const Tiers*> Stages() {
 }
 
 int32_t RowCount(size_t stages) {
-    return static_cast<int32_t>((stages + kCellsPerRow - 1) / kCellsPerRow);
+    return Pages::GridRows(stages, kCellsPerRow);
 }
 
 Stage StageOf(const DataBase::RoleData& role, const Tiers& tiers) {

@@ -164,7 +164,7 @@ void RoleGiftPage::AfterPlus(const PlanTable::Pulse& cnf) {
     ShowLeftPoints();
     FlashLine();
     if (engine::Node* slot = SlotOf(cnf.Id)) {
-        slot->Get<engine::Image>().SetColor(Rules::SlotColor(role, cnf));
+        slot->Get<engine::Image>().SetColor(Rules::AddedColor());
         slot->Get<engine::Text>("Level").SetText(Rules::LevelText(role, cnf));
     }
     FlashPulseAttribute();

@@ -88,6 +88,10 @@ engine::Color SlotColor(const DataBase::RoleData& role, const PlanTable::Pulse& 
     return kGrey;
 }
 
+engine::Color AddedColor() {
+    return kWhite;
+}
+
 engine::Color LineColor(const DataBase::RoleData& role, const PlanTable::Pulse& point) {
     static const engine::Color dim = UtilsExtend::HexToColor(kDimLine);
     if (LevelOf(role, point.Premise) < kPremisePoints) return dim;

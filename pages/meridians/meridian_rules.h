@@ -60,6 +60,9 @@ engine::Vec2 CellCentre(Cell cell, float slotSize);
 
 /// The point's colour: gold when full, white when it holds points or is where a group starts, else grey.
 engine::Color SlotColor(const DataBase::RoleData& role, const PlanTable::Pulse& point);
+/// The colour of a point that has just taken one: white, also when that filled it, for the press to show against the
+/// gold of the points filled before; it turns gold with the next drawing of its group.
+engine::Color AddedColor();
 /// The colour of the line from a point to the one it needs: dim until that one has opened it, then white, and gold
 /// once the point itself holds a point.
 engine::Color LineColor(const DataBase::RoleData& role, const PlanTable::Pulse& point);

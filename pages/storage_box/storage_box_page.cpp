@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/lists/infinity_scroll_view.h"
 #include "foundation/screen/child_lists.h"
+#include "pages/grid_rows.h"
 #include "pages/items/attribute_text.h"
 #include "pages/items/item_slot.h"
 #include "shell/ui/resources_loader.h"
@@ -41,10 +42,8 @@ void StorageBoxPage::OnEnable() {
 
 void StorageBoxPage::Refill() {
     entries_ = Box::Entries();
-    scroll->OnFill = [this](engine::Node& row, int index) { FillRow(row, index); };
-    scroll->itemGap = Box::kRowGap;
-    scroll->Setup(Box::GridRows(entries_.size()));
-    scroll->InternalReload();
+    Pages::LoadGrid(*scroll, scroll->GetNode().At("view/content"), entries_.size(), Box::kSlotsPerRow, Box::kRowGap,
+                    [this](engine::Node& row, int index) { FillRow(row, index); });
     DataBase::RoleData& role = DataBase::GetRoleData();
     if (!role.OldBoxEquipAttribute) role.GetRoleAttribute();
     ShowTotal();
@@ -53,18 +52,12 @@ void StorageBoxPage::Refill() {
 void StorageBoxPage::FillRow(engine::Node& row, int index) {
     const engine::Node* slotTemplate = ResourcesLoader::getItemSlotPrefab();
     if (!slotTemplate) return;
-    UtilsExtend::CloseAllChild(row, false);
-    const size_t from = static_cast<size_t>(index) * Box::kSlotsPerRow;
-    for (size_t at = from; at < entries_.size() && at < from + Box::kSlotsPerRow; ++at) {
-        const Box::Entry& entry = entries_[at];
-        if (!entry.item) continue;
-        // Each entry keeps the child of its own place in the row, whatever the entries before it show.
-        const int position = static_cast<int>(at - from);
-        while (row.ChildCount() <= position) engine::Instantiate(*slotTemplate, row).SetActive(false);
-        engine::Node& view = row.Child(position);
-        view.SetActive(true);
-        FillSlot(view, entry);
-    }
+    Pages::FillGridRow(row, index, entries_.size(), Box::kSlotsPerRow, slotTemplate,
+                       [this](engine::Node& view, size_t at) {
+                           if (!entries_[at].item) return false;
+                           FillSlot(view, entries_[at]);
+                           return true;
+                       });
 }
 
 void StorageBoxPage::FillSlot(engine::Node& view, const Box::Entry& entry) {

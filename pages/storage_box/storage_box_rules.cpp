@@ -4,6 +4,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/player/player_links.h"
+#include "pages/grid_rows.h"
 
 namespace Pages::StorageBox {
 
@@ -23,7 +24,7 @@ std::vector<Entry> Entries() {
 }
 
 int32_t GridRows(size_t entries) {
-    return static_cast<int32_t>((entries + kSlotsPerRow - 1) / kSlotsPerRow);
+    return Pages::GridRows(entries, kSlotsPerRow);
 }
 
 SlotState StateOf(const DataBase::RoleData& role, const Entry& entry) {

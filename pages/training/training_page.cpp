@@ -68,9 +68,8 @@ void StrengthBody::Awake() {
     switchText = thisRole.Get<engine::Text>("jingMaiBtn/Text");
     jingMaiBtn->on_value_changed.Set([this](bool on) { SwitchMeridians(on); }, *this);
     Extend::Btn(lianGongDetail->At("bg"), [this] { HideAttribute(); });
-    thisRole.At("scene/effect")
-        .GetOrAddComponent<SrcAnimator>()
-        .SetClips(ResourcesLoader::LoadAtlas(kRoleEffect), kRoleEffectSpeed, true);
+    thisRole.At("effect").GetOrAddComponent<SrcAnimator>().SetClips(ResourcesLoader::LoadAtlas(kRoleEffect),
+                                                                    kRoleEffectSpeed, true);
 
     FlashLianGong();
 
@@ -207,6 +206,7 @@ void StrengthBody::AskUnlock(const PlanTable::LianGong& kind, size_t group) {
             return;
         }
         Rules::Unlock(role, *row, page->lianGongGroup.at(group).rows);
+        page->unlockedNow_.insert(id);
         if (engine::Node* slot = page->SlotOf(id)) {
             page->BindSlot(*slot, *row, group);
             page->DrawSlot(*slot, id);
@@ -217,11 +217,16 @@ void StrengthBody::AskUnlock(const PlanTable::LianGong& kind, size_t group) {
 
 void StrengthBody::AskTrain(const PlanTable::LianGong& kind) {
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    if (Rules::Selected(role) == &kind) return;
+    // An exercise opened in this run asks on every tap, also while it trains, and leaves the time of the last tick as
+    // it is; one open since the game started asks only to change, and counts from the change.
+    const bool openedNow = UnlockedNow(kind.Id);
+    if (!openedNow && Rules::Selected(role) == &kind) return;
     const engine::Handle<StrengthBody> page(this);
     const int32_t id = kind.Id;
-    Pages::Tips::Confirm(Rules::SelectQuestion(kind), [page, id] {
-        if (!page || !Rules::Select(DataBase::GetRoleData(), id, UtilsExtend::CurTimeOfSeconds())) return;
+    Pages::Tips::Confirm(Rules::SelectQuestion(kind), [page, id, openedNow] {
+        const std::optional<int64_t> now =
+            openedNow ? std::nullopt : std::optional<int64_t>(UtilsExtend::CurTimeOfSeconds());
+        if (!page || !Rules::Select(DataBase::GetRoleData(), id, now)) return;
         page->MarkSelected();
     });
 }
@@ -279,6 +284,8 @@ void StrengthBody::PlayTip(std::string text) {
 
 void StrengthBody::FlashLianGongAttribute() {
     if (!GetNode().ActiveInHierarchy() || !lianGongTotalAttribute) return;
+    // While the chart is on, the list is the chart's: a level gained meanwhile shows when the chart is switched off.
+    if (jingMaiInfo && jingMaiInfo->ActiveSelf()) return;
     DataBase::RoleData& role = DataBase::GetRoleData();
     if (!role.OldLianGongAttribute) role.GetRoleAttribute();
     ShowTotals(*role.OldLianGongAttribute, GetNode());

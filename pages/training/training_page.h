@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -63,6 +64,8 @@ private:
     void DrawSlot(engine::Node& slot, int32_t kind);
     void AskUnlock(const PlanTable::LianGong& kind, size_t group);
     void AskTrain(const PlanTable::LianGong& kind);
+    /// Whether the exercise was unlocked in this run, after the cards were made.
+    bool UnlockedNow(int32_t kind) const { return unlockedNow_.contains(kind); }
     void MarkSelected();
     void Show(const Pages::Training::Outcome& outcome, bool tip);
     void PlayTip(std::string text);
@@ -76,6 +79,7 @@ private:
     engine::Handle<engine::Toggle> jingMaiBtn;
     std::vector<Pages::Training::Group> lianGongGroup;
     std::map<int32_t, engine::Handle<engine::Node>> slotMap;
+    std::set<int32_t> unlockedNow_;
     TaskHelper::Cell tick_;
     double pressedAt_ = 0;
     double releasedAt_ = 0;

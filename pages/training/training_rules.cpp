@@ -94,12 +94,11 @@ std::string SelectQuestion(const PlanTable::LianGong& kind) {
     return fmt::format(fmt::runtime(kAskTrain), kind.name);
 }
 
-bool Select(DataBase::RoleData& role, int32_t kind, int64_t now) {
+bool Select(DataBase::RoleData& role, int32_t kind, std::optional<int64_t> now) {
     if (!Info(role, kind) || !ConfigManager::GetConfigById<PlanTable::LianGong>(kind)) return false;
     if (!role.KongFuData) role.KongFuData = std::make_shared<Data::KongFuData>();
     role.KongFuData->CurSelectLianGong = kind;
-    // The new exercise earns from now on, not for the time since the last tick.
-    role.LastLianGongTimeSec = now;
+    if (now) role.LastLianGongTimeSec = *now;
     return true;
 }
 

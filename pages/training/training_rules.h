@@ -68,8 +68,9 @@ bool Unlock(DataBase::RoleData& role, const PlanTable::LianGong& kind,
 /// The exercise being trained; null when none is, or when the stored one has no row or is locked.
 const PlanTable::LianGong* Selected(const DataBase::RoleData& role);
 std::string SelectQuestion(const PlanTable::LianGong& kind);
-/// Trains this exercise from now on, the others keeping their levels. False when it is locked.
-bool Select(DataBase::RoleData& role, int32_t kind, int64_t now);
+/// Trains this exercise, the others keeping their levels: from `now` on, or, without it, from the last tick, whose
+/// time stands. False when it is locked.
+bool Select(DataBase::RoleData& role, int32_t kind, std::optional<int64_t> now);
 
 /// The last level of the table: an exercise stops there, with its attributes, its experience full.
 int32_t TopLevel();

@@ -6,6 +6,7 @@
 #include "core/player/data_base.h"
 #include "engine/base/log.h"
 #include "net/http/service_provider.h"
+#include "shell/ads/reward_ad_listeners.h"
 
 namespace {
 
@@ -13,77 +14,12 @@ using namespace engine::ads::reward;
 
 /// The size of picture the advert may use, in pixels: the design's.
 constexpr engine::Vec2 kScreenPixels{1280, 720};
+/// What the full-screen video asks for, whatever the screen.
+constexpr engine::Vec2 kFullScreenPixels{1080, 1920};
 
 const engine::ComponentType<RewardAdBridge> kType("RewardAdBridge");
 
 }  // namespace
-
-class RewardAdBridge::AppDownloadListener final : public engine::ads::reward::AppDownloadListener {
-public:
-    void OnDownloadActive(int64_t, int64_t, const std::string&) override {
-        engine::log::Info("下载中，点击下载区域暂停");
-    }
-    void OnDownloadPaused(int64_t, int64_t, const std::string&) override {
-        engine::log::Info("下载暂停，点击下载区域继续");
-    }
-    void OnDownloadFailed(int64_t, int64_t, const std::string&) override {
-        engine::log::Error("下载失败，点击下载区域重新下载");
-    }
-    void OnDownloadFinished(int64_t, const std::string&) override { engine::log::Info("下载完成"); }
-    void OnInstalled(const std::string&) override { engine::log::Info("安装完成，点击下载区域打开"); }
-};
-
-/// On the network's thread.
-class RewardAdBridge::RewardAdInteractionListener final : public engine::ads::reward::RewardAdInteractionListener {
-public:
-    RewardAdInteractionListener(std::weak_ptr<Slot> held, Played played)
-        : held(std::move(held)), played(std::move(played)) {}
-
-    void OnAdShow() override { engine::log::Info("rewardVideoAd show"); }
-    void OnAdVideoBarClick() override { engine::log::Info("rewardVideoAd bar click"); }
-    void OnVideoComplete() override { engine::log::Info("rewardVideoAd complete"); }
-    void OnVideoSkip() override { engine::log::Info("rewardVideoAd skip"); }
-    void OnVideoError() override { engine::log::Error("rewardVideoAd error"); }
-    void OnRewardVerify(bool verified, int amount, const std::string& name) override {
-        engine::log::Info("rewardVideoAd verify:{} amount:{} name:{}", verified ? "True" : "False", amount, name);
-        // The game service decides on the reward, so the flag is not looked at.
-        if (played) played();
-    }
-    void OnAdClose() override {
-        engine::log::Info("rewardVideoAd close");
-        if (const std::shared_ptr<Slot> slot = held.lock()) Release(*slot);
-    }
-
-private:
-    /// Weak, since the slot holds the advert that holds this.
-    std::weak_ptr<Slot> held;
-    Played played;
-};
-
-/// On the main thread.
-class RewardAdBridge::RewardVideoAdListener final : public engine::ads::reward::RewardVideoAdListener {
-public:
-    RewardVideoAdListener(engine::Handle<RewardAdBridge> example, Played played, Error error)
-        : example(example), played(std::move(played)), error(std::move(error)) {}
-
-    void OnError(int code, const std::string& message) override {
-        if (error) error(fmt::format("errorCode:{},msg:{}", code, message));
-    }
-    void OnRewardVideoAdLoad(const std::shared_ptr<RewardVideoAd>& ad) override {
-        engine::log::Info("OnRewardVideoAdLoad");
-        RewardAdBridge* bridge = example.Get();
-        if (!bridge) return;
-        ad->SetRewardAdInteractionListener(std::make_shared<RewardAdInteractionListener>(bridge->rewardAd, played));
-        ad->SetDownloadListener(std::make_shared<AppDownloadListener>());
-        *bridge->rewardAd = ad;
-        bridge->ShowRewardAd();
-    }
-
-private:
-    engine::Handle<RewardAdBridge> example;
-    Played played;
-    Error error;
-};
 
 void RewardAdBridge::Start() {
     engine::log::Error("version ======================{}", Version());
@@ -120,6 +56,44 @@ engine::ads::reward::AdNative& RewardAdBridge::AdNative() {
     return *adNative;
 }
 
-void RewardAdBridge::Release(Slot& slot) {
-    if (const std::shared_ptr<RewardVideoAd> ad = slot.exchange(nullptr)) ad->Dispose();
+void RewardAdBridge::LoadFullScreenVideoAd() {
+    Release(*fullScreenVideoAd);
+    const AdSlot slot{.placement_id = build_settings::kAdPlacement,
+                      .deep_link = true,
+                      .image_size = kFullScreenPixels,
+                      .orientation = Orientation::Horizontal};
+    AdNative().LoadFullScreenVideoAd(slot, std::make_shared<FullScreenVideoAdListener>(this));
+}
+
+void RewardAdBridge::ShowFullScreenVideoAd() {
+    const std::shared_ptr<FullScreenVideoAd> ad = fullScreenVideoAd->load();
+    if (!ad) {
+        engine::log::Error("请先加载广告");
+        return;
+    }
+    ad->ShowFullScreenVideoAd();
+}
+
+void RewardAdBridge::DisposeAds() {
+    // Forgotten, not released: one that is playing plays to its end.
+    rewardAd->store(nullptr);
+    fullScreenVideoAd->store(nullptr);
+    for (std::shared_ptr<ExpressAd>* held : {&mExpressFeedad, &mExpressBannerAd, &mExpressInterstitialAd}) {
+        if (*held) NativeAdManager::DestroyExpressAd(**held);
+        held->reset();
+    }
+}
+
+std::shared_ptr<const engine::app::Activity> RewardAdBridge::GetActivity() {
+    if (!activity) activity = engine::app::CurrentActivity();
+    return activity;
+}
+
+std::shared_ptr<ExpressAd> RewardAdBridge::HeldExpressAd(ExpressType type) const {
+    switch (type) {
+        case kFeed: return mExpressFeedad;
+        case kBanner: return mExpressBannerAd;
+        case kInterstitial: return mExpressInterstitialAd;
+    }
+    return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 #include "shell/host/script_host.h"
 
 namespace ScriptAdapter {
@@ -36,17 +37,35 @@ void ScriptBehaviour::Awake() {
         // A failure leaves the component without an object, and so without any further hook.
         const engine::script::Type* type = ScriptHost::GetType(name_);
         if (!type) throw std::invalid_argument(name_ + " is no type of which objects can be made");
-        table_ = &ScriptHost::CurrentTable();
-        type_ = type;
-        instance_ = type->make(*this);
+        SetInterpreter(ScriptHost::CurrentTable());
+        SetInstance(type->make(*this), *type);
     }
     Forward(Hook::Awake);
 }
 
+ScriptBehaviour& ScriptBehaviour::AddTo(engine::Node& node, std::string_view typeName) {
+    const engine::script::Type* type = ScriptHost::GetType(typeName);
+    node.SetActive(false);
+    if (!type) throw std::invalid_argument(std::string(typeName) + " is no type of which objects can be made");
+    ScriptBehaviour& behaviour = node.AddComponent<ScriptBehaviour>();
+    behaviour.SetName(type->name);
+    behaviour.SetInterpreter(ScriptHost::CurrentTable());
+    behaviour.SetInstance(type->make(behaviour), *type);
+    node.SetActive(true);
+    return behaviour;
+}
+
+void ScriptBehaviour::SetInstance(engine::script::Instance instance, const engine::script::Type& type) {
+    instance_ = std::move(instance);
+    type_ = &type;
+    methods_ = {};
+}
+
 std::string ScriptBehaviour::ToString() const {
     if (!instance_) return name_;
+    // The root's text form is what a type has that does not give its own.
     const engine::script::Method* own = table_->FindMethod(*type_, "ToString", 0);
-    if (!own) return type_->name;
+    if (!own || own == ScriptHost::GetMethod("ToString", 0)) return type_->name;
     return engine::script::Take<std::string>(own->run(instance_.get(), {}));
 }
 

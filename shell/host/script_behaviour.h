@@ -23,6 +23,18 @@ public:
     /// The object's own text, or else the type's name.
     std::string ToString() const;
 
+    /// What script code does to put an object of the type `typeName` on `node`: the node goes inactive, gets the
+    /// component with a new object of that type and the table of the module in place, and comes back active, so that
+    /// the component wakes with its object already there. Throws std::out_of_range for a type that the module lacks,
+    /// and std::invalid_argument for one of which no object can be made; the node is then left inactive.
+    static ScriptBehaviour& AddTo(engine::Node& node, std::string_view typeName);
+
+    /// The object and its type; set before the component wakes, or it makes an object of its own.
+    void SetInstance(engine::script::Instance instance, const engine::script::Type& type);
+    /// The table of the module that the object belongs to.
+    const engine::script::Table* Interpreter() const { return table_; }
+    void SetInterpreter(const engine::script::Table& table) { table_ = &table; }
+
 protected:
     void Configure(const engine::Fields& fields) override;
     void Awake() override;

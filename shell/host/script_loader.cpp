@@ -44,20 +44,6 @@ engine::TextAssetPtr ModuleOf(const engine::BundlePtr& bundle) {
 
 }  // namespace
 
-std::filesystem::path ScriptLoader::AssetBundleFolder() {
-    return engine::app::ContentFolder() / "AssetBundles";
-}
-
-std::optional<std::string> ScriptLoader::GetCache() {
-    return engine::TheBundleCache().Folder().string();
-}
-
-std::optional<std::string> ScriptLoader::GetPackageHash(const std::string& packageName) {
-    const std::vector<engine::BundleHash> versions = engine::TheBundleCache().Versions(packageName);
-    if (versions.empty()) return std::nullopt;
-    return versions.front().Text();
-}
-
 void ScriptLoader::Configure(const engine::Fields& fields) {
     fields.Read("UpdateScriptName", UpdateScriptName);
 }
@@ -145,17 +131,19 @@ engine::Routine ScriptLoader::Load() {
 
 engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction onComplete, bool* loaded) {
     *loaded = false;
-    const std::string address = (AssetBundleFolder() / packageName).string();
-    std::optional<engine::Bytes> bytes;
-    engine::Routine read = AssetBundleLoader::LoadByteAsset(
-        address, [&](const std::string&, std::optional<engine::Bytes> received) { bytes = std::move(received); });
-    co_await read;
+    const std::string address = (AssetBundleLoader::AssetBundleFolder() / packageName).string();
     engine::BundlePtr bundle;
-    if (bytes) {
-        engine::log::Guard("Opening " + packageName, [&] { bundle = engine::Bundle::FromBytes(*bytes, address); });
-    }
+    std::string error;
+    // Not cached: the packaged bundle is opened where it lies.
+    engine::Routine read =
+        AssetBundleLoader::LoadAssetBundle(AssetBundleLoader::AssetBundleFolder().string(), packageName, 0,
+                                           [&](const std::string& fault, engine::BundlePtr received) {
+                                               error = fault;
+                                               bundle = std::move(received);
+                                           });
+    co_await read;
     if (!bundle) {
-        engine::log::Error("Load {} Failed {}", packageName, address);
+        engine::log::Error("Load {} Failed {}: {}", packageName, address, error);
         co_return;
     }
     *loaded = onComplete(bundle);
@@ -164,7 +152,7 @@ engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction 
 engine::Routine ScriptLoader::LoadCache(std::string packageName, engine::BundleHash hash, BundleAction onComplete,
                                         bool* loaded) {
     *loaded = false;
-    const std::string address = GetCache().value_or("");
+    const std::string address = AssetBundleLoader::GetCache().value_or("");
     engine::BundlePtr bundle;
     std::string error;
     engine::Routine read = AssetBundleLoader::LoadCachedAssetBundle(

@@ -21,7 +21,6 @@ namespace ScriptAdapter {
 /// bundles are taken. Where the packaged ones fail too the game cannot start: it says why and quits with a failure.
 class ScriptLoader final : public engine::Component {
 public:
-    static std::filesystem::path AssetBundleFolder();
     static constexpr std::string_view PackageSuffix = "_p";
     static constexpr std::string_view ScriptName = kScriptName;
     static constexpr std::string_view PrefabPackage = kPrefabPackage;
@@ -31,11 +30,6 @@ public:
 
     /// The update screen's template in the template bundle.
     std::string UpdateScriptName = "hotupdate";
-
-    /// The first folder of the bundle cache; empty when there is none.
-    static std::optional<std::string> GetCache();
-    /// The most recently cached version of a bundle; empty when there is none.
-    static std::optional<std::string> GetPackageHash(const std::string& packageName);
 
     /// Handles the unloading of "Update", once per load of that scene.
     static void OnSceneUnloaded(const std::string& scene);
@@ -52,6 +46,8 @@ private:
     engine::Routine Load();
     /// Each gives false, with the reason logged, when the bundle could not be loaded or used.
     engine::Routine LoadPackage(std::string packageName, BundleAction onComplete, bool* loaded);
+    /// Under the stored manifest's hash, not under the newest version in the cache: an update that was cut off may
+    /// have cached a new scripts bundle beside an older template bundle, which the stored manifest never paired.
     engine::Routine LoadCache(std::string packageName, engine::BundleHash hash, BundleAction onComplete, bool* loaded);
     bool LoadScript(const engine::BundlePtr& bundle);
     bool LoadPrefab(const engine::BundlePtr& bundle);

@@ -33,6 +33,6 @@ private:
     template <typename... Args>
     static void Write(engine::log::Level level, const Args&... args) {
         if (!show) return;
-        engine::log::Write(level, UtilsExtend::JsonText(nlohmann::json::array({nlohmann::json(args)...})));
+        engine::log::Write(level, UtilsExtend::JsonText(UtilsExtend::Json::array({UtilsExtend::Json(args)...})));
     }
 };

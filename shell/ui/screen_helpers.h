@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/assets/sprite.h"
 #include "engine/base/color.h"
@@ -88,7 +89,7 @@ engine::Node* GetCanvas();
 inline engine::Node* Find(const engine::Node& obj, std::string_view path) {
     return obj.Find(path);
 }
-/// The T at a path, or null with an error in the log.
+/// The T at a path, the node itself for engine::Node, or null with an error in the log.
 template <typename T>
 T* Find(const engine::Node& obj, std::string_view path) {
     engine::Node* child = obj.Find(path);
@@ -96,7 +97,11 @@ T* Find(const engine::Node& obj, std::string_view path) {
         engine::log::Error("{} of parent {} not found in root,please check for child Path", path, obj.Name());
         return nullptr;
     }
-    return child->GetComponent<T>();
+    if constexpr (std::is_same_v<T, engine::Node>) {
+        return child;
+    } else {
+        return child->GetComponent<T>();
+    }
 }
 /// The T of the index-th child, or null with an error in the log.
 template <typename T>

@@ -1,5 +1,6 @@
 #include "shell/ui/shell_links.h"
 
+#include "shell/ui/screen_helpers.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/top_ui.h"
 #include "shell/ui/ui_manager.h"
@@ -36,6 +37,11 @@ void ShellView::ShowBattleCount(int64_t /*battleCnt*/) {
 
 void ShellView::LevelUpEffect(engine::Vec2 position) {
     if (TopUI::instance) TopUI::instance->LevelUpEffect(position);
+}
+
+void ShellView::BindButton(engine::Node& button, std::function<void()> action) {
+    if (!action) return Utils::ButtonUnset(button);
+    Extend::Btn(button, std::move(action));
 }
 
 void ShellView::FlyItems(int32_t itemId, int64_t count) {

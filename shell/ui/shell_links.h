@@ -30,4 +30,5 @@ public:
     /// This build offers no address.
     void OpenGiftAddress() override {}
     void LevelUpEffect(engine::Vec2 position) override;
+    void BindButton(engine::Node& button, std::function<void()> action) override;
 };

@@ -101,7 +101,7 @@ void FadeHelper::FadeOut(std::function<void()> a) {
 void FadeHelper::FadeIn(std::function<void()> a) {
     if (!img) return;
     GetNode().SetActive(true);
-    engine::tween::Fade(*img, 1, kSeconds).SetEase(engine::Ease::Linear).OnComplete(std::move(a));
+    engine::tween::Fade(*img, kFadeInAlpha, kSeconds).SetEase(engine::Ease::Linear).OnComplete(std::move(a));
 }
 
 void ExpBarHelper::Awake() {

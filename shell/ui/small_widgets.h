@@ -70,8 +70,12 @@ public:
     static FadeHelper* GetInstance() { return instance; }
     /// To clear, then hidden, then `a`.
     void FadeOut(std::function<void()> a = {});
-    /// Shown, to opaque, then `a`.
+    /// Shown, then the alpha rises to 255 over the two seconds, so the screen is opaque after the first 1/255 of them
+    /// and stays so; then `a`.
     void FadeIn(std::function<void()> a = {});
+
+    /// Where FadeIn takes the alpha: far past opaque, which the renderer draws as opaque.
+    static constexpr float kFadeInAlpha = 255;
 
 private:
     void Awake() override;

@@ -144,10 +144,12 @@ engine::Node* TopUI::getFlyImage(bool gold) {
         return icon.Get();
     }
     if (gold) return MakeIcon();
-    // Effects play over the fighters, in the battle's layer of effects, under its rising texts.
+    // Effects play over the fighters, in the battle's layer of hit texts, under the texts that rise there.
     engine::Node* page = UIManager::GetUI(UIManager::UIType::BattlePage);
-    engine::Node* layer = page ? page->Find("effectPool") : nullptr;
-    return MakeIcon(layer ? layer : flyContent.Get());
+    engine::Node* layer = page ? page->Find("hitTextPool") : nullptr;
+    engine::Node* effect = MakeIcon(layer ? layer : flyContent.Get());
+    if (effect && layer) effect->SetAsFirstSibling();
+    return effect;
 }
 
 void TopUI::releaseFlyImage(engine::Node& fly, bool gold) {

@@ -2,10 +2,22 @@
 
 #include <charconv>
 
+#include "engine/assets/bundle_cache.h"
 #include "engine/base/clock.h"
+#include "engine/platform/app.h"
 #include "engine/web/request.h"
 
 namespace ScriptAdapter::AssetBundleLoader {
+
+std::filesystem::path AssetBundleFolder() {
+    return engine::app::ContentFolder() / "AssetBundles";
+}
+
+std::optional<std::string> GetCache() {
+    const std::filesystem::path& folder = engine::TheBundleCache().Folder();
+    if (folder.empty()) return std::nullopt;
+    return folder.string();
+}
 std::string Join(const std::string& address, const std::string& name) {
     return address.empty() || address.ends_with('/') ? address + name : address + "/" + name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ struct Checks {
     /// The reason why the bundle must not be used, if there is one. A refused bundle is not cached.
     std::function<std::optional<std::string>(engine::Bundle&)> veto;
 };
+
+/// The folder of the bundles packaged with the game.
+std::filesystem::path AssetBundleFolder();
+/// The folder of the bundle cache; none when it has none.
+std::optional<std::string> GetCache();
 
 /// `address` and `name` joined with one "/".
 std::string Join(const std::string& address, const std::string& name);

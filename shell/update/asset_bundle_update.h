@@ -70,8 +70,6 @@ public:
     /// From `folder` through the cache, or else, silently, from the update server.
     engine::Routine LoadAssetBundle(std::string folder, std::string name, Items items, BundleCallback callback,
                                     ExceptionAction onException);
-    /// Empty when the cache has no folder.
-    static std::optional<std::string> GetCache();
     engine::Routine PackageSize(std::vector<UpdateItem> items, std::function<void(std::vector<int64_t>)> callback,
                                 ExceptionAction onException);
 

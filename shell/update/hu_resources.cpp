@@ -17,10 +17,6 @@ OrderedMap<std::string, engine::BundlePtr> mAssetBundles;
 
 }  // namespace
 
-std::filesystem::path AssetBundleFolder() {
-    return engine::app::ContentFolder() / "AssetBundles";
-}
-
 void AddAssetBundle(const engine::BundlePtr& assetBundle) {
     if (!assetBundle) throw std::invalid_argument("assetBundle is null");
     engine::log::Info("{}", assetBundle->Name());

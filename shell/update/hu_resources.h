@@ -16,9 +16,6 @@ namespace ScriptAdapter::HUResources {
 template <typename T>
 using AssetList = std::vector<std::shared_ptr<const T>>;
 
-/// The folder of the packaged bundles.
-std::filesystem::path AssetBundleFolder();
-
 /// Throws std::invalid_argument for null, and for a second bundle of one name.
 void AddAssetBundle(const engine::BundlePtr& assetBundle);
 /// Stops at the first that cannot be added.

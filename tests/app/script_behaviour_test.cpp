@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/script/script_module.h"
+#include "engine/storage/files.h"
 #include "module_public_key.h"
 #include "shell/host/script_behaviour.h"
 #include "shell/host/script_host.h"
@@ -58,6 +59,60 @@ TEST_F(ScriptBehaviourTest, ATypeThatCannotBeMadeLeavesTheComponentWithoutAnObje
         Step();
     }
     EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("ScriptAdapter.Missing"), HasSubstr("HUResources")));
+}
+
+TEST_F(ScriptBehaviourTest, AComponentAddedFromScriptCodeWakesOnceWithItsObject) {
+    engine::Node& node = world_.Root().AddChild("added");
+    ScriptBehaviour& added = ScriptBehaviour::AddTo(node, "ScriptAdapter.AwakeProbe");
+    Step(2);
+    EXPECT_TRUE(node.ActiveSelf());
+    EXPECT_TRUE(added.Instance());
+    EXPECT_EQ(added.Name(), "ScriptAdapter.AwakeProbe");
+    EXPECT_EQ(added.Interpreter(), &ScriptHost::CurrentTable());
+    EXPECT_EQ(Calls("added awake"), 1);
+    EXPECT_THROW(ScriptBehaviour::AddTo(node, "ScriptAdapter.HookCount"), std::invalid_argument);
+}
+
+TEST_F(ScriptBehaviourTest, AModuleLoadsFromAFileOnlyWithItsSymbols) {
+    const engine::TemporaryFolder folder;
+    const std::filesystem::path module = folder.Path() / "variant.dll";
+    const auto load = [&] {
+        bool finished = false;
+        engine::StartRoutine(ScriptHost::LoadAssembly(module.string(), [&] { finished = true; }));
+        Step(4);
+        return finished;
+    };
+    EXPECT_FALSE(load());
+    EXPECT_THAT(problems_.Take(), testing::Contains(HasSubstr("Load Assembly Error")));
+    engine::WriteFileAtomically(module, engine::ReadFile(SORVANE_VARIANT_MODULE));
+    EXPECT_FALSE(load());
+    EXPECT_THAT(problems_.Take(), testing::Contains(HasSubstr("Load PDB Error")));
+
+    const engine::Bytes symbols{1, 2, 3};
+    engine::WriteFileAtomically(folder.Path() / "variant.pdb", symbols);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(ScriptHost::Symbols(), symbols);
+    EXPECT_TRUE(ScriptHost::GetType("ScriptAdapter.HookProbe"));
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+}
+
+TEST_F(ScriptBehaviourTest, PlainObjectsAreMadeAndCalledThroughMethodHandles) {
+    const engine::script::Instance tally = ScriptHost::Instantiate("ScriptAdapter", "Tally", {int64_t{40}});
+    ASSERT_TRUE(tally);
+    const engine::script::Type* type = ScriptHost::CurrentTable().FindType("ScriptAdapter.Tally");
+    const engine::script::Method* add = ScriptHost::CurrentTable().FindMethod(*type, "Add", 1);
+    EXPECT_EQ(ScriptHost::Invoke<int64_t>(add, tally.get(), {int64_t{2}}), 42);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ScriptHost::Invoke(nullptr, tally.get(), {})));
+    EXPECT_THROW(ScriptHost::Invoke(add, tally.get(), {std::string("two")}), std::invalid_argument);
+
+    EXPECT_FALSE(ScriptHost::Instantiate("ScriptAdapter.Missing")) << "no such type";
+    EXPECT_FALSE(ScriptHost::Instantiate("ScriptAdapter.HookProbe")) << "made only on a component";
+    EXPECT_THROW(ScriptHost::Instantiate("ScriptAdapter.Tally", {}), std::invalid_argument);
+
+    const engine::script::Method* text = ScriptHost::GetMethod("ToString", 0);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(ScriptHost::CurrentTable().FindMethod(*type, "ToString", 0), text) << "every type has the root's";
+    EXPECT_FALSE(ScriptHost::GetMethod("ToString", 1));
 }
 
 TEST_F(ScriptBehaviourTest, TypesAreNamedByNamespaceAndClassOrAsGlobal) {

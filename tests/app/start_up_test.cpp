@@ -194,6 +194,23 @@ TEST_F(StartUp, TheModuleRunsTheUpdateAndIsLoadedAgainForTheGame) {
     EXPECT_FALSE(engine::app::ExitCode());
 }
 
+#ifdef SORVANE_MODULE_DEBUG_INFORMATION
+TEST(ShippedModule, CarriesNoDebugInformationAndNamesTheFileThatDoes) {
+    // Section names are plain text in an object's table of sections.
+    const engine::Bytes sealed = engine::ReadFile(SORVANE_SEALED_MODULE);
+    const std::string_view shipped = engine::AsText(sealed);
+    EXPECT_EQ(shipped.find(".debug_info"), std::string_view::npos);
+    EXPECT_EQ(shipped.find(".symtab"), std::string_view::npos);
+    EXPECT_NE(shipped.find(".gnu_debuglink"), std::string_view::npos);
+    const fs::path debug_information = SORVANE_MODULE_DEBUG_INFORMATION;
+    EXPECT_NE(shipped.find(debug_information.filename().string()), std::string_view::npos);
+
+    const engine::Bytes kept = engine::ReadFile(debug_information);
+    EXPECT_NE(engine::AsText(kept).find(".debug_info"), std::string_view::npos);
+    EXPECT_NE(engine::AsText(kept).find(".symtab"), std::string_view::npos);
+}
+#endif
+
 TEST_F(StartUp, EachLoadHasFreshStaticsAndTheHostReachesItByNameAlone) {
     const engine::Bytes sealed = engine::ReadFile(SORVANE_SEALED_MODULE);
     EXPECT_THROW(ScriptHost::Call("ScriptAdapter", "HUResources", "Backup"), std::logic_error);
@@ -233,6 +250,7 @@ TEST_F(StartUp, AModuleThatIsNotSoundIsNeverRun) {
         EXPECT_TRUE(Saw("加载程序集失败"));
     }
     EXPECT_THROW(ScriptHost::LoadAssembly({}), std::invalid_argument);
+    EXPECT_FALSE(ScriptHost::IsInit()) << "no bytes drop the module and load none";
 }
 
 TEST_F(StartUp, AStoredManifestThatCannotStartTheGameIsForgotten) {

@@ -36,6 +36,7 @@ class AssetBuildTest(unittest.TestCase):
         self.write("generators/art.py", GENERATOR)
         self.write("generators/palette.py", "FILL = 'red'")
         self.write("prefab_p/page.xml", '<node><Image sprite="etc_p/sky"/></node>')
+        self.build_with_module = []
 
     def write(self, path, text):
         file = self.root / "assets" / path
@@ -44,7 +45,7 @@ class AssetBuildTest(unittest.TestCase):
 
     def build(self, name="build"):
         folders = ["--sources", self.root / "assets", "--output", self.root / name, "--cache", self.root / name / "c"]
-        command = [sys.executable, TOOLS / "build.py", *folders, "--font", __file__]
+        command = [sys.executable, TOOLS / "build.py", *folders, "--font", __file__, *self.build_with_module]
         result = subprocess.run(command, capture_output=True, text=True)
         return result.stdout + result.stderr
 
@@ -61,6 +62,22 @@ class AssetBuildTest(unittest.TestCase):
             self.assertTrue(bundle.read(sky["file"]).startswith(b"\xff\xd8"))
         self.assertEqual([frame["name"] for frame in frames["sprites"]], ["2", "10"])
         self.assertEqual(tune["seconds"], 0.5)
+
+    def test_compresses_the_game_module_and_leaves_the_font_as_it_is(self):
+        # Sealed modules have no suffix of their own, but are shared objects and compress well.
+        module = self.root / "module"
+        module.write_bytes(b"SVMODULE" + bytes(range(256)) * 64)
+        self.build_with_module = ["--scripts", module]
+        self.build()
+        with zipfile.ZipFile(self.root / "build/AssetBundles/scripts_p") as bundle:
+            (entry,) = json.loads(bundle.read("index.json"))["assets"]
+            packed = bundle.getinfo(entry["file"])
+            self.assertEqual(packed.compress_type, zipfile.ZIP_DEFLATED)
+            self.assertLess(packed.compress_size, packed.file_size / 10)
+            self.assertEqual(bundle.read(entry["file"]), module.read_bytes())
+        with zipfile.ZipFile(self.root / "build/AssetBundles/prefab_p") as bundle:
+            font = next(item for item in json.loads(bundle.read("index.json"))["assets"] if item["path"].endswith("font"))
+            self.assertEqual(bundle.getinfo(font["file"]).compress_type, zipfile.ZIP_STORED)
 
     def test_redoes_only_what_changed(self):
         self.build()

@@ -108,7 +108,6 @@ public:
     void SetNameLabel(std::string_view, bool) override {}
     engine::Vec2 Size() const override { return {100, 100}; }
     void SetPosition(engine::Vec2) override {}
-    void BringToFront() override {}
     void FillOwnBars() override {}
     void Dash(engine::Vec2, engine::Vec2, float, float) override {}
     void Tint(bool, float) override {}
@@ -155,7 +154,7 @@ public:
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& title) override {
         windows.push_back({title, items.size()});
     }
-    void ShowMapName(const std::string& name) override { map_name = name; }
+    void ShowMapName(int32_t, const std::string& name) override { map_name = name; }
 
     bool on_screen = false;
     int looping = 0;

@@ -10,6 +10,7 @@
 #include "core/battle/battle_screen.h"
 #include "core/player/role_data.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/tasks/task_helper.h"
 #include "tests/support/engine_test.h"
@@ -50,6 +51,16 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
     EXPECT_EQ(page.Get<engine::Text>("battleField/mapName").GetText(), "赤霞庄");
     EXPECT_EQ(page.At("battleField/rolePool").ChildCount(), 7);
     EXPECT_NE(page.Get<engine::Text>("battleField/MainRoleHpBar/Text").GetText().find("试剑客"), std::string::npos);
+    // The stage is fought on its own field, and a move to another brings that one's.
+    const auto ground = [&page] { return page.Get<engine::Image>("battleField/ground").GetSprite()->path; };
+    EXPECT_EQ(ground(), "scene_p/field/3");
+    DataBase::GetRoleData().CurMap = 4;
+    manager->ChangeMap(*PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(4));
+    EXPECT_EQ(ground(), "scene_p/field/4");
+    EXPECT_EQ(page.Get<engine::Text>("battleField/mapName").GetText(), "荷塘村");
+    DataBase::GetRoleData().CurMap = 3;
+    manager->ChangeMap(*PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(3));
+    Play(1);
 
     // Fighters are placed by the middle of their figures, so that whole figures stand within the field.
     Play(5);
@@ -140,8 +151,9 @@ TEST_F(BattleScreenTest, RisingTextsKeepClearOfOneAnotherOfLabelsAndOfTheBars) {
     }
 }
 
-// Depth: those lower on the field cover those above, and the fighter brought to front stays on top.
-TEST_F(BattleScreenTest, FightersLowerOnTheFieldAreDrawnOverThoseAbove) {
+// Depth: the nearer of two fighters, lower on the field, covers the other whatever either did last; the names and bars
+// of all stand over every figure and follow their own; effects and rising texts play over them, the texts on top.
+TEST_F(BattleScreenTest, FightersAreDrawnByDepthUnderEveryNameBarEffectAndText) {
     engine::Node& page = Show("battle/battlePage");
     battle::BattleScreen screen(page);
     engine::Node& field = page.At("battleField/rolePool");
@@ -149,23 +161,58 @@ TEST_F(BattleScreenTest, FightersLowerOnTheFieldAreDrawnOverThoseAbove) {
     for (const float y : {-80.0F, 60.0F, -200.0F, 10.0F}) {
         fighters.push_back(screen.NewFighterView());
         fighters.back()->SetPosition({0, y});
+        fighters.back()->SetNameLabel("木桩", true);
     }
-    const auto drawn = [&field] {
-        std::vector<float> feet;
-        for (const auto& child : field.Children()) feet.push_back(child->AnchoredPosition().y);
-        return feet;
+    const auto feet = [&field] {
+        std::vector<float> drawn;
+        for (const auto& child : field.Children()) drawn.push_back(child->AnchoredPosition().y);
+        return drawn;
     };
     screen.SortByDepth();
-    std::vector<float> feet = drawn();
-    EXPECT_TRUE(std::is_sorted(feet.rbegin(), feet.rend()));
-
-    fighters[0]->BringToFront();
-    fighters[3]->SetPosition({0, -300});
-    screen.SortByDepth();
-    feet = drawn();
-    // The others by depth, the one that moved to the bottom last among them; the one in front over them all.
     const float half = fighters[0]->Size().y / 2;
-    EXPECT_EQ(feet, (std::vector<float>{60 - half, -200 - half, -300 - half, -80 - half}));
+    EXPECT_EQ(feet(), (std::vector<float>{60 - half, 10 - half, -80 - half, -200 - half}));
+
+    // One walks to the front and leaps at another: the figure goes alone, and its name and bars follow it.
+    fighters[1]->SetPosition({0, -300});
+    fighters[1]->Dash({200, -250}, {0, -300}, 0.2F, 0.2F);
+    Play(0.1);
+    screen.SortByDepth();
+    EXPECT_LT(feet()[3], -200 - half);
+    const engine::Node& tags = page.At("battleField/roleTags");
+    ASSERT_EQ(tags.ChildCount(), field.ChildCount());
+    for (int i = 0; i < field.ChildCount(); ++i) {
+        EXPECT_EQ(tags.Child(i).AnchoredPosition(), field.Child(i).AnchoredPosition()) << i;
+    }
+
+    // What is drawn later covers what was drawn before.
+    const auto* skill = [] {
+        for (const auto* row : PlanTable::ConfigManager::GetConfigList<PlanTable::Skill>()) {
+            if (!row->ReleaseEffect.empty() &&
+                engine::FindAsset<engine::Atlas>("skill_p/" + row->ReleaseEffect + "/hit"))
+                return row;
+        }
+        return static_cast<const PlanTable::Skill*>(nullptr);
+    }();
+    ASSERT_TRUE(skill);
+    // Aside, clear of the fighters' names.
+    screen.RiseText("-12", battle::TextTone::Damage, page.WorldBounds().min + engine::Vec2{150, 200}, false, nullptr);
+    screen.PlayEffect("skill_p/" + skill->ReleaseEffect + "/hit", {0, 0}, {}, 0, {});
+    std::vector<const engine::Node*> drawn;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.ActiveSelf()) return;
+        drawn.push_back(&node);
+        for (const auto& child : node.Children()) walk(*child);
+    };
+    walk(page);
+    const auto at = [&drawn](const engine::Node& node) { return std::ranges::find(drawn, &node) - drawn.begin(); };
+    const engine::Node& texts = page.At("hitTextPool");
+    ASSERT_EQ(texts.ChildCount(), 3);  // the effect, the text kept for measuring, and the text
+    const engine::Node& effect = texts.Child(0);
+    const engine::Node& text = texts.Child(texts.ChildCount() - 1);
+    EXPECT_EQ(text.Get<engine::Text>().GetText(), "-12");
+    EXPECT_GT(at(tags.Child(0).At("name")), at(field.Child(field.ChildCount() - 1).At("img")));
+    EXPECT_GT(at(effect), at(tags.Child(tags.ChildCount() - 1).At("hp")));
+    EXPECT_GT(at(text), at(effect));
 }
 
 // Healing is merged per fighter and kept to a few over the field, so that a regenerating crowd leaves room for blows.

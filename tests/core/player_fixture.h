@@ -33,6 +33,7 @@ public:
     }
     void OpenGiftAddress() override { shown.push_back("address"); }
     void LevelUpEffect(engine::Vec2 /*position*/) override {}
+    void BindButton(engine::Node& /*button*/, std::function<void()> /*action*/) override {}
 
     /// Lines that start with `prefix`.
     std::vector<std::string> Starting(std::string_view prefix) const {

@@ -59,6 +59,43 @@ TEST_F(BundleTest, AssetsAreFoundWhileOpenAndOutliveTheBundle) {
     EXPECT_EQ(words->Text(), "hello");
 }
 
+TEST_F(BundleTest, AFileIsReadInPartsAndOutlivesTheBundle) {
+    // One file stored as it is and one compressed: both read alike, from anywhere in them.
+    std::string digits;
+    for (int i = 0; i < 5000; ++i) digits += std::to_string(i % 10);
+    const std::filesystem::path file = profile_.Path() / "parts_p";
+    constexpr std::string_view kParts = R"({"name": "parts_p", "assets": [
+        {"path": "parts_p/stored", "kind": "text", "file": "stored"},
+        {"path": "parts_p/packed", "kind": "text", "file": "packed"}]})";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, "index.json", zip_source_buffer(archive, kParts.data(), kParts.size(), 0), 0);
+    for (const auto& [name, method] : {std::pair("stored", ZIP_CM_STORE), std::pair("packed", ZIP_CM_DEFLATE)}) {
+        const zip_int64_t index =
+            zip_file_add(archive, name, zip_source_buffer(archive, digits.data(), digits.size(), 0), 0);
+        zip_set_file_compression(archive, index, method, 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+
+    const BundlePtr bundle = Bundle::Open(file);
+    EXPECT_FALSE(OpenAssetFile("parts_p/none"));
+    const std::shared_ptr<ZipArchive::File> files[] = {OpenAssetFile("parts_p/STORED"),
+                                                       OpenAssetFile("parts_p/packed")};
+    bundle->Unload();
+    EXPECT_FALSE(OpenAssetFile("parts_p/stored"));
+    for (const auto& opened : files) {
+        const char* path = &opened == files ? "stored" : "packed";
+        ASSERT_TRUE(opened) << path;
+        EXPECT_EQ(opened->Size(), digits.size());
+        std::array<uint8_t, 6> part{};
+        for (const uint64_t offset : {1234, 3, 1234}) {
+            ASSERT_EQ(opened->Read(offset, part), part.size());
+            EXPECT_EQ(AsText(part), digits.substr(offset, part.size())) << path << " at " << offset;
+        }
+        EXPECT_EQ(opened->Read(digits.size() - 2, part), 2U) << "only the end";
+        EXPECT_EQ(opened->Read(digits.size(), part), 0U);
+    }
+}
+
 TEST_F(BundleTest, MalformedAssetsAreNamed) {
     const BundlePtr bundle = Bundle::Open(file_);
     EXPECT_FALSE(bundle->Load("test_p/lost"));

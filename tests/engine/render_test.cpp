@@ -412,7 +412,7 @@ TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     EXPECT_EQ(atlas.TextureBytes(), 2 * kPage);
     EXPECT_TRUE(atlas.Crowded());
 
-    // A screen that shows both may keep twice what it needs before it is cleared again.
+    // A screen that shows both keeps them, with a quarter of a page to spare, rather than twice what it needs.
     atlas.Clear();
     EXPECT_EQ(atlas.Generation(), 1U);
     ASSERT_TRUE(atlas.Find(sprites[0]->picture));
@@ -420,14 +420,15 @@ TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     EXPECT_FALSE(atlas.Crowded()) << "what a screen needs is learned after a clear";
     for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.Crowded());
     ASSERT_TRUE(atlas.Find(sprites[2]->picture));
-    EXPECT_FALSE(atlas.Crowded()) << "three pages of the four allowed";
+    EXPECT_TRUE(atlas.Crowded()) << "a third page beyond the two this screen needs";
+
+    // A screen that needs no more than they may keep is held to that.
     atlas.Clear();
     ASSERT_TRUE(atlas.Find(sprites[2]->picture));
     EXPECT_FALSE(atlas.Crowded());
-    ASSERT_TRUE(atlas.Find(sprites[0]->picture));
     EXPECT_FALSE(atlas.Crowded());
-    ASSERT_TRUE(atlas.Find(sprites[1]->picture));
-    EXPECT_TRUE(atlas.Crowded()) << "more than twice the one page this screen needs";
+    ASSERT_TRUE(atlas.Find(sprites[0]->picture));
+    EXPECT_TRUE(atlas.Crowded()) << "a second page where one may be kept";
 }
 
 TEST_F(RenderTest, AClearBetweenFramesIsFollowedByNoSecondOne) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,8 +20,9 @@ namespace engine {
 namespace {
 
 std::string ThemeXml() {
-    const std::filesystem::path file = SORVANE_THEME;
-    std::ifstream in(file);
+    // The build names the source file: a compiler cache may hand the compiler a relative path, so that __FILE__
+    // would not lead there from where the test runs.
+    std::ifstream in(SORVANE_THEME_FILE);
     std::stringstream xml;
     xml << in.rdbuf();
     return xml.str();

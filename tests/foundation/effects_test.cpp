@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/effects/fly_text.h"
@@ -241,6 +242,54 @@ TEST_F(Effects, ADelayEndsWithItsNode) {
     engine::tween::Kill(node_);
     Play(3);
     EXPECT_THAT(events_, ElementsAre("first"));
+}
+
+TEST_F(Effects, EveryEffectIsPlacedByATemplateWithItsFields) {
+    engine::TemplateLoader loader([](const std::string& name) -> std::optional<std::string> {
+        if (name != "effects") return std::nullopt;
+        return R"(<node name="effects">
+            <node name="hold"><BtnPress gap="300"/></node>
+            <node name="hits"><FlyText template="../line" parent="../texts"/></node>
+            <node name="line"><Text/></node>
+            <node name="texts"/>
+            <node name="stick" width="100" height="100"><MoveStick/><node name="knob"/></node>
+            <node name="mark"><RootMark start="0 0" end="3 4"/><node name="tip"/></node>
+            <node name="drift"><Floating x="true" gap="4" time="2"/></node>
+            <node name="watch"><ActiveStateListener/></node>
+            <node name="blink"><Image/><Shrink alpha-step="0.02" revert="true"/></node>
+            <node name="pulse"><PunchScale speed="0.5"/></node>
+            <node name="wheel"><Rolling angle="2" z="true"/></node>
+            <node name="fire"><SrcAnimator atlas="effect_p/none" loop="false"/></node>
+            <node name="moth"><FadeShow atlas="effect_p/none"/></node>
+        </node>)";
+    });
+    engine::Node& effects = engine::Instantiate(*loader.Load("effects"), world_.Root());
+    Step();
+
+    EXPECT_EQ(effects.Get<BtnPress>("hold").GapMills(), 300);
+    FlyText& hits = effects.Get<FlyText>("hits");
+    EXPECT_EQ(hits.Template().Get(), &effects.At("line"));
+    ASSERT_TRUE(hits.GetHitText());
+    EXPECT_EQ(hits.GetHitText()->GetNode().Parent(), &effects.At("texts"));
+    EXPECT_FLOAT_EQ(effects.Get<MoveStick>("stick").GetRadius(), 50);
+    effects.Get<RootMark>("mark").FlashPosition();
+    EXPECT_EQ(effects.At("mark").SizeDelta(), (engine::Vec2{500, 12}));
+    const Floating& drift = effects.Get<Floating>("drift");
+    EXPECT_TRUE(drift.x);
+    EXPECT_FALSE(drift.y);
+    EXPECT_EQ(drift.gap, 4);
+    EXPECT_FLOAT_EQ(drift.time, 2);
+    EXPECT_TRUE(effects.At("watch").GetComponent<ActiveStateListener>());
+    EXPECT_FLOAT_EQ(effects.Get<Shrink>("blink").perUpdateAlpha, 0.02F);
+    EXPECT_TRUE(effects.Get<Shrink>("blink").revert);
+    EXPECT_FLOAT_EQ(effects.Get<PunchScale>("pulse").speed, 0.5F);
+    EXPECT_FLOAT_EQ(effects.Get<Rolling>("wheel").perAngle, 2);
+    EXPECT_TRUE(effects.Get<Rolling>("wheel").z);
+    EXPECT_EQ(effects.Get<SrcAnimator>("fire").Path(), "effect_p/none");
+    EXPECT_FALSE(effects.Get<SrcAnimator>("fire").Looping());
+    EXPECT_TRUE(effects.At("moth").GetComponent<FadeShow>());
+    EXPECT_EQ(effects.Get<SrcAnimator>("moth").ClipsCount(), 0) << "an atlas that is not there plays nothing";
+    problems_.Take();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using testing::SizeIs;
 using UtilsExtend::EncodeObject;
 
 TEST(Json, WritesTheGamesForm) {
-    const std::pair<nlohmann::json, const char*> cases[] = {
+    const std::pair<UtilsExtend::Json, const char*> cases[] = {
         {3, "3"},
         {-7, "-7"},
         {true, "true"},
@@ -37,8 +37,8 @@ TEST(Json, WritesTheGamesForm) {
         {"你好", R"("\u4F60\u597D")"},
         {"a\"b\\c\nd\re\tf\fg\bh/", R"("a\"b\\c\nd\re\tf\fg\bh/")"},
         {"\x7F\x01 😀", R"("\u007F\u0001 \uD83D\uDE00")"},
-        {nlohmann::json::array({1, "a", nullptr}), R"([1,"a",null])"},
-        {nlohmann::json{{"Data", 0.5}}, R"({"Data":0.5})"},
+        {UtilsExtend::Json::array({1, "a", nullptr}), R"([1,"a",null])"},
+        {UtilsExtend::Json{{"Data", 0.5}}, R"({"Data":0.5})"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(UtilsExtend::JsonText(value), text) << value.dump();
 
@@ -49,6 +49,22 @@ TEST(Json, WritesTheGamesForm) {
     EXPECT_EQ(UtilsExtend::Format(std::vector{1, 2, 3}), "1,2,3");
     EXPECT_EQ(UtilsExtend::Format(std::vector<int>()), "");
     EXPECT_EQ(UtilsExtend::Format(std::vector<std::string>{",a", "b,", ","}), "a,b");
+}
+
+struct Pair {
+    int Zeta = 0;
+    std::string Alpha;
+};
+
+void to_json(UtilsExtend::Json& json, const Pair& pair) {
+    json = UtilsExtend::Json{{"Zeta", pair.Zeta}, {"Alpha", pair.Alpha}};
+}
+
+TEST(Json, ObjectsKeepTheirMembersInDeclarationOrder) {
+    EXPECT_EQ(EncodeObject(Pair{2, "b"}), R"({"Zeta":2,"Alpha":"b"})");
+    const auto read = UtilsExtend::DecodeJson<UtilsExtend::Json>(R"({"z":1,"m":{"y":2,"b":3},"a":4})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(UtilsExtend::JsonText(*read), R"({"z":1,"m":{"y":2,"b":3},"a":4})");
 }
 
 TEST(Json, AFailedReadIsLoggedOnceWithoutTheText) {

@@ -96,6 +96,15 @@ TEST(NumberText, DigitsTagsAndLines) {
     EXPECT_EQ(StringSplitByGap("ab", 0), "\na\nb");
 }
 
+TEST(NumberText, SpaceOfEveryScriptIsTrimmedFromBothEnds) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {" \t普光寺\u3000", "普光寺"}, {"\u3000\u00A0\r\n天 龙\u3000寺 \n", "天 龙\u3000寺"},
+        {"\u3000 \u3000", ""},         {"", ""},
+        {"\xFF 剑", "\xFF 剑"},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(UtilsExtend::TrimSpace(text), trimmed) << text;
+}
+
 TEST(Calendar, RelativeTimes) {
     const std::pair<int64_t, const char*> gaps[] = {
         {0, "0秒"},

@@ -171,6 +171,52 @@ TEST(Serializer, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValue) {
     EXPECT_EQ(Unmarshal<One<Map>>(Hex("03 08 00 00 00 03 01 0A 00 0B 02 0C"))->value, (Map{{true, 12}, {false, 11}}));
 }
 
+TEST(Serializer, ThePlayersScalarsStandAtTheirPlacesOnTheWire) {
+    // Each scalar field with a value of its own, so that two fields of one type trading places change the bytes.
+    Data::RoleData role;
+    engine::Bytes body;
+    uint64_t mask = 0;
+    const auto put = [&](int field, auto value) {
+        mask |= uint64_t{1} << field;
+        for (size_t i = 0; i < sizeof(value); ++i) body.push_back(static_cast<uint8_t>(uint64_t(value) >> (8 * i)));
+    };
+    int64_t next64 = 0x0102030405060700;
+    int32_t next32 = 0x11223300;
+    const auto wide = [&](int field, int64_t& target) { put(field, target = ++next64); };
+    const auto narrow = [&](int field, int32_t& target) { put(field, target = ++next32); };
+    wide(0, role.RoleUid);
+    narrow(1, role.CurMap);
+    narrow(3, role.Level);
+    wide(4, role.LastLianGongTimeSec);
+    role.RoleName = Serializer::Text("剑");
+    mask |= 1U << 5;
+    for (const uint8_t byte : Hex("03 E5 89 91")) body.push_back(byte);
+    wide(6, role.CurExp);
+    wide(9, role.GoldCnt);
+    wide(10, role.DiamondCnt);
+    narrow(11, role.MenPaiId);
+    wide(23, role.LianDanTimeMillsEnds);
+    narrow(24, role.LianDanLuLevel);
+    wide(32, role.CostDiamond);
+    wide(33, role.CostGold);
+    wide(36, role.OfflineTimeSec);
+    wide(37, role.BattleCnt);
+    wide(39, role.YaBiaoFlashTimeSec);
+    narrow(40, role.YaBiaoFlashTimes);
+    narrow(41, role.OnlineGapTime);
+    narrow(42, role.OfflineGapTime);
+
+    engine::Bytes expected;
+    for (uint64_t header = mask * 2 + 1; true; header >>= 7) {
+        expected.push_back(static_cast<uint8_t>((header & 0x7F) | (header > 0x7F ? 0x80 : 0)));
+        if (header <= 0x7F) break;
+    }
+    const uint32_t size = static_cast<uint32_t>(body.size() + 1);
+    for (int i = 0; i < 4; ++i) expected.push_back(static_cast<uint8_t>(size >> (8 * i)));
+    expected.insert(expected.end(), body.begin(), body.end());
+    EXPECT_EQ(Marshal(role), expected);
+}
+
 TEST(Serializer, AFullPlayerComesBackByteForByte) {
     const engine::Bytes bytes = Marshal(FullRole());
     EXPECT_EQ(BinaryReader(bytes, ByteOrder::LittleEndian).LuaReadLength(), (uint64_t{1} << 45) - 1);

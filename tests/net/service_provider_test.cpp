@@ -17,6 +17,7 @@
 namespace {
 
 using Data::Url;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,7 +105,7 @@ TEST_F(Service, SendsTheFieldsInTheirOrder) {
     EXPECT_THAT(TakeForms(), ElementsAre(std::pair{8, Common() + "t0k%2Bn"}));
 }
 
-TEST_F(Service, HandsOnTheReplyOrNothingAndShowsAFailedTransfer) {
+TEST_F(Service, HandsOnTheReplyOrNothingAndShowsOnlyAFailedTransfer) {
     const auto noted = [this](const std::shared_ptr<Data::ResServerNotice>& reply) {
         host_.Note(reply ? "notice " + reply->Notice : "none")();
     };
@@ -121,12 +122,18 @@ TEST_F(Service, HandsOnTheReplyOrNothingAndShowsAFailedTransfer) {
     EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask", "fly 服务器链接失败，请稍后重试"));
     EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("500")));
 
+    // A reply that does not decode, or a handler that throws on a good one, is logged and shows nothing.
     for (const std::string& malformed : {std::string("not base64!"), UtilsExtend::ToBase64(engine::Bytes{3, 9})}) {
         Answer(Url::ServerNotice, malformed);
         ServiceProvider::SendDataToServer<Data::ReqServerNotice, Data::ResServerNotice>(Url::ServerNotice, noted, true);
-        EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask", "fly 服务器链接失败，请稍后重试"));
+        EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask"));
         EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("request 3")));
     }
+    Answer(Url::ServerNotice, Reply(Data::ResServerNotice{"开服啦"}));
+    ServiceProvider::SendDataToServer<Data::ReqServerNotice, Data::ResServerNotice>(
+        Url::ServerNotice, [](const auto&) { throw std::runtime_error("the page is gone"); }, true);
+    EXPECT_THAT(Settle(), ElementsAre(StartsWith("mask"), "unmask"));
+    EXPECT_THAT(problems_.Take(), ElementsAre(AllOf(HasSubstr("request 3"), HasSubstr("the page is gone"))));
 }
 
 TEST_F(Service, RepliesThatMustCarryARecord) {

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
+#include <mutex>
 #include <thread>
 
 #include "net/messages/queries.h"
 #include "net/tcp/frames.h"
 #include "net/tcp/socket_tcp.h"
+#include "net/tcp/tcp_net.h"
 #include "tests/net/net_support.h"
 #include "tests/support/engine_test.h"
 
@@ -17,6 +20,7 @@ namespace {
 using asio::ip::tcp;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 using Frames = std::vector<std::pair<int32_t, engine::Bytes>>;
 
@@ -160,6 +164,63 @@ TEST_F(Tcp, EachLossIsReportedOnceAndCanBeRecovered) {
 
     client_->ChangeAddrPort("localhost", 1);
     EXPECT_THROW(client_->Reconnect({}), std::system_error);
+}
+
+/// Whether a line of information that holds `part` was logged, from any thread.
+class Information {
+public:
+    bool Saw(std::string_view part) {
+        const std::lock_guard lock(mutex_);
+        return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(part) != line.npos; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    engine::log::Listener listener_{[this](engine::log::Level level, std::string_view line) {
+        const std::lock_guard lock(mutex_);
+        if (level == engine::log::Level::Info) lines_.emplace_back(line);
+    }};
+};
+
+TEST_F(Tcp, AConnectThatCannotStartReportsTheLossAtOnceOnTheCallingThread) {
+    Information information;
+    peer_.close();
+    EXPECT_THAT(Await(1), ElementsAre("lost"));
+
+    // No route leads to the broadcast address, which the system says before anything goes out.
+    client_->ChangeAddrPort("255.255.255.255", 80);
+    client_->Reconnect(host_.Note("never"));
+    EXPECT_THAT(host_.Take(), ElementsAre("lost"));
+    EXPECT_TRUE(information.Saw("连接超时，服务器没有响应！线程终结"));
+    EXPECT_THAT(problems_.Take(), ElementsAre(testing::EndsWith("\n255.255.255.255:80")));
+    EXPECT_THAT(Await(0), IsEmpty());
+}
+
+TEST_F(Tcp, ReceivedMessagesReuseTheirHolders) {
+    client_->RegistFunc<Data::ResOnlineState>(Message::Time, [this](const auto&) { host_.Note("message")(); });
+    const auto three = [this] {
+        Push(Hex("04 00 00 00 05 00 00 00  04 00 00 00 05 00 00 00  04 00 00 00 05 00 00 00"));
+        return Await(3);
+    };
+    EXPECT_THAT(three(), SizeIs(3));
+    const size_t pooled = TcpNet::ReceiveData::PoolSize();
+    EXPECT_GE(pooled, 1U);
+    EXPECT_THAT(three(), SizeIs(3));
+    EXPECT_EQ(TcpNet::ReceiveData::PoolSize(), pooled) << "the same holders, none more";
+}
+
+TEST_F(Tcp, AnIPv6EndPointIsWrittenInBracketsWhenTheConnectFails) {
+    Information information;
+    tcp::acceptor closed(context_, {asio::ip::address_v6::loopback(), 0});
+    const int port = closed.local_endpoint().port();
+    closed.close();
+    auto other = SocketTcp::NewInstance("::1", port, world_.Root().AddChild("v6"), {});
+    const std::string failed = fmt::format("([::1]:{})连接失败", port);
+    for (int tries = 0; tries < 400 && !information.Saw(failed); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(information.Saw(failed));
 }
 
 TEST_F(Tcp, AHandlerMayDestroyTheClient) {

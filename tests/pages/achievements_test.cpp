@@ -111,4 +111,16 @@ TEST_F(Achievements, AClaimBelowTheTargetChangesNothing) {
     EXPECT_EQ(Role().AchievementTake.size(), 1U);
 }
 
+TEST_F(Achievements, ATargetIsReachedOnlyByTheWholeCount) {
+    // One short of a target too large for a float to tell from it.
+    PlanTable::Success far = *Rules::Groups()[5]->front();
+    far.Count = 100'000'001;
+    Role().AchievementData["6"] = 100'000'000;
+    EXPECT_FALSE(Rules::Reached(100'000'000, far.Count));
+    EXPECT_EQ(Rules::Claim(Role(), far), std::nullopt);
+    EXPECT_FALSE(Role().AchievementTake.contains(far.Id));
+    Role().AchievementData["6"] = 100'000'001;
+    EXPECT_EQ(Rules::Claim(Role(), far), "完成押镖致富【1】");
+}
+
 }  // namespace

@@ -271,6 +271,24 @@ TEST_F(DrugPageTest, ANewCharacterRaisesTheFurnaceAndSeesItsFirstRecipes) {
     EXPECT_EQ(view_.Take(), std::vector<std::string>{"fly 丹炉已达最高等级"});
 }
 
+TEST_F(DrugPageTest, TheMaterialsStandFiveARowEachInSight) {
+    for (int32_t id = 1340; id < 1347; ++id) Stack(id, 3);
+    Open();
+    const auto& rows = page_->Get<InfinityScrollView>("materialList/listOfMaterial").Bound();
+    std::vector<int> shown;
+    for (const auto& row : rows) {
+        if (!row || !row->ActiveSelf()) continue;
+        int slots = 0;
+        for (const auto& slot : row->Children()) {
+            if (!slot->ActiveSelf()) continue;
+            ++slots;
+            EXPECT_EQ(engine::input::CheckReach(*slot), engine::input::Reach::Reachable) << slot->Path();
+        }
+        shown.push_back(slots);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{5, 2}));
+}
+
 TEST_F(DrugPageTest, ABrewBurnsCountsDownAndArrivesOnceEvenAcrossTimeAway) {
     Role().LianDanLuLevel = 1;
     Stack(1349, 4);

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/battle/battle_manager.h"
+#include "core/battle/store_player.h"
 #include "core/config/config_manager.h"
 #include "core/player/attribute_extend.h"
 #include "core/player/data_base.h"
 #include "core/player/role_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group_alpha.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -135,7 +139,7 @@ TEST_F(BagPage, ATapSelectsASecondTapClearsAndEmptyDetailsLeaveNoButton) {
     EXPECT_FALSE(LockButton().ActiveInHierarchy());
 }
 
-TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
+TEST_F(BagPage, TheTickAndTheLockFollowTheSelectedEntryThroughScrolling) {
     // Enough rows that the views are reused far down.
     for (int i = 0; i < 9 * 15; ++i) Add(796 + i % 6);
     Open();
@@ -176,6 +180,17 @@ TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
     ASSERT_EQ(slotAt(2, 0).thisItem(), first);
     ASSERT_NE(&slotAt(2, 0), &tapped);
     EXPECT_THAT(ticked(), ElementsAre(first->Uid));
+    // The lock marks the slot that shows the entry now, not the one tapped, which shows another or none.
+    const auto lockMarked = [](const ItemSlot& slot) {
+        const engine::Node* mark = slot.GetNode().Find("locked Mark of parent");
+        return mark && mark->ActiveSelf();
+    };
+    TapOn(LockButton());
+    EXPECT_TRUE(first->Locked);
+    EXPECT_TRUE(lockMarked(slotAt(2, 0)));
+    EXPECT_FALSE(lockMarked(tapped));
+    TapOn(LockButton());
+    EXPECT_FALSE(lockMarked(slotAt(2, 0)));
     // Another entry takes the tick: the selection's own loses it, wherever it shows now.
     const auto second = slotAt(2, 1).thisItem();
     TapOn(slotAt(2, 1).GetNode());
@@ -184,6 +199,35 @@ TEST_F(BagPage, TheTickFollowsTheSelectedEntryThroughScrolling) {
     // And tapping it again leaves none.
     TapOn(slotAt(2, 1).GetNode());
     EXPECT_THAT(ticked(), IsEmpty());
+}
+
+TEST_F(BagPage, AnEntryTheCatalogueLacksLeavesItsPlaceEmpty) {
+    Add(1001);
+    Add(796);
+    // From a later version of the game: it sorts first, and its place stays, unseen and deaf.
+    auto stranger = std::make_shared<Data::GameItem>(
+        Data::GameItem{.Uid = 9'000'001, .ItemId = 99'999, .ItemType = Data::ItemType::Goods, .Count = 1});
+    Role().Package[stranger->Uid] = stranger;
+    Open();
+    const engine::Node& row = *page_->Get<InfinityScrollView>("bagList").Bound().at(0);
+    ASSERT_EQ(row.ChildCount(), 3);
+    const engine::Node& empty = row.Child(0);
+    EXPECT_TRUE(empty.ActiveSelf());
+    EXPECT_EQ(empty.GetComponent<engine::GroupAlpha>()->Alpha(), 0);
+    EXPECT_FALSE(empty.GetComponent<engine::Button>() && empty.GetComponent<engine::Button>()->Interactable());
+    EXPECT_EQ(row.Child(1).Name(), "slot1");
+    EXPECT_EQ(row.Child(1).GetComponent<ItemSlot>()->thisItem()->ItemId, 1001);
+    EXPECT_EQ(row.Child(2).GetComponent<ItemSlot>()->thisItem()->ItemId, 796);
+    // The other two still take taps; the bag's refill puts an entry back in the empty place, seen and heard.
+    TapOn(row.Child(2));
+    EXPECT_EQ(Detail("Name"), Row(796).Name);
+    Role().Package.erase(stranger->Uid);
+    page_->Get<PackagePage>().FlashPackageList();
+    Step();
+    const engine::Node& refilled = *page_->Get<InfinityScrollView>("bagList").Bound().at(0);
+    EXPECT_EQ(refilled.Child(0).GetComponent<engine::GroupAlpha>()->Alpha(), 1);
+    EXPECT_EQ(refilled.Child(0).GetComponent<ItemSlot>()->thisItem()->ItemId, 1001);
+    EXPECT_FALSE(refilled.Child(2).ActiveSelf());
 }
 
 TEST_F(BagPage, LockedAndWornPiecesAreNotDismantled) {
@@ -254,6 +298,33 @@ TEST_F(BagPage, APillGivesItsBuffAndAStaleConfirmationGivesNoMore) {
     Role().DrugBuff = nullptr;
     again();
     EXPECT_FALSE(Role().DrugBuff);
+}
+
+TEST_F(BagPage, APillTakenInARunningBattleActsOnTheFighterAtOnce) {
+    battle::StorePlayer store;
+    battle::NullBattleView screen;
+    battle::ManualTimers timers{1'000'000, UtilsExtend::CurTimeOfMills()};
+    battle::BattleManager manager{store, timers, screen};
+    manager.StartBattle();
+    for (int step = 0; step < 50; ++step) timers.AdvanceTo(timers.NowMills() + battle::rules::kTickMills);
+    ASSERT_TRUE(manager.MainRole());
+    const battle::Role& fighter = *manager.MainRole();
+    const int64_t attack = fighter.getAtk();
+
+    // Each pill works from the moment it is swallowed, and the next one takes the place of the last: buff 20 raises the
+    // attacks, buff 30 lets the plain attacks reach eight more targets.
+    const auto strong = Add(1404);
+    ASSERT_TRUE(Bag::TakePill(Role(), strong->Uid, 1404, timers.WallMills()));
+    EXPECT_TRUE(fighter.buffState.buffAttributeMap.contains(20));
+    EXPECT_GT(fighter.getAtk(), attack);
+    EXPECT_TRUE(fighter.buffState.skillAtkCntMap.empty());
+
+    const auto wide = Add(1414);
+    ASSERT_TRUE(Bag::TakePill(Role(), wide->Uid, 1414, timers.WallMills()));
+    EXPECT_FALSE(fighter.buffState.buffAttributeMap.contains(20));
+    EXPECT_EQ(fighter.getAtk(), attack);
+    ASSERT_NE(fighter.buffState.skillAtkCntMap.Find(1), nullptr);
+    EXPECT_EQ(*fighter.buffState.skillAtkCntMap.Find(1), 8);
 }
 
 TEST_F(BagPage, AnUnknownBookIsLearnedOnceAndAKnownOneDismantled) {

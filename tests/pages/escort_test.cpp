@@ -198,7 +198,7 @@ protected:
         return *page_;
     }
     engine::Node& Row(int index) const { return page_->At("List/Layout").Child(index); }
-    std::string Countdown() const { return page_->Get<engine::Text>("Scene/TitleNode/DescTitle/StartInfo").GetText(); }
+    std::string Countdown() const { return page_->Get<engine::Text>("TitleNode/DescTitle/StartInfo").GetText(); }
 
     engine::Node* page_ = nullptr;
 };

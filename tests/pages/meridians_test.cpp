@@ -223,7 +223,13 @@ TEST_F(MeridianChart, ThePanelAddsPointsUntilARefusal) {
     TapOn(Slot(1));
     for (int i = 0; i < 5; ++i) Press();
     EXPECT_EQ(LevelShown(1), "5/5");
+    // Full, the point stays white under the press, and turns gold when its group is drawn again.
+    EXPECT_EQ(Slot(1).Get<engine::Image>().GetColor(), kWhite);
+    TapOn(page_->At("info2/bg"));
+    TapOn(page_->At("jingMaiInfo/btnGroup/btn2"));
+    TapOn(page_->At("jingMaiInfo/btnGroup/btn1"));
     EXPECT_EQ(Slot(1).Get<engine::Image>().GetColor(), kGold);
+    TapOn(Slot(1));
     EXPECT_EQ(LeftShown(), "剩余点数:1\n点击查看");
     Press();
     EXPECT_THAT(view_.Take(), ElementsAre("fly 经脉上限"));

@@ -37,6 +37,7 @@ public:
     }
     void OpenGiftAddress() override {}
     void LevelUpEffect(engine::Vec2 /*position*/) override {}
+    void BindButton(engine::Node& /*button*/, std::function<void()> /*action*/) override {}
 
     std::vector<std::string> Take() { return std::exchange(shown, {}); }
 

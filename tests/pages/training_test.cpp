@@ -347,14 +347,33 @@ TEST_F(TrainingPage, ALockedCardUnlocksAfterTheQuestionAndShowsItsFirstLevel) {
     // The totals take the new exercise in.
     EXPECT_NE(extendItemShowCell::GetAttributeText(*Role().OldLianGongAttribute), "");
 
-    // Now it trains after its own question; the one in training asks nothing.
-    TapOn(Slot(1));
-    EXPECT_THAT(view_.Take(), ElementsAre("confirm 是否确定训练 练冲拳 ?"));
-    view_.yes();
-    EXPECT_EQ(Rules::Selected(Role()), &Kind(1));
-    EXPECT_TRUE(Slot(1).At("on").ActiveSelf());
+    // Now it trains after its own question, on every tap, also while it trains, and the last tick's time stands.
+    const int64_t lastTick = Role().LastLianGongTimeSec = UtilsExtend::CurTimeOfSeconds() - 5;
+    for (int tap = 0; tap < 2; ++tap) {
+        TapOn(Slot(1));
+        EXPECT_THAT(view_.Take(), ElementsAre("confirm 是否确定训练 练冲拳 ?"));
+        view_.yes();
+        EXPECT_EQ(Rules::Selected(Role()), &Kind(1));
+        EXPECT_TRUE(Slot(1).At("on").ActiveSelf());
+        EXPECT_EQ(Role().LastLianGongTimeSec, lastTick);
+    }
+}
+
+TEST_F(TrainingPage, ACardOpenAtTheStartAsksOnlyToChangeAndCountsFromTheChange) {
+    Give(1, 1);
+    Give(2, 1, 0, false);
+    Open();
     TapOn(Slot(1));
     EXPECT_THAT(view_.Take(), IsEmpty());
+    Role().LastLianGongTimeSec = UtilsExtend::CurTimeOfSeconds() - 5;
+    TapOn(Slot(2));
+    EXPECT_THAT(view_.Take(), ElementsAre("confirm 是否确定训练 练掌劈 ?"));
+    const int64_t asked = UtilsExtend::CurTimeOfSeconds();
+    view_.yes();
+    EXPECT_EQ(Rules::Selected(Role()), &Kind(2));
+    EXPECT_GE(Role().LastLianGongTimeSec, asked);
+    EXPECT_FALSE(Slot(1).At("on").ActiveSelf());
+    EXPECT_TRUE(Slot(2).At("on").ActiveSelf());
 }
 
 TEST_F(TrainingPage, DetailsShowWhileThePointerRestsOrAFingerHolds) {
@@ -388,7 +407,7 @@ TEST_F(TrainingPage, DetailsShowWhileThePointerRestsOrAFingerHolds) {
 }
 
 TEST_F(TrainingPage, TheSwitchShowsTheChartAndItsTotals) {
-    Give(1, 40, 0, false);
+    Give(1, 40, Level(40).Exp - 1);
     Role().PulseLevelMap[1] = 2;
     Open();
     const std::string training = extendItemShowCell::GetAttributeText(*Role().OldLianGongAttribute, "");
@@ -398,6 +417,11 @@ TEST_F(TrainingPage, TheSwitchShowsTheChartAndItsTotals) {
     EXPECT_EQ(page_->Get<engine::Text>("thisRole/Title").GetText(), StrengthBody::kMeridianTitle);
     engine::Node& rows = page_->At("thisRole/Attribute/Viewport/Content");
     // Point 1 gives 500 health a point.
+    EXPECT_EQ(rows.Child(0).Get<engine::Text>().GetText(), "气血:1000");
+    // A level gained under the chart leaves its totals on the list.
+    Page().FlashSlotState(1);
+    ASSERT_EQ(Role().KongFuLevel[1]->Level, 41);
+    EXPECT_EQ(page_->Get<engine::Text>("thisRole/Title").GetText(), StrengthBody::kMeridianTitle);
     EXPECT_EQ(rows.Child(0).Get<engine::Text>().GetText(), "气血:1000");
     TapOn(page_->At("thisRole/jingMaiBtn"));
     EXPECT_TRUE(page_->At("kongfuList").ActiveSelf());

@@ -2,10 +2,12 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "engine/ads/advert_player.h"
 #include "engine/ads/reward_video.h"
 #include "engine/ads/rewarded_video.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "foundation/bytes/encoding.h"
 #include "net/http/service_provider.h"
@@ -15,6 +17,7 @@
 #include "net/serializer/proto.h"
 #include "service/server.h"
 #include "shell/ads/reward_ad_bridge.h"
+#include "shell/ads/reward_ad_listeners.h"
 #include "shell/ads/video_ad.h"
 #include "tests/support/engine_test.h"
 
@@ -54,6 +57,8 @@ protected:
         ServiceProvider::SetLoginToken(token_);
         bridge_ = &world_.Root().AddChild("bridge").AddComponent<RewardAdBridge>();
         Step();
+        // The network reports its start on its own thread.
+        engine::ads::reward::DrainEvents();
     }
 
     /// Plays on, letting the networks' threads catch up with each frame.
@@ -123,6 +128,92 @@ TEST_F(Adverts, AFailedLoadRunsTheErrorOnceWithItsCode) {
     EXPECT_THAT(errors_, ElementsAre(HasSubstr("errorCode:40000,msg:")));
     EXPECT_FALSE(Shown());
     EXPECT_EQ(played_, 0);
+}
+
+/// Every line of the log, as "I text", "W text" or "E text".
+class Lines {
+public:
+    std::vector<std::string> Take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    engine::log::Listener listener_{[this](engine::log::Level level, std::string_view line) {
+        const char* mark = level == engine::log::Level::Error     ? "E "
+                           : level == engine::log::Level::Warning ? "W "
+                                                                  : "I ";
+        const std::lock_guard lock(mutex_);
+        lines_.push_back(mark + std::string(line));
+    }};
+};
+
+TEST_F(Adverts, AFullScreenVideoIsKeptUntilShownAndReleasedWhenItCloses) {
+    Lines lines;
+    bridge_->ShowFullScreenVideoAd();
+    bridge_->LoadFullScreenVideoAd();
+    Watch(0.2);
+    const auto held = bridge_->HeldFullScreenVideoAd();
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(Shown()) << "a load alone shows nothing";
+    EXPECT_EQ(held->Slot().image_size, (engine::Vec2{1080, 1920}));
+    EXPECT_EQ(held->Slot().user_id, "");
+    EXPECT_THAT(lines.Take(), ElementsAre("E 请先加载广告", "I OnFullScreenAdLoad", "I OnFullScreenVideoCached"));
+
+    bridge_->LoadFullScreenVideoAd();
+    Watch(0.2);
+    EXPECT_TRUE(held->Disposed()) << "a second load releases the first";
+    bridge_->ShowFullScreenVideoAd();
+    Watch(0.2);
+    ASSERT_TRUE(Shown());
+    Shown()->Press();
+    Watch(0.2);
+    EXPECT_THAT(lines.Take(), testing::IsSupersetOf({"I fullScreenVideoAd show", "I fullScreenVideoAd OnSkippedVideo",
+                                                     "I fullScreenVideoAd close"}));
+    EXPECT_FALSE(bridge_->HeldFullScreenVideoAd());
+    bridge_->ShowFullScreenVideoAd();
+    EXPECT_THAT(lines.Take(), ElementsAre("E 请先加载广告"));
+    problems_.Take();
+}
+
+TEST_F(Adverts, ExpressAdvertsAreKeptByTypeAndTakenDownTogether) {
+    Lines lines;
+    const auto native = engine::ads::reward::CreateAdNative();
+    const engine::ads::reward::AdSlot slot{.placement_id = "express"};
+    for (int type : {0, 1, 2, 3}) {
+        native->LoadNativeExpressAd(slot, std::make_shared<RewardAdBridge::ExpressAdListener>(bridge_, type));
+    }
+    native->LoadNativeExpressAd({}, std::make_shared<RewardAdBridge::ExpressAdListener>(bridge_, 0));
+    Watch(0.1);
+    const auto feed = bridge_->HeldExpressAd(RewardAdBridge::kFeed);
+    const auto banner = bridge_->HeldExpressAd(RewardAdBridge::kBanner);
+    ASSERT_TRUE(feed && banner && bridge_->HeldExpressAd(RewardAdBridge::kInterstitial));
+    EXPECT_THAT(lines.Take(), ElementsAre("E OnExpressAdLoad", "E OnExpressAdLoad", "E OnExpressAdLoad",
+                                          "E OnExpressAdLoad", "E onExpressAdError: no placement"));
+
+    bridge_->LoadRewardAd(nullptr, nullptr);
+    Watch(0.1);
+    const auto rewarded = bridge_->HeldRewardAd();
+    ASSERT_TRUE(rewarded);
+    bridge_->DisposeAds();
+    Watch(0.1);
+    EXPECT_FALSE(bridge_->HeldRewardAd());
+    EXPECT_FALSE(bridge_->HeldExpressAd(RewardAdBridge::kFeed) || bridge_->HeldExpressAd(RewardAdBridge::kBanner) ||
+                 bridge_->HeldExpressAd(RewardAdBridge::kInterstitial));
+    EXPECT_TRUE(feed->Destroyed() && banner->Destroyed());
+    // Only the feed entry was given a listener; the banner's removal goes unheard.
+    EXPECT_THAT(lines.Take(), testing::Contains("E express onAdRemoved,type:0"));
+    problems_.Take();
+}
+
+TEST_F(Adverts, TheActivityIsLookedUpOnceAndKept) {
+    const int before = engine::app::ActivityLookups();
+    const auto activity = bridge_->GetActivity();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(bridge_->GetActivity(), activity);
+    EXPECT_EQ(engine::app::ActivityLookups(), before + 1);
 }
 
 TEST_F(Adverts, TheSecondNetworksVideoCompletesOnceAlsoWhenClosedEarly) {

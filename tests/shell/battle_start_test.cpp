@@ -3,6 +3,8 @@
 #include "core/battle/battle_manager.h"
 #include "core/battle/role.h"
 #include "core/config/config_manager.h"
+#include "engine/assets/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "shell/ui/top_ui.h"
 #include "tests/shell/game_screen_fixture.h"
 
@@ -57,6 +59,46 @@ TEST_F(BattleStart, TheGameShowsTheRunningBattleUnderTheTopBar) {
     EXPECT_GT(TopUI::instance->IdleEffects(), 0U) << "the top bar played a level-up and took it back";
     // Past the advert layer's version line, only the minute's ping to the absent service may complain.
     EXPECT_THAT(problems_.Take(), Each(AnyOf(StartsWith("version ======"), HasSubstr("Couldn't connect"))));
+}
+
+// The boss button is bound as every button of the game: a tap clicks, and a second tap while it punches calls no second
+// boss.
+TEST_F(BattleStart, TheBossButtonClicksAndCallsOneBoss) {
+    const auto* sect = PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(1);
+    ASSERT_NE(sect, nullptr);
+    DataBase::ClearData(*sect, "令狐冲", {});
+    const auto* stage = PlanTable::ConfigManager::GetConfigById<PlanTable::GameMap>(DataBase::GetRoleData().CurMap);
+    ASSERT_NE(stage, nullptr);
+    // The stage's elite was beaten once, so the button shows on a move to the stage.
+    DataBase::GetRoleData().MapBossKill[PlanTable::ConfigManager::GetMonsterByName(stage->EliteMon)->Id] = 1;
+    Make(true);
+    Step(2);
+    auto* battle = battle::BattleManager::GetInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->ChangeMap(*stage);
+    engine::Node& button = UIManager::GetUI(UIType::BattlePage)->At("battleField/BossBtn");
+    ASSERT_TRUE(button.ActiveInHierarchy());
+
+    const auto clicking = [this] {
+        for (const auto* source : world_.Root().GetComponentsInChildren<engine::AudioSource>()) {
+            if (source->IsPlaying() && source->Clip() && source->Clip()->path == "etc_p/click") return true;
+        }
+        return false;
+    };
+    const auto bosses = [battle] {
+        return std::ranges::count_if(battle->GetEnemyList(), [](const battle::Role* enemy) {
+            return enemy->kindOfRole == battle::RoleKind::Boss;
+        });
+    };
+    EXPECT_FALSE(clicking());
+    Tap(button);
+    EXPECT_TRUE(clicking());
+    Tap(button);
+    EXPECT_EQ(bosses(), 0) << "the boss comes once the press has shown";
+    Play(0.5);
+    EXPECT_EQ(bosses(), 1);
+    EXPECT_FALSE(button.ActiveInHierarchy());
+    problems_.Take();
 }
 
 }  // namespace

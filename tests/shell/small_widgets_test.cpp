@@ -49,6 +49,27 @@ TEST_F(Widgets, AProgressBarEndsOnWholeSecondsOfItsMove) {
     EXPECT_TRUE(second.Active()) << "the move itself takes the full 2.7 s";
 }
 
+TEST_F(Widgets, AFadeOutHidesTheScreenAndAFadeInIsOpaqueAlmostAtOnce) {
+    engine::Node& screen = world_.Root().AddChild("fade");
+    auto& image = screen.AddComponent<engine::Image>();
+    FadeHelper& fade = screen.AddComponent<FadeHelper>();
+    EXPECT_EQ(FadeHelper::GetInstance(), &fade);
+    int ends = 0;
+    fade.FadeOut([&] { ++ends; });
+    Play(FadeHelper::kSeconds + 0.1);
+    EXPECT_FALSE(screen.ActiveSelf());
+    EXPECT_EQ(ends, 1);
+
+    fade.FadeIn([&] { ++ends; });
+    EXPECT_TRUE(screen.ActiveSelf());
+    Play(0.1);
+    EXPECT_GE(image.Alpha(), 1) << "past opaque after a twentieth of the fade";
+    EXPECT_EQ(ends, 1);
+    Play(FadeHelper::kSeconds);
+    EXPECT_FLOAT_EQ(image.Alpha(), FadeHelper::kFadeInAlpha);
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(Widgets, AnExperienceBarHelperHoldsItsChildBar) {
     engine::Node& exp = world_.Root().AddChild("exp");
     auto& bar = exp.AddChild("Scrollbar").AddComponent<engine::Scrollbar>();

@@ -53,12 +53,13 @@ TEST_F(TopBar, EachArrivingIconRunsTheEndOnceAndAnUndrawableItemCountsNothing) {
 TEST_F(TopBar, TheLevelUpPlaysOverTheBattleAndIsParkedForTheNext) {
     ASSERT_TRUE(bar_);
     const engine::Vec2 at{400, 300};
-    engine::Node* layer = UIManager::GetUI(UIManager::UIType::BattlePage)->Find("effectPool");
+    engine::Node* layer = UIManager::GetUI(UIManager::UIType::BattlePage)->Find("hitTextPool");
     ASSERT_TRUE(layer);
     const size_t before = layer->Children().size();
     bar_->LevelUpEffect(at);
     ASSERT_EQ(layer->Children().size(), before + 1);
-    engine::Node& effect = *layer->Children().back();
+    // Under the battle's rising texts, which go to the end of the layer.
+    engine::Node& effect = *layer->Children().front();
     EXPECT_NEAR(effect.WorldPosition().x, at.x, 0.5);
     EXPECT_NEAR(effect.WorldPosition().y, at.y, 0.5);
     const auto* animator = effect.GetComponent<SrcAnimator>();

@@ -36,10 +36,11 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def file_entry(path, kind, file, store, keep=True):
-    """An asset that is a file as it is. One that changes with every build is not kept in the store."""
+def file_entry(path, kind, file, store, keep=True, suffix=None):
+    """An asset that is a file as it is, named by its content and `suffix` (by default the file's own), which decides
+    whether its bundle compresses it. One that changes with every build is not kept in the store."""
     data = file.read_bytes()
-    name = digest(data) + file.suffix
+    name = digest(data) + (file.suffix if suffix is None else suffix)
     if keep:
         store.write(name, data)
     else:
@@ -81,7 +82,9 @@ def build(options):
 
     entries.append(file_entry("prefab_p/font", "text", options.font, store))
     if options.scripts:
-        entries.append({**file_entry("scripts", "text", options.scripts, store, keep=False), "bundle": "scripts_p"})
+        # The sealed module is a shared object behind its seal, and compresses as well.
+        module = file_entry("scripts", "text", options.scripts, store, keep=False, suffix=".so")
+        entries.append({**module, "bundle": "scripts_p"})
     bundles.write_release(bundles.group(entries), store, options.output, options.version)
 
 

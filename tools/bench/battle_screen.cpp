@@ -54,7 +54,7 @@ struct PoolLayer {
 };
 constexpr std::array<PoolLayer, 4> kPools{{
     {"battleField/rolePool", "big", "prefab_p/battle/big"},
-    {"effectPool", "fly", "prefab_p/fly/fly"},
+    {"hitTextPool", "fly", "prefab_p/fly/fly"},
     {"hitTextPool", "bloodHit", "prefab_p/fly/bloodHit"},
     {"hitTextPool", "skillText", "prefab_p/fly/skillText"},
 }};

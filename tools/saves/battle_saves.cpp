@@ -1,13 +1,16 @@
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/config/config_manager.h"
 #include "tools/saves/saves.h"
 
 // Characters for battles in the middle and late in the game, armed as a player who has come that far would be, so
-// that their fights are real fights: `mid` on stage 25, `late_armed` on stage 55. Both are swordsmen of the sword
-// sect, as every prepared save is.
+// that their fights are real fights: `mid` on stage 25, `late_armed` on stage 55, and `stage_N` on stages spread over
+// the game, whose fields each look like their own place. All are swordsmen of the sword sect, as every prepared save
+// is.
 namespace {
 
 using PlanTable::ConfigManager;
@@ -80,24 +83,42 @@ void Arm(DataBase::RoleData& role, const Loadout& loadout) {
 }
 
 // 玄真剑 with 全真剑法 as its weapon skill, a helmet and a coat, a cauldron that heals and a ring of health.
-const saves::Dresser kMid("mid", 0, [](DataBase::RoleData& role) {
-    Arm(role, {.level = 55,
-               .stage = 25,
-               .worn = {{810, 40}, {912, 40}, {910, 40}, {1013, 40}, {1012, 40}},
-               .skills = {406, 415, 416, 420, 405},
-               .skill_level = 60,
-               .training = 20});
-});
+Loadout Middle(int32_t stage) {
+    return {.level = 55,
+            .stage = stage,
+            .worn = {{810, 40}, {912, 40}, {910, 40}, {1013, 40}, {1012, 40}},
+            .skills = {406, 415, 416, 420, 405},
+            .skill_level = 60,
+            .training = 20};
+}
 
 // 紫青双剑 with 万剑归宗, the best armour, the healing cauldron and the bell, and both twelve-target sword skills.
-const saves::Dresser kLateArmed("late_armed", 0, [](DataBase::RoleData& role) {
-    Arm(role, {.level = 85,
-               .stage = 55,
-               .worn = {{814, 99}, {916, 99}, {915, 99}, {1013, 99}, {1009, 99}},
-               .skills = {417, 419, 415, 416, 412},
-               .skill_level = 99,
-               .training = 60});
-});
+Loadout Late(int32_t stage) {
+    return {.level = 85,
+            .stage = stage,
+            .worn = {{814, 99}, {916, 99}, {915, 99}, {1013, 99}, {1009, 99}},
+            .skills = {417, 419, 415, 416, 412},
+            .skill_level = 99,
+            .training = 60};
+}
+
+const saves::Dresser kMid("mid", 0, [](DataBase::RoleData& role) { Arm(role, Middle(25)); });
+const saves::Dresser kLateArmed("late_armed", 0, [](DataBase::RoleData& role) { Arm(role, Late(55)); });
+
+/// From the middle of the game on, the late swordsman.
+constexpr int32_t kLateFrom = 30;
+constexpr std::array kSpreadStages{1, 4, 7, 10, 15, 19, 23, 27, 30, 36, 41, 46, 50, 54, 58, 60};
+
+const std::vector<saves::Dresser> kOnStages = [] {
+    std::vector<saves::Dresser> made;
+    made.reserve(kSpreadStages.size());
+    for (const int32_t stage : kSpreadStages) {
+        made.emplace_back("stage_" + std::to_string(stage), 0, [stage](DataBase::RoleData& role) {
+            Arm(role, stage < kLateFrom ? Middle(stage) : Late(stage));
+        });
+    }
+    return made;
+}();
 
 // Level 30 and still on the first stage, in what the sect gave it: the battle that a player leaves open early on.
 const saves::Dresser kFirstStage("first_stage", 0,

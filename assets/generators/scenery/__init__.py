@@ -6,17 +6,12 @@ import re
 import svg
 from catalog import Picture
 
-from . import manor, props
+from . import manor, props, stages
 from .landscape import landscape_picture
 
 _SCREEN = (1280, 720)
-_CARD = (320, 180)
 _BUILDINGS = 12
 _MAPS = pathlib.Path(__file__).parents[3] / "tables/catalogue/game_map.cpp"
-
-#: A stage's card follows what its name says it is.
-_THEMES = (("寺院庵殿观佛禅", "temple"), ("村庄坊居府堂", "village"), ("池塘湖江河海潭", "water"), ("雪冰寒", "snow"),
-           ("夜暗幽冥鬼", "night"))
 
 
 def generate(catalog):
@@ -28,8 +23,11 @@ def generate(catalog):
     }
     for name, picture in screens.items():
         catalog.sprite(f"scene_p/{name}", picture)
+    # Each stage is fought on its own field; its card on the stage map is the same place.
     for stage, name in _stages():
-        catalog.sprite(f"scene_p/stage/{stage}", landscape_picture(1.5, *_CARD, stage * 7 + 3, _theme(name)))
+        field, card = stages.pictures(stage, name)
+        catalog.sprite(f"scene_p/field/{stage}", field)
+        catalog.sprite(f"scene_p/stage/{stage}", card)
 
     wood = [(0, "#c89060"), (1, "#5a3418")]
     sprites = {
@@ -58,8 +56,6 @@ def _stages():
     rows = re.findall(r'\{(\d+), "([^"]+)"', _MAPS.read_text(encoding="utf-8"))
     if not rows:
         raise ValueError(f"no stages found in {_MAPS.name}")
-    return [(int(stage), name.strip()) for stage, name in rows]
-
-
-def _theme(name):
-    return next((theme for marks, theme in _THEMES if any(mark in name for mark in marks)), "mountains")
+    # A name may end in an escaped ideographic space, which the shown name leaves out.
+    unescaped = (re.sub(r"\\u([0-9a-fA-F]{4})", lambda code: chr(int(code[1], 16)), name) for _, name in rows)
+    return [(int(stage), name.strip()) for (stage, _), name in zip(rows, unescaped)]

@@ -35,6 +35,28 @@ public:
     explicit QuietProbe(engine::Component&) {}
 };
 
+/// Counts its waking, and whether its compiled side was there for it.
+class AwakeProbe {
+public:
+    explicit AwakeProbe(engine::Component& self) : self_(self) {}
+
+    void Awake() { ++Counts()[self_.GetNode().Name() + " awake"]; }
+
+private:
+    engine::Component& self_;
+};
+
+/// A plain object, made with an argument and carried by no component.
+class Tally {
+public:
+    explicit Tally(int64_t start) : total_(start) {}
+
+    int64_t Add(int64_t amount) { return total_ += amount; }
+
+private:
+    int64_t total_;
+};
+
 int64_t Calls(std::string hook) {
     return Counts()[hook];
 }
@@ -51,6 +73,12 @@ const engine::script::Export kProbe({.name = "ScriptAdapter.HookProbe",
                                                  Member("OnApplicationPause", &HookProbe::OnApplicationPause),
                                                  Member("ToString", &HookProbe::ToString)}});
 const engine::script::Export kQuiet({.name = "ScriptAdapter.QuietProbe", .make = engine::script::Maker<QuietProbe>()});
+const engine::script::Export kAwake({.name = "ScriptAdapter.AwakeProbe",
+                                     .make = engine::script::Maker<AwakeProbe>(),
+                                     .methods = {Member("Awake", &AwakeProbe::Awake)}});
+const engine::script::Export kTally({.name = "ScriptAdapter.Tally",
+                                     .methods = {Member("Add", &Tally::Add)},
+                                     .construct = engine::script::Constructor<Tally, int64_t>()});
 const engine::script::Export kCounts({.name = "ScriptAdapter.HookCount",
                                       .methods = {engine::script::Static("Calls", &Calls)}});
 const engine::script::Export kGlobal({.name = "global::GlobalProbe",
