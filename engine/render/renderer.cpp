@@ -200,8 +200,10 @@ std::optional<Renderer::Clip> Renderer::Damage() const {
 
 bool Renderer::Frame::operator==(const Frame& other) const {
     static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4, "vertices are compared as bytes");
+    // An empty list may have no storage at all, which memcmp must not be given.
     return vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0) &&
            indices == other.indices && batches == other.batches && fills == other.fills;
 }
 
