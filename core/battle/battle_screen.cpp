@@ -220,27 +220,17 @@ BattleScreen::BattleScreen(engine::Node& page)
     ground_->Get<engine::Image>().SetSprite(kGround);
 }
 
-engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer) {
+engine::Node& BattleScreen::Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer,
+                                 Stand stand) {
     if (!pool.empty()) {
         engine::Node& node = *pool.front();
         pool.pop_front();
         node.SetActive(true);
-        node.SetAsLastSibling();
+        if (stand == Stand::OnTop) node.SetAsLastSibling();
         return node;
     }
-    return Make(prefab, layer);
-}
-
-engine::Node& BattleScreen::TakeEffect() {
-    if (!effect_pool_.empty()) {
-        engine::Node& node = *effect_pool_.front();
-        effect_pool_.pop_front();
-        node.SetActive(true);
-        return node;
-    }
-    // Under the texts of the same layer, which go to its end as they rise.
-    engine::Node& node = Make("fly/fly", *texts_);
-    node.SetAsFirstSibling();
+    engine::Node& node = Make(prefab, layer);
+    if (stand == Stand::Beneath) node.SetAsFirstSibling();
     return node;
 }
 
@@ -358,7 +348,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
         if (done) done(false);
         return;
     }
-    engine::Node& node = TakeEffect();
+    engine::Node& node = Take(effect_pool_, "fly/fly", *texts_, Stand::Beneath);
     node.SetWorldPosition(ToScreen(at));
     node.SetRotation(0);
     auto& image = node.Get<engine::Image>();
@@ -380,7 +370,7 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
 int BattleScreen::StartLoopingEffect(const std::string& atlas, engine::Vec2 at) {
     std::vector<engine::SpritePtr> sprites = Frames(atlas);
     if (sprites.empty()) return 0;
-    engine::Node& node = TakeEffect();
+    engine::Node& node = Take(effect_pool_, "fly/fly", *texts_, Stand::Beneath);
     node.SetWorldPosition(ToScreen(at));
     node.SetRotation(0);
     Animate(node.Get<engine::Image>(), std::move(sprites), true);

@@ -109,11 +109,17 @@ private:
         engine::Vec2 end;
     };
 
+    /// Where a node taken from a pool stands among its layer's children.
+    enum class Stand {
+        /// Over all of them: a text that rises.
+        OnTop,
+        /// Made under all of them, and left in its place when taken again: an effect, under the texts afloat.
+        Beneath,
+    };
     /// A node of the pool, or a new one of the template in `layer`.
-    engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer);
+    static engine::Node& Take(std::deque<engine::Node*>& pool, const char* prefab, engine::Node& layer,
+                              Stand stand = Stand::OnTop);
     static engine::Node& Make(const char* prefab, engine::Node& layer);
-    /// An effect's image of the pool, or a new one under every text afloat.
-    engine::Node& TakeEffect();
     /// A text of the template that is never shown, on which a text is measured before there is room for it: a text
     /// refused for want of room takes nothing from the pool.
     engine::Node& Measuring(engine::Node*& measuring, const char* prefab);
