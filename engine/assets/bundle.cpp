@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/prefab.h"
@@ -193,20 +194,26 @@ void Bundle::Unload() {
     contents_.reset();
 }
 
-AssetPtr FindAsset(std::string_view path) {
+namespace {
+
+/// What `take` finds in the latest open bundle that has it, or null.
+template <typename Take>
+auto FromLatestBundle(Take take) -> decltype(take(std::declval<Bundle&>())) {
     const std::vector<Bundle*>& bundles = OpenBundles();
     for (auto bundle = bundles.rbegin(); bundle != bundles.rend(); ++bundle) {
-        if (AssetPtr asset = (*bundle)->Load(path)) return asset;
+        if (auto found = take(**bundle)) return found;
     }
     return nullptr;
 }
 
+}  // namespace
+
+AssetPtr FindAsset(std::string_view path) {
+    return FromLatestBundle([path](Bundle& bundle) { return bundle.Load(path); });
+}
+
 std::shared_ptr<ZipArchive::File> OpenAssetFile(std::string_view path) {
-    const std::vector<Bundle*>& bundles = OpenBundles();
-    for (auto bundle = bundles.rbegin(); bundle != bundles.rend(); ++bundle) {
-        if (auto file = (*bundle)->OpenFile(path)) return file;
-    }
-    return nullptr;
+    return FromLatestBundle([path](Bundle& bundle) { return bundle.OpenFile(path); });
 }
 
 }  // namespace engine
