@@ -128,8 +128,8 @@ void Renderer::Draw(const Node& root) {
                              static_cast<uint8_t>(std::lround(background_.g * 255)),
                              static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+        SDL_RenderSetClipRect(&sdl_, nullptr);
         if (damage) {
-            SDL_RenderSetClipRect(&sdl_, nullptr);
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
             SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
@@ -137,7 +137,6 @@ void Renderer::Draw(const Node& root) {
             SDL_SetRenderDrawBlendMode(&sdl_, blending);
             stats_.damage = *damage;
         } else {
-            SDL_RenderSetClipRect(&sdl_, nullptr);
             SDL_RenderClear(&sdl_);
             stats_.damage = {0, 0, view_.width, view_.height};
         }

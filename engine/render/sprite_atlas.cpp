@@ -16,8 +16,8 @@ constexpr int kWhiteSize = 4;
 /// A copy may be this much smaller than the size it is drawn at, so that a picture drawn at exactly half its size
 /// gets its half-size copy despite the rounding of the scales on the way.
 constexpr float kPickSlack = 1e-3F;
-/// A screen that needs more than the pages may keep may go on packing this share of what they may keep before they
-/// are cleared again.
+/// A screen that needs more than the pages may keep may go on packing beyond its need, before they are cleared
+/// again, what they may keep divided by this: a quarter of it.
 constexpr size_t kRoomBeyondNeed = 4;
 
 /// The bitmap with its edge pixels repeated `pad` times around it.
