@@ -15,8 +15,14 @@ struct SDL_Surface;
 ///
 ///     const bench::Topic kSave("save", [](bench::Report& report) {
 ///         const Save save = LateGameSave();
-///         report.Add("write_ms", bench::Milliseconds([&] { bench::Keep(Write(save)); }), 5);
+///         const bench::Share write = bench::Paired([&] { bench::Keep(Write(save)); },
+///                                                  [&] { bench::Keep(Compress(PlainBytes(save))); });
+///         report.AddShare("write", "plain_compress", write, 1.5);
 ///     });
+///
+/// A time is judged only as a share of a reference measured in the same run, as close in kind to the work as can be
+/// found (the same work done the plain way, or else PlainRules), since a busy machine slows both; the milliseconds
+/// are printed beside it.
 namespace bench {
 
 /// Lower is better, and a value above the limit is a failure. A figure without a limit is printed, not judged.
@@ -47,9 +53,8 @@ public:
     /// on a machine that does other work they say more about the machine than about the game.
     void Print(const std::string& name, double value) { Add(name, value, kNoLimit); }
     /// Records the milliseconds of the work and of its reference, "<work>_ms" and "<work>_<reference>_ms", shown, and
-    /// the judged
-    /// "<work>_share_of_<reference>". A limit on a time is always such a share, since the machine's other work slows
-    /// the reference as much as the work.
+    /// the judged "<work>_share_of_<reference>". A limit on a time is always such a share, since the machine's other
+    /// work slows the reference as much as the work.
     void AddShare(const std::string& work, const std::string& reference, const Share& share, double limit);
     const std::vector<Figure>& Figures() const { return figures_; }
 
