@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "core/config/config_manager.h"
@@ -29,11 +30,11 @@ constexpr float kNotchesAFrame = 1;
 constexpr int kFramesEachWay = 10;
 constexpr int kRounds = 5;
 /// The old limits over their references' times on a quiet machine: a frame, 16.7 ms, over the same quads sent straight
-/// to SDL, 11 ms; 2 ms over ordering the large bag's entries the plain way, 0.35 ms; and 0.5 ms over the plain rules,
+/// to SDL, 11 ms; 2 ms over ordering the large bag's entries the plain way, 0.45 ms; and 0.5 ms over the plain rules,
 /// 1.9 ms.
 constexpr double kMostOpenShare = 1.5;
 constexpr double kMostScrollShare = 1.5;
-constexpr double kMostOpenUpdateShare = 5.5;
+constexpr double kMostOpenUpdateShare = 4.5;
 constexpr double kMostScrollUpdateShare = 0.25;
 
 /// The character hub on its bag tab, drawn in software as the headless game draws, over a bag of `entries` entries:
@@ -52,11 +53,13 @@ struct BagScreen {
         for (const auto& [uid, item] : DataBase::GetRoleData().Package) {
             keys.push_back({item->Star, static_cast<int32_t>(item->ItemType), item->ItemId, uid});
         }
+        // Each on the heap by itself and held in no order of its own, as the bag holds its items.
         for (int i = 0; i < kLargeBag; ++i) {
-            PlainEntry entry = keys[i % keys.size()];
-            entry.uid = i;
-            plain.push_back(entry);
+            auto entry = std::make_unique<PlainEntry>(keys[i % keys.size()]);
+            entry->uid = i;
+            plain.push_back(std::move(entry));
         }
+        for (size_t i = plain.size() - 1; i > 0; --i) std::swap(plain[i], plain[(i * 7919) % (i + 1)]);
         const auto prefab = engine::FindAsset<engine::Prefab>("prefab_p/rolePage/rolePage");
         if (!prefab) throw std::runtime_error("no character hub");
         hub = &engine::Instantiate(*prefab->root, world.Root());
@@ -114,11 +117,13 @@ struct BagScreen {
         Frame();
     }
 
-    /// The large bag's order the plain way: a copy of its entries' keys, best first.
+    /// The large bag's order the plain way: its entries, best first, in a list of their own.
     void PlainOrder() const {
-        std::vector<PlainEntry> rows = plain;
-        std::ranges::sort(rows, [](const PlainEntry& a, const PlainEntry& b) {
-            return std::tie(b.star, a.type, a.id, a.uid) < std::tie(a.star, b.type, b.id, b.uid);
+        std::vector<const PlainEntry*> rows;
+        rows.reserve(plain.size());
+        for (const auto& entry : plain) rows.push_back(entry.get());
+        std::ranges::sort(rows, [](const PlainEntry* a, const PlainEntry* b) {
+            return std::tie(b->star, a->type, a->id, a->uid) < std::tie(a->star, b->type, b->id, b->uid);
         });
         bench::Keep(rows);
     }
@@ -145,7 +150,7 @@ struct BagScreen {
     int frames = 0;
     /// Off: the frames only update, which is the page's own work without the software rasteriser's.
     bool drawn = true;
-    std::vector<PlainEntry> plain;
+    std::vector<std::unique_ptr<PlainEntry>> plain;
 };
 
 struct Costs {
