@@ -4,10 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/bench/bench.h"
@@ -16,10 +16,24 @@
 // eight cores a developer's machine is expected to have. The build's own cache is set aside for a fresh one.
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kCores = 8;
-constexpr double kMostSeconds = 180;
+/// Each of the reference's threads runs the plain rules this many times.
+constexpr int kPlainRulesEachCore = 400;
+/// The old limit, 180 s, over the reference's time on a quiet machine, 1.1 s.
+constexpr double kMostShare = 160;
+
+/// The wall time of the plain rules on every core the build may use at once, one thread a core: compute on as many
+/// cores as the build's renderers and synthesisers, which the machine's other work slows alike.
+double PlainRulesOnAllCoresMilliseconds() {
+    return bench::WallMilliseconds([] {
+        std::vector<std::thread> threads;
+        threads.reserve(kCores);
+        for (int core = 0; core < kCores; ++core) {
+            threads.emplace_back([] { bench::Keep(bench::PlainRulesWallMilliseconds(kPlainRulesEachCore)); });
+        }
+        for (std::thread& thread : threads) thread.join();
+    });
+}
 
 /// Keeps this process, and so the children it starts, on the first cores it may use, and gives the rest back after.
 class CoreLimit {
@@ -51,17 +65,17 @@ const bench::Topic kAssetBuild("asset_build", [](bench::Report& report) {
         SORVANE_PYTHON, SORVANE_ASSET_BUILD,  "--sources", SORVANE_ASSET_SOURCES, "--output",     scratch / "content",
         "--cache",      scratch / "cache",    "--font",    SORVANE_FONT,          "--sound-font", SORVANE_SOUND_FONT,
         "--scripts",    SORVANE_SEALED_MODULE};
-    const Clock::time_point begin = Clock::now();
+    bench::Share share;
     try {
         const CoreLimit limit(kCores);
-        bench::Run(command);
+        share = bench::Between([&] { return bench::WallMilliseconds([&] { bench::Run(command); }); },
+                               PlainRulesOnAllCoresMilliseconds);
     } catch (...) {
         std::filesystem::remove_all(scratch);
         throw;
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     std::filesystem::remove_all(scratch);
-    report.Add("cold_on_8_cores_s", seconds, kMostSeconds);
+    report.AddShare("cold_on_8_cores", "plain_rules", share, kMostShare);
 });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <SDL.h>
 
-#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <tuple>
 
 #include "core/config/config_manager.h"
 #include "core/player/data_base.h"
@@ -25,6 +28,14 @@ constexpr int kLargeBag = 5000;
 constexpr float kNotchesAFrame = 1;
 /// Frames one way before the wheel turns back: less than the small bag's length, from its middle.
 constexpr int kFramesEachWay = 10;
+constexpr int kRounds = 5;
+/// The old limits over their references' times on a quiet machine: a frame, 16.7 ms, over the same quads sent straight
+/// to SDL, 11 ms; 2 ms over ordering the large bag's entries the plain way, 0.45 ms; and 0.5 ms over the plain rules,
+/// 1.9 ms.
+constexpr double kMostOpenShare = 1.5;
+constexpr double kMostScrollShare = 1.5;
+constexpr double kMostOpenUpdateShare = 4.5;
+constexpr double kMostScrollUpdateShare = 0.25;
 
 /// The character hub on its bag tab, drawn in software as the headless game draws, over a bag of `entries` entries:
 /// pieces of every kind of equipment, and stacks of the goods.
@@ -37,6 +48,18 @@ struct BagScreen {
         bundles = bench::OpenBuiltBundles();
         ScriptAdapter::HUResources::AddRangeAssetBundle(bundles);
         Fill(entries);
+        // As many as the large bag holds, whichever bag this is, so that both are judged against the same work.
+        std::vector<PlainEntry> keys;
+        for (const auto& [uid, item] : DataBase::GetRoleData().Package) {
+            keys.push_back({item->Star, static_cast<int32_t>(item->ItemType), item->ItemId, uid});
+        }
+        // Each on the heap by itself and held in no order of its own, as the bag holds its items.
+        for (int i = 0; i < kLargeBag; ++i) {
+            auto entry = std::make_unique<PlainEntry>(keys[i % keys.size()]);
+            entry->uid = i;
+            plain.push_back(std::move(entry));
+        }
+        for (size_t i = plain.size() - 1; i > 0; --i) std::swap(plain[i], plain[(i * 7919) % (i + 1)]);
         const auto prefab = engine::FindAsset<engine::Prefab>("prefab_p/rolePage/rolePage");
         if (!prefab) throw std::runtime_error("no character hub");
         hub = &engine::Instantiate(*prefab->root, world.Root());
@@ -94,6 +117,24 @@ struct BagScreen {
         Frame();
     }
 
+    /// The large bag's order the plain way: its entries, best first, in a list of their own.
+    void PlainOrder() const {
+        std::vector<const PlainEntry*> rows;
+        rows.reserve(plain.size());
+        for (const auto& entry : plain) rows.push_back(entry.get());
+        std::ranges::sort(rows, [](const PlainEntry* a, const PlainEntry* b) {
+            return std::tie(b->star, a->type, a->id, a->uid) < std::tie(a->star, b->type, b->id, b->uid);
+        });
+        bench::Keep(rows);
+    }
+
+    struct PlainEntry {
+        int32_t star = 0;
+        int32_t type = 0;
+        int32_t id = 0;
+        int64_t uid = 0;
+    };
+
     engine::VirtualClock clock;
     engine::TemporaryFolder profile;
     engine::Session session;
@@ -109,28 +150,48 @@ struct BagScreen {
     int frames = 0;
     /// Off: the frames only update, which is the page's own work without the software rasteriser's.
     bool drawn = true;
+    std::vector<std::unique_ptr<PlainEntry>> plain;
 };
 
 struct Costs {
-    double open = INFINITY;
-    double scroll = INFINITY;
+    bench::Share open;
+    bench::Share scroll;
 };
 
+/// Drawn, each against the same frame's quads sent straight to SDL; else each against plain work of its kind, in turns.
 Costs Measure(BagScreen& screen, bool drawn) {
     screen.drawn = drawn;
     Costs costs;
-    // The best of a few rounds, since the machine's other work comes and goes.
-    for (int round = 0; round < 3; ++round) {
-        costs.open = std::min(costs.open, bench::Milliseconds([&] {
-                                  screen.Open();
-                                  screen.Close();
-                              }));
-        screen.Open();
-        screen.grid->Get<engine::ScrollView>().SetVerticalNormalizedPosition(0.5F);
-        screen.Frame();
-        costs.scroll = std::min(costs.scroll, bench::Milliseconds([&] { screen.Scroll(); }));
-        screen.Close();
-    }
+    const auto rules = [] { return bench::Round([] { bench::Keep(bench::PlainRules()); }); };
+    costs.open = bench::Alternate(
+        [&] {
+            return bench::Round([&] {
+                screen.Open();
+                screen.Close();
+            });
+        },
+        drawn ? std::function<double()>([&] {
+            screen.Open();
+            const double ms = bench::Round([&] {
+                SDL_RenderClear(screen.sdl);
+                screen.renderer.Resubmit();
+            });
+            screen.Close();
+            return ms;
+        })
+              : [&] { return bench::Round([&] { screen.PlainOrder(); }); },
+        kRounds);
+    screen.Open();
+    screen.grid->Get<engine::ScrollView>().SetVerticalNormalizedPosition(0.5F);
+    screen.Frame();
+    costs.scroll = bench::Alternate([&] { return bench::Round([&] { screen.Scroll(); }); },
+                                    drawn ? std::function<double()>([&] {
+                                        const engine::Renderer::Clip damage = screen.renderer.LastFrame().damage;
+                                        return bench::Round([&] { screen.renderer.Resubmit(&damage); });
+                                    })
+                                          : rules,
+                                    kRounds);
+    screen.Close();
     return costs;
 }
 
@@ -148,18 +209,18 @@ const bench::Topic kBag("bag", [](bench::Report& report) {
         largeWork = Measure(screen, false);
     }
     // Whole frames, drawn in software as the headless game draws them.
-    report.Add("open_100_ms", small.open, 1000.0 / 60);
-    report.Add("open_5000_ms", large.open, 1000.0 / 60);
-    report.Add("scroll_frame_100_ms", small.scroll, 1000.0 / 60);
-    report.Add("scroll_frame_5000_ms", large.scroll, 1000.0 / 60);
-    report.Add("open_5000_share_of_100", large.open / small.open, 2);
-    report.Add("scroll_5000_share_of_100", large.scroll / small.scroll, 2);
+    report.AddShare("open_100", "plain_sdl", small.open, kMostOpenShare);
+    report.AddShare("open_5000", "plain_sdl", large.open, kMostOpenShare);
+    report.AddShare("scroll_frame_100", "plain_sdl", small.scroll, kMostScrollShare);
+    report.AddShare("scroll_frame_5000", "plain_sdl", large.scroll, kMostScrollShare);
+    report.Add("open_5000_share_of_100", large.open.work_ms / small.open.work_ms, 2);
+    report.Add("scroll_5000_share_of_100", large.scroll.work_ms / small.scroll.work_ms, 2);
     // The same frames without drawing: the ordering, filling and layout that grow with the bag. Ordering 5,000
     // entries on each showing is most of it, and still a small part of a frame.
-    report.Add("open_update_100_ms", smallWork.open, 2);
-    report.Add("open_update_5000_ms", largeWork.open, 2);
-    report.Add("scroll_update_100_ms", smallWork.scroll, 0.5);
-    report.Add("scroll_update_5000_ms", largeWork.scroll, 0.5);
+    report.AddShare("open_update_100", "plain_order", smallWork.open, kMostOpenUpdateShare);
+    report.AddShare("open_update_5000", "plain_order", largeWork.open, kMostOpenUpdateShare);
+    report.AddShare("scroll_update_100", "plain_rules", smallWork.scroll, kMostScrollUpdateShare);
+    report.AddShare("scroll_update_5000", "plain_rules", largeWork.scroll, kMostScrollUpdateShare);
 });
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <utility>
 
@@ -20,6 +19,14 @@ using battle::RoleKind;
 
 constexpr int32_t kStage = 50;
 constexpr int64_t kTick = battle::rules::kTickMills;
+/// The hour is timed a tenth at a time, each tenth followed by this many rounds of the plain rules.
+constexpr int kHourSlices = 10;
+constexpr int kPlainRulesEachSlice = 50;
+/// The old limits over their references' times on a quiet machine: a hundredth of real time, 10 ms a second, over
+/// the plain rules, 1.9 ms; and a hundredth, 36 s an hour or 3.6 s a tenth, over the plain rules after each tenth,
+/// 95 ms.
+constexpr double kMostSecondShare = 5;
+constexpr double kMostHourShare = 38;
 
 /// The player's own rules, with a main fighter that stands for as long as the measurement lasts.
 class Sturdy final : public battle::StorePlayer {
@@ -76,12 +83,6 @@ struct Field {
     size_t busiest_crowd = 0;
 };
 
-double WallSeconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 const bench::Topic kBattle("battle", [](bench::Report& report) {
     test::LoadShippedConfig();
     engine::random::Seed(50);
@@ -91,8 +92,9 @@ const bench::Topic kBattle("battle", [](bench::Report& report) {
     {
         Field field(227);
         field.Play(5'000);
-        const double second = bench::Milliseconds([&] { field.Play(1000); });
-        report.Add("stage50_share_of_real_time", second / 1000, 0.01);
+        const bench::Share second = bench::Paired([&] { field.Play(1000); }, [] { bench::Keep(bench::PlainRules()); });
+        report.Print("stage50_share_of_real_time", second.work_ms / 1000);
+        report.AddShare("stage50_second", "plain_rules", second, kMostSecondShare);
     }
 
     // Per fighter, a field of 227 costs no more a tick than one of 28.
@@ -119,9 +121,9 @@ const bench::Topic kBattle("battle", [](bench::Report& report) {
         // The measurements above draw as often as their timing lets them; this one starts afresh.
         engine::random::Seed(3600);
         Field field(227);
-        const auto busiest = [&field](int64_t hours) {
+        const auto busiest = [&field](double hours) {
             size_t peak = 0;
-            for (int64_t i = 0; i < hours * 36'000; ++i) {
+            for (int64_t i = 0; i < static_cast<int64_t>(hours * 36'000); ++i) {
                 field.Play(100);
                 peak = std::max(peak, field.timers.Pending());
             }
@@ -135,7 +137,16 @@ const bench::Topic kBattle("battle", [](bench::Report& report) {
         const size_t warm_crowd = std::exchange(field.busiest_crowd, 0);
         const size_t repeating = field.timers.Repeating();
         size_t peak = 0;
-        const double seconds = WallSeconds([&] { peak = busiest(1); });
+        // A tenth of the hour at a time, each against the plain rules right after it, so that the machine's other
+        // work falls on both alike.
+        double seconds = 0;
+        const bench::Share tenth = bench::Alternate(
+            [&] {
+                const double ms = bench::WallMilliseconds([&] { peak = std::max(peak, busiest(1.0 / kHourSlices)); });
+                seconds += ms / 1000;
+                return ms;
+            },
+            [] { return bench::PlainRulesWallMilliseconds(kPlainRulesEachSlice); }, kHourSlices);
         const size_t served = std::max(objects, field.busiest_crowd);
         report.Add("hour_new_fighter_objects",
                    static_cast<double>(std::max(field.manager.FighterObjects(), served) - served), 0);
@@ -144,7 +155,8 @@ const bench::Topic kBattle("battle", [](bench::Report& report) {
         report.Add("hour_new_repeating_tasks", static_cast<double>(field.timers.Repeating() - repeating), 0);
         report.Add("hour_busiest_tasks_share_of_warm_up", static_cast<double>(peak) / static_cast<double>(warm_peak),
                    1.25);
-        report.Add("hour_wall_share_of_real_time", seconds / 3600, 0.01);
+        report.Print("hour_wall_share_of_real_time", seconds / 3600);
+        report.AddShare("hour_tenth_wall", "plain_rules", tenth, kMostHourShare);
     }
 });
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +43,11 @@ constexpr double kHourSeconds = 60 * 60;
 constexpr double kFrameSeconds = 1.0 / 10;
 /// How often the figures are read, within the hour.
 constexpr double kReadEverySeconds = 10;
+/// The hour is timed a minute at a time, each minute followed by this many rounds of the plain rules.
+constexpr int kHourSlices = 60;
+constexpr int kPlainRulesEachSlice = 200;
+/// Real time, 60 s a minute, over the plain rules after each minute on a quiet machine, 380 ms.
+constexpr double kMostHourShare = 150;
 
 /// The page's pools: the layer, by path, whose children of the template's name are its members. A parked member is
 /// inactive.
@@ -173,9 +177,16 @@ const bench::Topic kBattleScreen("battle_screen", [](bench::Report& report) {
     Census warm;
     play(kWarmUpSeconds, &warm);
     Census hour;
-    const auto start = std::chrono::steady_clock::now();
-    play(kHourSeconds, &hour);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A minute of the hour at a time, each against the plain rules right after it, so that the machine's other work
+    // falls on both alike.
+    double wall = 0;
+    const bench::Share minute = bench::Alternate(
+        [&] {
+            const double ms = bench::WallMilliseconds([&] { play(kHourSeconds / kHourSlices, &hour); });
+            wall += ms / 1000;
+            return ms;
+        },
+        [] { return bench::PlainRulesWallMilliseconds(kPlainRulesEachSlice); }, kHourSlices);
 
     // Sources are pooled too, but few and all in use at the first blows; tweens and tasks come and go with the blows,
     // so their busiest moment may differ a little by chance.
@@ -186,7 +197,8 @@ const bench::Topic kBattleScreen("battle_screen", [](bench::Report& report) {
     report.Add("hour_busiest_tweens_share_of_warm_up", static_cast<double>(hour.tweens) / warm.tweens, 1.25);
     report.Add("hour_busiest_tasks_share_of_warm_up", static_cast<double>(hour.tasks) / static_cast<double>(warm.tasks),
                1.25);
-    report.Add("hour_drawn_wall_share_of_real_time", wall / kHourSeconds, 1);
+    report.Print("hour_drawn_wall_share_of_real_time", wall / kHourSeconds);
+    report.AddShare("hour_minute_drawn_wall", "plain_rules", minute, kMostHourShare);
     world.Root().DestroyNow();
 });
 

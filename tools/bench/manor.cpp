@@ -10,7 +10,9 @@ constexpr int64_t kStart = 1'800'000'000;
 constexpr int64_t kOneDaySec = 86400;
 constexpr int32_t kServants = 20;
 constexpr int64_t kPlenty = 1'000'000'000'000;
-constexpr double kFrameMs = 1000.0 / 60;
+/// A frame, and a millisecond, over the plain rules' time on a quiet machine, 1.9 ms.
+constexpr double kMostDayShare = 9;
+constexpr double kMostIdleShare = 0.5;
 
 const bench::Topic kManor("manor", [](bench::Report& report) {
     using PlanTable::ConfigManager;
@@ -28,16 +30,20 @@ const bench::Topic kManor("manor", [](bench::Report& report) {
     const auto products = ConfigManager::GetConfigList<PlanTable::Create>();
     size_t yields = 0;
     // The first tick after a day away produces a day's batches of all 74 products at once.
-    const double day = bench::Milliseconds([&] {
-        for (const PlanTable::Create* product : products) role.BuildProductTimeSec[product->Id] = kStart - kOneDaySec;
-        yields = Pages::Manor::Produce(role, kStart).size();
-    });
-    report.Add("day_tick_ms", day, kFrameMs);
+    const bench::Share day = bench::Paired(
+        [&] {
+            for (const PlanTable::Create* product : products)
+                role.BuildProductTimeSec[product->Id] = kStart - kOneDaySec;
+            yields = Pages::Manor::Produce(role, kStart).size();
+        },
+        [] { bench::Keep(bench::PlainRules()); });
+    report.AddShare("day_tick", "plain_rules", day, kMostDayShare);
     // A figure of nothing made would measure nothing.
     if (yields != products.size()) report.Add("day_products_missing", static_cast<double>(products.size() - yields), 0);
     // An ordinary second: every product looked at, nothing due.
-    const double idle = bench::Milliseconds([&] { yields = Pages::Manor::Produce(role, kStart + 1).size(); });
-    report.Add("idle_tick_ms", idle, 1);
+    const bench::Share idle = bench::Paired([&] { yields = Pages::Manor::Produce(role, kStart + 1).size(); },
+                                            [] { bench::Keep(bench::PlainRules()); });
+    report.AddShare("idle_tick", "plain_rules", idle, kMostIdleShare);
     bench::Keep(yields);
     static_cast<Data::RoleData&>(role) = kept;
 });

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int64_t kStart = 1'800'000'000;
 constexpr int64_t kOneDaySec = 86400;
-constexpr double kFrameMs = 1000.0 / 60;
+/// A frame over the plain rules' time on a quiet machine, 1.9 ms.
+constexpr double kMostDayShare = 9;
 
 /// The stage whose normal monster carries the most drop lines: the costliest to fight offline.
 int32_t CostliestStage() {
@@ -35,17 +36,19 @@ const bench::Topic kOffline("offline", [](bench::Report& report) {
     engine::random::Seed(3);
     const int32_t stage = CostliestStage();
     int64_t items = 0;
-    const double grant = bench::Milliseconds([&] {
-        DataBase::RoleData role;
-        role.Level = 1;
-        role.CurMap = stage;
-        role.OfflineTimeSec = kStart;
-        const auto earnings = Offline::GrantOfflineEarnings(role, kStart + kOneDaySec);
-        items = static_cast<int64_t>(earnings->items.size());
-        bench::Keep(role);
-    });
+    const bench::Share grant = bench::Paired(
+        [&] {
+            DataBase::RoleData role;
+            role.Level = 1;
+            role.CurMap = stage;
+            role.OfflineTimeSec = kStart;
+            const auto earnings = Offline::GrantOfflineEarnings(role, kStart + kOneDaySec);
+            items = static_cast<int64_t>(earnings->items.size());
+            bench::Keep(role);
+        },
+        [] { bench::Keep(bench::PlainRules()); });
     // 43,200 kills, granted within one frame.
-    report.Add("day_ms", grant, kFrameMs);
+    report.AddShare("day", "plain_rules", grant, kMostDayShare);
     bench::Keep(items);
 });
 
