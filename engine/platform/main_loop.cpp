@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
+#include "engine/platform/renderer_choice.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
@@ -110,7 +111,12 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
         if (!sdl_) {
             log::Warning("Drawing in software: {}", SDL_GetError());
             sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            ChooseWindowRenderer();
         }
+        SDL_RendererInfo info{};
+        draws_on_window_surface_ =
+            sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // Only a focused text field lets the input method run.
         SDL_StopTextInput();
     }
@@ -158,7 +164,7 @@ bool MainLoop::RunFrame() {
     // A frame that shows what the window shows already is not presented: the window keeps it, and an expose or a
     // restore asks for the frame anew.
     if (renderer_->LastFrame().drawn) {
-        SDL_RenderPresent(sdl_);
+        Present();
         ++presented_;
         still_frames_ = 0;
         if (const std::string& scene = world_.GetScenes().ActiveName(); scene != shown_scene_) {
@@ -176,6 +182,43 @@ int MainLoop::Run() {
     while (RunFrame()) {
     }
     return app::ExitCode().value_or(0);
+}
+
+void MainLoop::ChooseWindowRenderer() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_, &info) != 0) return;
+    const std::string made = info.name;
+    std::string gl_renderer;
+    if (made.starts_with("opengl")) {
+        // The renderer's context is the current one once it is made.
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        if (const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+            if (const unsigned char* name = get(kGlRenderer)) gl_renderer = reinterpret_cast<const char*>(name);
+        }
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const RendererChoice choice = ChooseRenderer(asked ? asked : "", made, gl_renderer);
+    if (choice.software && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    log::Info("Drawing with {}", choice.reason);
+}
+
+void MainLoop::Present() {
+    if (!draws_on_window_surface_) {
+        SDL_RenderPresent(sdl_);
+        return;
+    }
+    // SDL's software renderer draws straight into the window's surface, and presenting would put all of it to the
+    // window system every frame: only what was drawn anew goes.
+    const std::vector<Renderer::Clip>& damage = renderer_->LastFrame().damage;
+    SDL_RenderFlush(sdl_);
+    if (SDL_UpdateWindowSurfaceRects(window_, reinterpret_cast<const SDL_Rect*>(damage.data()),
+                                     static_cast<int>(damage.size())) != 0) {
+        SDL_RenderPresent(sdl_);
+    }
 }
 
 void MainLoop::Quit() {

@@ -80,6 +80,9 @@ public:
 
 private:
     void Quit();
+    /// Keeps the renderer that SDL made, or puts SDL's software renderer in its place (see ChooseRenderer).
+    void ChooseWindowRenderer();
+    void Present();
     void SleepUntilDue();
     void FollowTextField();
     void RefreshOutputSize();
@@ -92,6 +95,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    /// Whether SDL's software renderer draws into the window's own surface, which is presented rectangle by rectangle.
+    bool draws_on_window_surface_ = false;
 
     bool ended_ = false;
     bool mouse_down_ = false;

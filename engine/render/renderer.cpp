@@ -27,6 +27,9 @@ constexpr float kLeastScale = 1.0F / 8;
 constexpr float kMostScale = 8;
 /// A change over more of the screen than this redraws all of it.
 constexpr double kMostDamagedShare = 0.5;
+/// Two changed rectangles are drawn as one when that draws no more than this many pixels besides theirs: about what
+/// one more rectangle costs to fill, clip and present.
+constexpr int64_t kJoinedWaste = 64 * 64;
 
 /// How much a transform enlarges, rounded to a step; exactly 1 near 1.
 float ScaleStep(const Affine& transform) {
@@ -66,6 +69,52 @@ bool Same(const Affine& a, const Affine& b) {
 
 bool SameRect(const Renderer::Clip& a, const Renderer::Clip& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+int64_t Area(const Renderer::Clip& rect) {
+    return static_cast<int64_t>(rect.w) * rect.h;
+}
+
+Renderer::Clip Union(const Renderer::Clip& a, const Renderer::Clip& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+/// The pixels that joining two rectangles draws besides theirs.
+int64_t Waste(const Renderer::Clip& a, const Renderer::Clip& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b);
+}
+
+/// Adds `rect` to a frame's damage. It joins a rectangle that it overlaps or lies beside, where the pixels between
+/// cost less than drawing a rectangle more; changes that lie apart, such as the top bar's counters and a glowing slot
+/// in the middle of a page, stay apart, up to Renderer::kMostDamageRects.
+void AddDamage(std::vector<Renderer::Clip>& rects, Renderer::Clip rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    for (size_t i = 0; i < rects.size();) {
+        if (Waste(rects[i], rect) <= kJoinedWaste) {
+            rect = Union(rects[i], rect);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects.push_back(rect);
+    while (rects.size() > Renderer::kMostDamageRects) {
+        size_t best_a = 0;
+        size_t best_b = 1;
+        for (size_t a = 0; a < rects.size(); ++a) {
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                if (Waste(rects[a], rects[b]) < Waste(rects[best_a], rects[best_b])) {
+                    best_a = a;
+                    best_b = b;
+                }
+            }
+        }
+        rects[best_a] = Union(rects[best_a], rects[best_b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+    }
 }
 
 }  // namespace
@@ -113,7 +162,11 @@ void Renderer::Draw(const Node& root) {
         id_ = next_renderer_id++;
         invalid_ = true;
     }
+    // The damage's list keeps its room from frame to frame.
+    std::vector<Clip> damage = std::move(stats_.damage);
+    damage.clear();
     stats_ = {};
+    stats_.damage = std::move(damage);
     sent_.Clear();
 
     const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
@@ -123,49 +176,44 @@ void Renderer::Draw(const Node& root) {
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
     stats_.drawn = invalid_ || !(sent_ == last_drawn_);
     if (stats_.drawn) {
-        const std::optional<Clip> damage = invalid_ ? std::nullopt : Damage();
+        const bool partial = !invalid_ && Damage(stats_.damage);
         const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
                              static_cast<uint8_t>(std::lround(background_.g * 255)),
                              static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
-        if (damage) {
+        std::swap(sent_, last_drawn_);
+        if (partial) {
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
-            SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&*damage));
-            SDL_SetRenderDrawBlendMode(&sdl_, blending);
-            stats_.damage = *damage;
+            for (const Clip& rect : stats_.damage) {
+                SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+                SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&rect));
+                SDL_SetRenderDrawBlendMode(&sdl_, blending);
+                Resubmit(&rect);
+            }
         } else {
             SDL_RenderClear(&sdl_);
-            stats_.damage = {0, 0, view_.width, view_.height};
+            stats_.damage.assign(1, {0, 0, view_.width, view_.height});
+            Resubmit();
         }
-        std::swap(sent_, last_drawn_);
-        Resubmit(damage ? &*damage : nullptr);
         invalid_ = false;
     }
     TellVisibility();
     ++frame_;
 }
 
-std::optional<Renderer::Clip> Renderer::Damage() const {
+bool Renderer::Damage(std::vector<Clip>& rects) const {
+    rects.clear();
     // Only a software renderer keeps its picture from frame to frame; a window's back buffer is lost once shown.
-    if (!round_corners_) return std::nullopt;
+    if (!round_corners_) return false;
     const Frame& last = last_drawn_;
     if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
         sent_.indices != last.indices || sent_.batches != last.batches) {
-        return std::nullopt;
+        return false;
     }
-    float left = INFINITY;
-    float top = INFINITY;
-    float right = -INFINITY;
-    float bottom = -INFINITY;
-    const auto cover = [&](Vec2 point) {
-        left = std::min(left, point.x);
-        top = std::min(top, point.y);
-        right = std::max(right, point.x);
-        bottom = std::max(bottom, point.y);
-    };
+    const Clip output{0, 0, view_.width, view_.height};
     const auto changed = [&](int index) {
         const Vertex& now = sent_.vertices[index];
         const Vertex& before = last.vertices[index];
@@ -176,25 +224,31 @@ std::optional<Renderer::Clip> Renderer::Damage() const {
     for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {
         const int* corners = &sent_.indices[i];
         if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+        Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
         for (int corner = 0; corner < 3; ++corner) {
-            cover(sent_.vertices[corners[corner]].position);
-            cover(last.vertices[corners[corner]].position);
+            for (const Vec2 point :
+                 {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
+                bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+                bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+            }
         }
+        // A pixel beyond, for the filtering of a picture's edge.
+        AddDamage(rects, Intersect(PixelRect({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}}), output));
     }
     for (size_t i = 0; i < sent_.fills.size(); ++i) {
         if (sent_.fills[i] == last.fills[i]) continue;
-        for (const Clip& rect : {sent_.fills[i].rect, last.fills[i].rect}) {
-            cover({static_cast<float>(rect.x), static_cast<float>(rect.y)});
-            cover({static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)});
-        }
+        AddDamage(rects, Intersect(sent_.fills[i].rect, output));
+        AddDamage(rects, Intersect(last.fills[i].rect, output));
     }
-    if (!(left <= right)) return std::nullopt;
-    // A pixel beyond, for the filtering of a picture's edge.
-    const Clip damage =
-        Intersect(PixelRect({{left - 1, top - 1}, {right + 1, bottom + 1}}), {0, 0, view_.width, view_.height});
+    if (rects.empty()) return false;
     // Most of the screen is as well drawn whole.
-    if (static_cast<double>(damage.w) * damage.h > kMostDamagedShare * view_.width * view_.height) return std::nullopt;
-    return damage;
+    int64_t area = 0;
+    for (const Clip& rect : rects) area += Area(rect);
+    if (static_cast<double>(area) > kMostDamagedShare * view_.width * view_.height) {
+        rects.clear();
+        return false;
+    }
+    return true;
 }
 
 bool Renderer::Frame::operator==(const Frame& other) const {

@@ -315,6 +315,46 @@ TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     EXPECT_TRUE(At({115, 30}).Near(kWhite)) << At({115, 30});
 }
 
+TEST_F(RenderTest, ChangesFarApartRedrawOnlyTheirOwnRectangles) {
+    // A counter in the top bar and a glow in the middle of a page, on a page that fills the screen.
+    Box("page", {{0, 0}, {1280, 720}}, {1, 1, 1, 1});
+    Image& counter = Box("counter", {{100, 680}, {160, 700}}, {1, 0, 0, 1});
+    Image& glow = Box("glow", {{900, 200}, {940, 240}}, {1, 0, 0, 1});
+    Image& neighbour = Box("neighbour", {{960, 200}, {1000, 240}}, {1, 0, 0, 1});
+    Frame();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+
+    counter.SetColor({0, 0, 1, 1});
+    glow.SetColor({0, 0, 1, 1});
+    Frame();
+    const std::vector<Renderer::Clip>& damage = renderer_->LastFrame().damage;
+    ASSERT_EQ(damage.size(), 2U);
+    int64_t area = 0;
+    for (const Renderer::Clip& rect : damage) area += static_cast<int64_t>(rect.w) * rect.h;
+    EXPECT_LT(area, 2 * 44 * 44) << "each box with a pixel around it";
+    EXPECT_TRUE(At({130, 690}).Near(kBlue));
+    EXPECT_TRUE(At({920, 220}).Near(kBlue));
+    EXPECT_TRUE(At({500, 450}).Near(kBlack)) << "the page between the two was not drawn";
+    EXPECT_TRUE(At({980, 220}).Near(kBlack)) << "nor a box beside one that did not change";
+
+    // Changes side by side are drawn as one rectangle, and many changes apart are joined to a few.
+    glow.SetColor({1, 0, 0, 1});
+    neighbour.SetColor({0, 0, 1, 1});
+    Frame();
+    ASSERT_EQ(renderer_->LastFrame().damage.size(), 1U);
+    EXPECT_TRUE(At({980, 220}).Near(kBlue));
+    std::vector<Image*> dots;
+    for (int i = 0; i < 20; ++i) {
+        dots.push_back(&Box("dot" + std::to_string(i), {{i * 60.0F, 400}, {i * 60.0F + 4, 404}}, {1, 1, 1, 1}));
+    }
+    Frame();
+    for (Image* dot : dots) dot->SetColor({0, 1, 0, 1});
+    Frame();
+    EXPECT_LE(renderer_->LastFrame().damage.size(), Renderer::kMostDamageRects);
+    EXPECT_TRUE(At({1142, 402}).Near(kGreen)) << "the last dot, whose rectangle was joined to another";
+}
+
 struct Sightings final : Component {
     void OnBecameVisible() override { seen.emplace_back("visible"); }
     void OnBecameInvisible() override { seen.emplace_back("invisible"); }
