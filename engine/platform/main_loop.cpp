@@ -61,6 +61,24 @@ private:
 
 std::optional<QuitSignals> quit_signals;
 
+/// What OpenGL draws on, by its GL_RENDERER, asked of a hidden window of its own, so that the game's window is made
+/// for OpenGL only when it draws with it; empty when OpenGL cannot be had. The window's end unloads OpenGL again.
+std::string GlRendererName() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return {};
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        if (const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+            if (const unsigned char* text = get(kGlRenderer)) name = reinterpret_cast<const char*>(text);
+        }
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
 std::optional<input::Key> KeyOf(const SDL_Keysym& key) {
     const bool control = (key.mod & KMOD_CTRL) != 0;
     switch (key.sym) {
@@ -107,12 +125,10 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
                                    options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, kSmallestWindow, kSmallestWindow * 9 / 16);
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        sdl_ = CreateWindowRenderer();
         if (!sdl_) {
             log::Warning("Drawing in software: {}", SDL_GetError());
             sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        } else {
-            ChooseWindowRenderer();
         }
         SDL_RendererInfo info{};
         draws_on_window_surface_ =
@@ -184,26 +200,20 @@ int MainLoop::Run() {
     return app::ExitCode().value_or(0);
 }
 
-void MainLoop::ChooseWindowRenderer() {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdl_, &info) != 0) return;
-    const std::string made = info.name;
-    std::string gl_renderer;
-    if (made.starts_with("opengl")) {
-        // The renderer's context is the current one once it is made.
-        using GetString = const unsigned char* (*)(unsigned int);
-        constexpr unsigned int kGlRenderer = 0x1F01;
-        if (const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
-            if (const unsigned char* name = get(kGlRenderer)) gl_renderer = reinterpret_cast<const char*>(name);
-        }
+SDL_Renderer* MainLoop::CreateWindowRenderer() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string asked = hint ? hint : "";
+    // Unless one is asked for, SDL makes the first of its renderers that draws in hardware.
+    std::string made = asked;
+    for (int i = 0; made.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) made = info.name;
     }
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const RendererChoice choice = ChooseRenderer(asked ? asked : "", made, gl_renderer);
-    if (choice.software && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-        SDL_DestroyRenderer(sdl_);
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (made.empty()) made = "software";
+    const std::string gl_renderer = asked.empty() && made.starts_with("opengl") ? GlRendererName() : "";
+    const RendererChoice choice = ChooseRenderer(asked, made, gl_renderer);
     log::Info("Drawing with {}", choice.reason);
+    return SDL_CreateRenderer(window_, -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
 }
 
 void MainLoop::Present() {

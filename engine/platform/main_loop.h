@@ -80,8 +80,8 @@ public:
 
 private:
     void Quit();
-    /// Keeps the renderer that SDL made, or puts SDL's software renderer in its place (see ChooseRenderer).
-    void ChooseWindowRenderer();
+    /// The renderer that SDL would make for the window, or its software renderer in its place (see ChooseRenderer).
+    SDL_Renderer* CreateWindowRenderer();
     void Present();
     void SleepUntilDue();
     void FollowTextField();
