@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <typeinfo>
 
 #include "engine/base/log.h"
@@ -453,6 +455,40 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.bounds = bounds;
 }
 
+void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept) {
+    kept.clear();
+    const int* indices = frame.indices.data() + batch.first_index;
+    const int count = batch.index_count;
+    // SDL's software renderer copies each pair of triangles that makes an upright rectangle as a rectangle, looking at
+    // the triangles in their order; a quad of its own four corners, which no triangle beside it shares, is thus drawn
+    // the same whether or not the others come with it, and one wholly outside the clip is left out. Other triangles,
+    // such as a fan's, stay as they are.
+    const auto shares = [&](int triangle, int base) {
+        if (triangle < 0 || triangle + 3 > count) return false;
+        return std::ranges::any_of(std::span(indices + triangle, 3),
+                                   [&](int index) { return index >= base && index < base + 4; });
+    };
+    for (int i = 0; i + 2 < count;) {
+        const int base = indices[i];
+        const bool quad = i + 6 <= count && indices[i + 1] == base + 1 && indices[i + 2] == base + 2 &&
+                          indices[i + 3] == base && indices[i + 4] == base + 2 && indices[i + 5] == base + 3 &&
+                          !shares(i - 3, base) && !shares(i + 6, base);
+        if (!quad) {
+            kept.insert(kept.end(), indices + i, indices + i + 3);
+            i += 3;
+            continue;
+        }
+        Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        for (int corner = base; corner < base + 4; ++corner) {
+            const Vec2 point = frame.vertices[corner].position;
+            bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+            bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+        }
+        if (Overlaps(bounds, clip)) kept.insert(kept.end(), indices + i, indices + i + 6);
+        i += 6;
+    }
+}
+
 void Renderer::Resubmit(const Clip* within) {
     if (sprites_.Generation() != sprites_generation_) {
         // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
@@ -472,6 +508,7 @@ void Renderer::Resubmit(const Clip* within) {
             SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
             for (int i = batch.first_fill; i < batch.first_fill + batch.fill_count; ++i) {
                 const Fill& fill = last_drawn_.fills[i];
+                if (within && Intersect(fill.rect, clip).w <= 0) continue;
                 SDL_SetRenderDrawColor(&sdl_, fill.r, fill.g, fill.b, 255);
                 SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&fill.rect));
             }
@@ -479,8 +516,16 @@ void Renderer::Resubmit(const Clip* within) {
             SDL_SetRenderDrawColor(&sdl_, before.r, before.g, before.b, before.a);
             continue;
         }
-        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(last_drawn_.vertices.size()),
-                               last_drawn_.indices.data() + batch.first_index, batch.index_count) != 0) {
+        const int* indices = last_drawn_.indices.data() + batch.first_index;
+        int count = batch.index_count;
+        if (within) {
+            KeepQuadsWithin(last_drawn_, batch, clip, kept_indices_);
+            if (kept_indices_.empty()) continue;
+            indices = kept_indices_.data();
+            count = static_cast<int>(kept_indices_.size());
+        }
+        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(last_drawn_.vertices.size()), indices,
+                               count) != 0) {
             log::Error("Cannot draw: {}", SDL_GetError());
             break;
         }

@@ -145,6 +145,8 @@ private:
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
     void TellVisibility();
+    /// The indices of `batch` that may draw inside `clip`, into `kept`.
+    static void KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept);
     /// Where this frame differs from the last one drawn, as a few rectangles, when the output keeps its picture and
     /// only the corners and fills of the same batches changed, over no more than a share of the screen; false, and
     /// nothing in `rects`, otherwise.
@@ -165,6 +167,8 @@ private:
     /// What this frame would send, and what the last frame drawn sent: the same, and this one is not drawn.
     Frame sent_;
     Frame last_drawn_;
+    /// A damaged rectangle's share of a batch, kept for its room.
+    std::vector<int> kept_indices_;
     bool invalid_ = true;
     Stats stats_;
 
