@@ -199,8 +199,8 @@ double Windowed::WaitForOutput(std::string_view text, double most) {
 
 void Windowed::Tap(int x, int y) {
     CheckRunning();
-    const std::string command = fmt::format("DISPLAY={} xdotool mousemove {} {} click 1 >/dev/null 2>&1", x_.Display(),
-                                            static_cast<int>(x), static_cast<int>(720 - y));
+    const std::string command =
+        fmt::format("DISPLAY={} xdotool mousemove {} {} click 1 >/dev/null 2>&1", x_.Display(), x, y);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed: " + command);
 }
 
