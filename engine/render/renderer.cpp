@@ -211,11 +211,12 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
     // Only a software renderer keeps its picture from frame to frame; a window's back buffer is lost once shown.
     if (!round_corners_) return false;
     const Frame& last = last_drawn_;
+    const Clip output{0, 0, view_.width, view_.height};
     if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
         sent_.indices != last.indices || sent_.batches != last.batches) {
-        return false;
+        SplicedDamage(last, sent_, output, rects);
+        return WithinDamagedShare(rects);
     }
-    const Clip output{0, 0, view_.width, view_.height};
     const auto changed = [&](int index) {
         const Vertex& now = sent_.vertices[index];
         const Vertex& before = last.vertices[index];
@@ -242,6 +243,10 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
         AddDamage(rects, Intersect(sent_.fills[i].rect, output));
         AddDamage(rects, Intersect(last.fills[i].rect, output));
     }
+    return WithinDamagedShare(rects);
+}
+
+bool Renderer::WithinDamagedShare(std::vector<Clip>& rects) const {
     if (rects.empty()) return false;
     // Most of the screen is as well drawn whole.
     int64_t area = 0;
@@ -251,6 +256,64 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
         return false;
     }
     return true;
+}
+
+void Renderer::SplicedDamage(const Frame& before, const Frame& now, const Clip& output, std::vector<Clip>& rects) {
+    // Each frame as what it draws in order: triangles and filled rectangles, each with its texture and clip.
+    struct Piece {
+        const Batch* batch;
+        /// The first of a triangle's indices, or a fill's place.
+        int at;
+    };
+    const auto pieces = [](const Frame& frame) {
+        std::vector<Piece> list;
+        for (const Batch& batch : frame.batches) {
+            for (int i = 0; i + 2 < batch.index_count; i += 3) list.push_back({&batch, batch.first_index + i});
+            for (int i = 0; i < batch.fill_count; ++i) list.push_back({&batch, batch.first_fill + i});
+        }
+        return list;
+    };
+    const std::vector<Piece> old_pieces = pieces(before);
+    const std::vector<Piece> new_pieces = pieces(now);
+    const auto same = [&](const Piece& a, const Piece& b) {
+        if (a.batch->texture != b.batch->texture || !SameRect(a.batch->clip, b.batch->clip) ||
+            (a.batch->fill_count > 0) != (b.batch->fill_count > 0)) {
+            return false;
+        }
+        if (a.batch->fill_count > 0) return before.fills[a.at] == now.fills[b.at];
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& x = before.vertices[before.indices[a.at + corner]];
+            const Vertex& y = now.vertices[now.indices[b.at + corner]];
+            if (std::memcmp(&x, &y, sizeof(Vertex)) != 0) return false;
+        }
+        return true;
+    };
+    // What both frames begin and end with draws the same pixels in each; a pixel that none of the pieces between
+    // covers, in either frame, shows the same.
+    size_t head = 0;
+    while (head < old_pieces.size() && head < new_pieces.size() && same(old_pieces[head], new_pieces[head])) ++head;
+    size_t tail = 0;
+    while (tail < old_pieces.size() - head && tail < new_pieces.size() - head &&
+           same(old_pieces[old_pieces.size() - 1 - tail], new_pieces[new_pieces.size() - 1 - tail])) {
+        ++tail;
+    }
+    const auto cover = [&](const Frame& frame, const Piece& piece) {
+        Clip rect;
+        if (piece.batch->fill_count > 0) {
+            rect = frame.fills[piece.at].rect;
+        } else {
+            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec2 point = frame.vertices[frame.indices[piece.at + corner]].position;
+                bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+                bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+            }
+            rect = PixelRect({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}});
+        }
+        AddDamage(rects, Intersect(Intersect(rect, piece.batch->clip), output));
+    };
+    for (size_t i = head; i < old_pieces.size() - tail; ++i) cover(before, old_pieces[i]);
+    for (size_t i = head; i < new_pieces.size() - tail; ++i) cover(now, new_pieces[i]);
 }
 
 bool Renderer::Frame::operator==(const Frame& other) const {

@@ -148,9 +148,13 @@ private:
     /// The indices of `batch` that may draw inside `clip`, into `kept`.
     static void KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept);
     /// Where this frame differs from the last one drawn, as a few rectangles, when the output keeps its picture and
-    /// only the corners and fills of the same batches changed, over no more than a share of the screen; false, and
-    /// nothing in `rects`, otherwise.
+    /// the changes cover no more than a share of the screen; false, and nothing in `rects`, otherwise.
     bool Damage(std::vector<Clip>& rects) const;
+    /// Where two frames whose batches differ, such as one where a text grew by a letter or a flying icon came on the
+    /// screen, draw differently: the pieces between what they begin and end with alike.
+    static void SplicedDamage(const Frame& before, const Frame& now, const Clip& output, std::vector<Clip>& rects);
+    /// False, with `rects` emptied, when they are none or cover more of the screen than is worth drawing in parts.
+    bool WithinDamagedShare(std::vector<Clip>& rects) const;
 
     SDL_Renderer& sdl_;
     /// Whether upright quads are moved onto whole pixels, corner by corner, as drawing in software needs.
