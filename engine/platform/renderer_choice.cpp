@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -13,10 +12,11 @@ namespace {
 constexpr std::array<std::string_view, 4> kSoftwareRasterisers = {"llvmpipe", "softpipe", "swrast",
                                                                   "software rasterizer"};
 
+/// Whether `text` holds `word`, which is in lower case, in any case.
 bool Contains(std::string_view text, std::string_view word) {
-    return std::ranges::search(text, word, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           }).begin() != text.end();
+    std::string lower(text);
+    for (char& each : lower) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+    return lower.find(word) != std::string::npos;
 }
 
 }  // namespace

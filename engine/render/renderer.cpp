@@ -73,6 +73,23 @@ bool SameRect(const Renderer::Clip& a, const Renderer::Clip& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+/// Bounds that hold nothing yet: the first point Grow takes is all of them.
+constexpr Rect kNoBounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+
+void Grow(Rect& bounds, Vec2 point) {
+    bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+    bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+}
+
+/// The pixels that a piece within `bounds` may change: a pixel beyond, for the filtering of a picture's edge.
+Renderer::Clip Reach(const Rect& bounds) {
+    return PixelRect({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}});
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 int64_t Area(const Renderer::Clip& rect) {
     return static_cast<int64_t>(rect.w) * rect.h;
 }
@@ -217,26 +234,19 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
         SplicedDamage(last, sent_, output, rects);
         return WithinDamagedShare(rects);
     }
-    const auto changed = [&](int index) {
-        const Vertex& now = sent_.vertices[index];
-        const Vertex& before = last.vertices[index];
-        return now.position != before.position || now.uv != before.uv || now.r != before.r || now.g != before.g ||
-               now.b != before.b || now.a != before.a;
-    };
+    const auto changed = [&](int index) { return !SameVertex(sent_.vertices[index], last.vertices[index]); };
     // A triangle that changed in any corner is drawn where it was and where it is.
     for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {
         const int* corners = &sent_.indices[i];
         if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
-        Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        Rect bounds = kNoBounds;
         for (int corner = 0; corner < 3; ++corner) {
             for (const Vec2 point :
                  {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
-                bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
-                bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+                Grow(bounds, point);
             }
         }
-        // A pixel beyond, for the filtering of a picture's edge.
-        AddDamage(rects, Intersect(PixelRect({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}}), output));
+        AddDamage(rects, Intersect(Reach(bounds), output));
     }
     for (size_t i = 0; i < sent_.fills.size(); ++i) {
         if (sent_.fills[i] == last.fills[i]) continue;
@@ -284,7 +294,7 @@ void Renderer::SplicedDamage(const Frame& before, const Frame& now, const Clip& 
         for (int corner = 0; corner < 3; ++corner) {
             const Vertex& x = before.vertices[before.indices[a.at + corner]];
             const Vertex& y = now.vertices[now.indices[b.at + corner]];
-            if (std::memcmp(&x, &y, sizeof(Vertex)) != 0) return false;
+            if (!SameVertex(x, y)) return false;
         }
         return true;
     };
@@ -302,13 +312,12 @@ void Renderer::SplicedDamage(const Frame& before, const Frame& now, const Clip& 
         if (piece.batch->fill_count > 0) {
             rect = frame.fills[piece.at].rect;
         } else {
-            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            Rect bounds = kNoBounds;
             for (int corner = 0; corner < 3; ++corner) {
                 const Vec2 point = frame.vertices[frame.indices[piece.at + corner]].position;
-                bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
-                bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+                Grow(bounds, point);
             }
-            rect = PixelRect({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}});
+            rect = Reach(bounds);
         }
         AddDamage(rects, Intersect(Intersect(rect, piece.batch->clip), output));
     };
@@ -483,7 +492,7 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
         Affine{{view_.scale, 0}, {0, -view_.scale}, {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
         to_world;
     cache.screen.resize(cache.local.size());
-    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    Rect bounds = kNoBounds;
     for (size_t i = 0; i < cache.local.size(); ++i) {
         Vertex vertex = cache.local[i];
         vertex.position = to_pixels.Apply(vertex.position);
@@ -512,8 +521,7 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
         }
     }
     for (const Vertex& vertex : cache.screen) {
-        bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};
-        bounds.max = {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)};
+        Grow(bounds, vertex.position);
     }
     cache.bounds = bounds;
 }
@@ -541,11 +549,10 @@ void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Cli
             i += 3;
             continue;
         }
-        Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        Rect bounds = kNoBounds;
         for (int corner = base; corner < base + 4; ++corner) {
             const Vec2 point = frame.vertices[corner].position;
-            bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
-            bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+            Grow(bounds, point);
         }
         if (Overlaps(bounds, clip)) kept.insert(kept.end(), indices + i, indices + i + 6);
         i += 6;

@@ -347,6 +347,7 @@ TEST_F(RenderTest, ChangesFarApartRedrawOnlyTheirOwnRectangles) {
     ASSERT_EQ(renderer_->LastFrame().damage.size(), 1U);
     EXPECT_TRUE(At({980, 220}).Near(kBlue));
     std::vector<Image*> dots;
+    dots.reserve(20);
     for (int i = 0; i < 20; ++i) {
         dots.push_back(&Box("dot" + std::to_string(i), {{i * 60.0F, 400}, {i * 60.0F + 4, 404}}, {1, 1, 1, 1}));
     }
@@ -368,6 +369,7 @@ TEST_F(RenderTest, APartialRedrawShowsWhatAWholeOneWould) {
     Box("backdrop", {{0, 0}, {1280, 720}}, {0.3F, 0.2F, 0.1F, 1});
     Box("band", {{0, 280}, {1280, 400}}, {0.1F, 0.4F, 0.6F, 0.5F});
     std::vector<Image*> spots;
+    spots.reserve(48);
     for (int i = 0; i < 24; ++i) {
         const float x = 60.0F + static_cast<float>(i) * 48;
         spots.push_back(&Box("spot" + std::to_string(i), {{x, 320}, {x + 24, 344}}, {1, 1, 1, 0.8F}));
