@@ -1,9 +1,14 @@
 #include "engine/platform/main_loop.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
@@ -29,6 +34,8 @@ constexpr int kSmallestWindow = 320;
 /// reply that comes, shows within a tenth of a second; input shows at once.
 constexpr int kStillFramesBeforeRest = 3;
 constexpr std::chrono::milliseconds kRestingFrame{100};
+/// How long the question of what OpenGL draws on may take: loading a driver takes a good part of a second.
+constexpr std::chrono::seconds kGlProbeWait{5};
 
 std::atomic<bool> quit_signalled = false;
 
@@ -61,9 +68,8 @@ private:
 
 std::optional<QuitSignals> quit_signals;
 
-/// What OpenGL draws on, by its GL_RENDERER, asked of a hidden window of its own, so that the game's window is made
-/// for OpenGL only when it draws with it; empty when OpenGL cannot be had. The window's end unloads OpenGL again.
-std::string GlRendererName() {
+/// What OpenGL draws on, by its GL_RENDERER, as a hidden window of its own sees it.
+std::string AskOpenGl() {
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!probe) return {};
     std::string name;
@@ -76,6 +82,41 @@ std::string GlRendererName() {
         SDL_GL_DeleteContext(context);
     }
     SDL_DestroyWindow(probe);
+    return name;
+}
+
+/// AskOpenGl in a child process, before this one opens its display: OpenGL's libraries stay mapped in a process once
+/// loaded, some 60 MB of them in a software rasteriser, which a game that then draws in software should not hold.
+/// Empty when OpenGL cannot be had, or the child gives no answer within kGlProbeWait.
+std::string GlRendererName() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string name;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = AskOpenGl();
+        const ssize_t written = write(ends[1], name.data(), name.size());
+        _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string name;
+    if (child > 0) {
+        const auto until = std::chrono::steady_clock::now() + kGlProbeWait;
+        pollfd answer{ends[0], POLLIN, 0};
+        for (std::array<char, 256> buffer{};;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || poll(&answer, 1, static_cast<int>(left.count())) <= 0) break;
+            const ssize_t got = read(ends[0], buffer.data(), buffer.size());
+            if (got <= 0) break;
+            name.append(buffer.data(), static_cast<size_t>(got));
+        }
+        kill(child, SIGKILL);
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(ends[0]);
     return name;
 }
 
@@ -118,6 +159,7 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
+        const bool software = ChooseSoftware();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
         }
@@ -125,7 +167,7 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
                                    options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, kSmallestWindow, kSmallestWindow * 9 / 16);
-        sdl_ = CreateWindowRenderer();
+        sdl_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
         if (!sdl_) {
             log::Warning("Drawing in software: {}", SDL_GetError());
             sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -200,7 +242,7 @@ int MainLoop::Run() {
     return app::ExitCode().value_or(0);
 }
 
-SDL_Renderer* MainLoop::CreateWindowRenderer() {
+bool MainLoop::ChooseSoftware() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string asked = hint ? hint : "";
     // Unless one is asked for, SDL makes the first of its renderers that draws in hardware.
@@ -213,7 +255,7 @@ SDL_Renderer* MainLoop::CreateWindowRenderer() {
     const std::string gl_renderer = asked.empty() && made.starts_with("opengl") ? GlRendererName() : "";
     const RendererChoice choice = ChooseRenderer(asked, made, gl_renderer);
     log::Info("Drawing with {}", choice.reason);
-    return SDL_CreateRenderer(window_, -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    return choice.software;
 }
 
 void MainLoop::Present() {

@@ -80,8 +80,9 @@ public:
 
 private:
     void Quit();
-    /// The renderer that SDL would make for the window, or its software renderer in its place (see ChooseRenderer).
-    SDL_Renderer* CreateWindowRenderer();
+    /// Whether the window draws with SDL's software renderer rather than the one SDL would make (see ChooseRenderer).
+    /// Before the display is opened.
+    static bool ChooseSoftware();
     void Present();
     void SleepUntilDue();
     void FollowTextField();
