@@ -1,9 +1,14 @@
 #include "engine/platform/main_loop.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +18,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
+#include "engine/platform/renderer_choice.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
@@ -28,6 +34,8 @@ constexpr int kSmallestWindow = 320;
 /// reply that comes, shows within a tenth of a second; input shows at once.
 constexpr int kStillFramesBeforeRest = 3;
 constexpr std::chrono::milliseconds kRestingFrame{100};
+/// How long the question of what OpenGL draws on may take: loading a driver takes a good part of a second.
+constexpr std::chrono::seconds kGlProbeWait{5};
 
 std::atomic<bool> quit_signalled = false;
 
@@ -59,6 +67,58 @@ private:
 };
 
 std::optional<QuitSignals> quit_signals;
+
+/// What OpenGL draws on, by its GL_RENDERER, as a hidden window of its own sees it.
+std::string AskOpenGl() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return {};
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        if (const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+            if (const unsigned char* text = get(kGlRenderer)) name = reinterpret_cast<const char*>(text);
+        }
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+/// AskOpenGl in a child process, before this one opens its display: OpenGL's libraries stay mapped in a process once
+/// loaded, some 60 MB of them in a software rasteriser, which a game that then draws in software should not hold.
+/// Empty when OpenGL cannot be had, or the child gives no answer within kGlProbeWait.
+std::string GlRendererName() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string name;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = AskOpenGl();
+        const ssize_t written = write(ends[1], name.data(), name.size());
+        _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string name;
+    if (child > 0) {
+        const auto until = std::chrono::steady_clock::now() + kGlProbeWait;
+        pollfd answer{ends[0], POLLIN, 0};
+        for (std::array<char, 256> buffer{};;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || poll(&answer, 1, static_cast<int>(left.count())) <= 0) break;
+            const ssize_t got = read(ends[0], buffer.data(), buffer.size());
+            if (got <= 0) break;
+            name.append(buffer.data(), static_cast<size_t>(got));
+        }
+        kill(child, SIGKILL);
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(ends[0]);
+    return name;
+}
 
 std::optional<input::Key> KeyOf(const SDL_Keysym& key) {
     const bool control = (key.mod & KMOD_CTRL) != 0;
@@ -99,6 +159,7 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
+        const bool software = ChooseSoftware();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
         }
@@ -106,11 +167,14 @@ MainLoop::MainLoop(World& world, Options options) : world_(world), options_(std:
                                    options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, kSmallestWindow, kSmallestWindow * 9 / 16);
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        sdl_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
         if (!sdl_) {
             log::Warning("Drawing in software: {}", SDL_GetError());
             sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
+        SDL_RendererInfo info{};
+        draws_on_window_surface_ =
+            sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // Only a focused text field lets the input method run.
         SDL_StopTextInput();
     }
@@ -158,7 +222,7 @@ bool MainLoop::RunFrame() {
     // A frame that shows what the window shows already is not presented: the window keeps it, and an expose or a
     // restore asks for the frame anew.
     if (renderer_->LastFrame().drawn) {
-        SDL_RenderPresent(sdl_);
+        Present();
         ++presented_;
         still_frames_ = 0;
         if (const std::string& scene = world_.GetScenes().ActiveName(); scene != shown_scene_) {
@@ -176,6 +240,37 @@ int MainLoop::Run() {
     while (RunFrame()) {
     }
     return app::ExitCode().value_or(0);
+}
+
+bool MainLoop::ChooseSoftware() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string asked = hint ? hint : "";
+    // Unless one is asked for, SDL makes the first of its renderers that draws in hardware.
+    std::string made = asked;
+    for (int i = 0; made.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) made = info.name;
+    }
+    if (made.empty()) made = "software";
+    const std::string gl_renderer = asked.empty() && made.starts_with("opengl") ? GlRendererName() : "";
+    const RendererChoice choice = ChooseRenderer(asked, made, gl_renderer);
+    log::Info("Drawing with {}", choice.reason);
+    return choice.software;
+}
+
+void MainLoop::Present() {
+    if (!draws_on_window_surface_) {
+        SDL_RenderPresent(sdl_);
+        return;
+    }
+    // SDL's software renderer draws straight into the window's surface, and presenting would put all of it to the
+    // window system every frame: only what was drawn anew goes.
+    const std::vector<Renderer::Clip>& damage = renderer_->LastFrame().damage;
+    SDL_RenderFlush(sdl_);
+    if (SDL_UpdateWindowSurfaceRects(window_, reinterpret_cast<const SDL_Rect*>(damage.data()),
+                                     static_cast<int>(damage.size())) != 0) {
+        SDL_RenderPresent(sdl_);
+    }
 }
 
 void MainLoop::Quit() {

@@ -80,6 +80,10 @@ public:
 
 private:
     void Quit();
+    /// Whether the window draws with SDL's software renderer rather than the one SDL would make (see ChooseRenderer).
+    /// Before the display is opened.
+    static bool ChooseSoftware();
+    void Present();
     void SleepUntilDue();
     void FollowTextField();
     void RefreshOutputSize();
@@ -92,6 +96,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    /// Whether SDL's software renderer draws into the window's own surface, which is presented rectangle by rectangle.
+    bool draws_on_window_surface_ = false;
 
     bool ended_ = false;
     bool mouse_down_ = false;

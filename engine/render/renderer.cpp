@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <typeinfo>
 
 #include "engine/base/log.h"
@@ -27,6 +29,9 @@ constexpr float kLeastScale = 1.0F / 8;
 constexpr float kMostScale = 8;
 /// A change over more of the screen than this redraws all of it.
 constexpr double kMostDamagedShare = 0.5;
+/// Two changed rectangles are drawn as one when that draws no more than this many pixels besides theirs: about what
+/// one more rectangle costs to fill, clip and present.
+constexpr int64_t kJoinedWaste = 64 * 64;
 
 /// How much a transform enlarges, rounded to a step; exactly 1 near 1.
 float ScaleStep(const Affine& transform) {
@@ -66,6 +71,69 @@ bool Same(const Affine& a, const Affine& b) {
 
 bool SameRect(const Renderer::Clip& a, const Renderer::Clip& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+/// Bounds that hold nothing yet: the first point Grow takes is all of them.
+constexpr Rect kNoBounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+
+void Grow(Rect& bounds, Vec2 point) {
+    bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+    bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+}
+
+/// The pixels that a piece within `bounds` may change: a pixel beyond, for the filtering of a picture's edge.
+Renderer::Clip Reach(const Rect& bounds) {
+    return PixelRect({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}});
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+int64_t Area(const Renderer::Clip& rect) {
+    return static_cast<int64_t>(rect.w) * rect.h;
+}
+
+Renderer::Clip Union(const Renderer::Clip& a, const Renderer::Clip& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+/// The pixels that joining two rectangles draws besides theirs.
+int64_t Waste(const Renderer::Clip& a, const Renderer::Clip& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b);
+}
+
+/// Adds `rect` to a frame's damage. It joins a rectangle that it overlaps or lies beside, where the pixels between
+/// cost less than drawing a rectangle more; changes that lie apart, such as the top bar's counters and a glowing slot
+/// in the middle of a page, stay apart, up to Renderer::kMostDamageRects.
+void AddDamage(std::vector<Renderer::Clip>& rects, Renderer::Clip rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    for (size_t i = 0; i < rects.size();) {
+        if (Waste(rects[i], rect) <= kJoinedWaste) {
+            rect = Union(rects[i], rect);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects.push_back(rect);
+    while (rects.size() > Renderer::kMostDamageRects) {
+        size_t best_a = 0;
+        size_t best_b = 1;
+        for (size_t a = 0; a < rects.size(); ++a) {
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                if (Waste(rects[a], rects[b]) < Waste(rects[best_a], rects[best_b])) {
+                    best_a = a;
+                    best_b = b;
+                }
+            }
+        }
+        rects[best_a] = Union(rects[best_a], rects[best_b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+    }
 }
 
 }  // namespace
@@ -113,7 +181,11 @@ void Renderer::Draw(const Node& root) {
         id_ = next_renderer_id++;
         invalid_ = true;
     }
+    // The damage's list keeps its room from frame to frame.
+    std::vector<Clip> damage = std::move(stats_.damage);
+    damage.clear();
     stats_ = {};
+    stats_.damage = std::move(damage);
     sent_.Clear();
 
     const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
@@ -123,78 +195,134 @@ void Renderer::Draw(const Node& root) {
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
     stats_.drawn = invalid_ || !(sent_ == last_drawn_);
     if (stats_.drawn) {
-        const std::optional<Clip> damage = invalid_ ? std::nullopt : Damage();
+        const bool partial = !invalid_ && Damage(stats_.damage);
         const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
                              static_cast<uint8_t>(std::lround(background_.g * 255)),
                              static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
-        if (damage) {
+        std::swap(sent_, last_drawn_);
+        if (partial) {
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
-            SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&*damage));
-            SDL_SetRenderDrawBlendMode(&sdl_, blending);
-            stats_.damage = *damage;
+            for (const Clip& rect : stats_.damage) {
+                SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+                SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&rect));
+                SDL_SetRenderDrawBlendMode(&sdl_, blending);
+                Resubmit(&rect);
+            }
         } else {
             SDL_RenderClear(&sdl_);
-            stats_.damage = {0, 0, view_.width, view_.height};
+            stats_.damage.assign(1, {0, 0, view_.width, view_.height});
+            Resubmit();
         }
-        std::swap(sent_, last_drawn_);
-        Resubmit(damage ? &*damage : nullptr);
         invalid_ = false;
     }
     TellVisibility();
     ++frame_;
 }
 
-std::optional<Renderer::Clip> Renderer::Damage() const {
+bool Renderer::Damage(std::vector<Clip>& rects) const {
+    rects.clear();
     // Only a software renderer keeps its picture from frame to frame; a window's back buffer is lost once shown.
-    if (!round_corners_) return std::nullopt;
+    if (!round_corners_) return false;
     const Frame& last = last_drawn_;
+    const Clip output{0, 0, view_.width, view_.height};
     if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
         sent_.indices != last.indices || sent_.batches != last.batches) {
-        return std::nullopt;
+        SplicedDamage(last, sent_, output, rects);
+        return WithinDamagedShare(rects);
     }
-    float left = INFINITY;
-    float top = INFINITY;
-    float right = -INFINITY;
-    float bottom = -INFINITY;
-    const auto cover = [&](Vec2 point) {
-        left = std::min(left, point.x);
-        top = std::min(top, point.y);
-        right = std::max(right, point.x);
-        bottom = std::max(bottom, point.y);
-    };
-    const auto changed = [&](int index) {
-        const Vertex& now = sent_.vertices[index];
-        const Vertex& before = last.vertices[index];
-        return now.position != before.position || now.uv != before.uv || now.r != before.r || now.g != before.g ||
-               now.b != before.b || now.a != before.a;
-    };
+    const auto changed = [&](int index) { return !SameVertex(sent_.vertices[index], last.vertices[index]); };
     // A triangle that changed in any corner is drawn where it was and where it is.
     for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {
         const int* corners = &sent_.indices[i];
         if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+        Rect bounds = kNoBounds;
         for (int corner = 0; corner < 3; ++corner) {
-            cover(sent_.vertices[corners[corner]].position);
-            cover(last.vertices[corners[corner]].position);
+            for (const Vec2 point :
+                 {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
+                Grow(bounds, point);
+            }
         }
+        AddDamage(rects, Intersect(Reach(bounds), output));
     }
     for (size_t i = 0; i < sent_.fills.size(); ++i) {
         if (sent_.fills[i] == last.fills[i]) continue;
-        for (const Clip& rect : {sent_.fills[i].rect, last.fills[i].rect}) {
-            cover({static_cast<float>(rect.x), static_cast<float>(rect.y)});
-            cover({static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)});
-        }
+        AddDamage(rects, Intersect(sent_.fills[i].rect, output));
+        AddDamage(rects, Intersect(last.fills[i].rect, output));
     }
-    if (!(left <= right)) return std::nullopt;
-    // A pixel beyond, for the filtering of a picture's edge.
-    const Clip damage =
-        Intersect(PixelRect({{left - 1, top - 1}, {right + 1, bottom + 1}}), {0, 0, view_.width, view_.height});
+    return WithinDamagedShare(rects);
+}
+
+bool Renderer::WithinDamagedShare(std::vector<Clip>& rects) const {
+    if (rects.empty()) return false;
     // Most of the screen is as well drawn whole.
-    if (static_cast<double>(damage.w) * damage.h > kMostDamagedShare * view_.width * view_.height) return std::nullopt;
-    return damage;
+    int64_t area = 0;
+    for (const Clip& rect : rects) area += Area(rect);
+    if (static_cast<double>(area) > kMostDamagedShare * view_.width * view_.height) {
+        rects.clear();
+        return false;
+    }
+    return true;
+}
+
+void Renderer::SplicedDamage(const Frame& before, const Frame& now, const Clip& output, std::vector<Clip>& rects) {
+    // Each frame as what it draws in order: triangles and filled rectangles, each with its texture and clip.
+    struct Piece {
+        const Batch* batch;
+        /// The first of a triangle's indices, or a fill's place.
+        int at;
+    };
+    const auto pieces = [](const Frame& frame) {
+        std::vector<Piece> list;
+        for (const Batch& batch : frame.batches) {
+            for (int i = 0; i + 2 < batch.index_count; i += 3) list.push_back({&batch, batch.first_index + i});
+            for (int i = 0; i < batch.fill_count; ++i) list.push_back({&batch, batch.first_fill + i});
+        }
+        return list;
+    };
+    const std::vector<Piece> old_pieces = pieces(before);
+    const std::vector<Piece> new_pieces = pieces(now);
+    const auto same = [&](const Piece& a, const Piece& b) {
+        if (a.batch->texture != b.batch->texture || !SameRect(a.batch->clip, b.batch->clip) ||
+            (a.batch->fill_count > 0) != (b.batch->fill_count > 0)) {
+            return false;
+        }
+        if (a.batch->fill_count > 0) return before.fills[a.at] == now.fills[b.at];
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& x = before.vertices[before.indices[a.at + corner]];
+            const Vertex& y = now.vertices[now.indices[b.at + corner]];
+            if (!SameVertex(x, y)) return false;
+        }
+        return true;
+    };
+    // What both frames begin and end with draws the same pixels in each; a pixel that none of the pieces between
+    // covers, in either frame, shows the same.
+    size_t head = 0;
+    while (head < old_pieces.size() && head < new_pieces.size() && same(old_pieces[head], new_pieces[head])) ++head;
+    size_t tail = 0;
+    while (tail < old_pieces.size() - head && tail < new_pieces.size() - head &&
+           same(old_pieces[old_pieces.size() - 1 - tail], new_pieces[new_pieces.size() - 1 - tail])) {
+        ++tail;
+    }
+    const auto cover = [&](const Frame& frame, const Piece& piece) {
+        Clip rect;
+        if (piece.batch->fill_count > 0) {
+            rect = frame.fills[piece.at].rect;
+        } else {
+            Rect bounds = kNoBounds;
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec2 point = frame.vertices[frame.indices[piece.at + corner]].position;
+                Grow(bounds, point);
+            }
+            rect = Reach(bounds);
+        }
+        AddDamage(rects, Intersect(Intersect(rect, piece.batch->clip), output));
+    };
+    for (size_t i = head; i < old_pieces.size() - tail; ++i) cover(before, old_pieces[i]);
+    for (size_t i = head; i < new_pieces.size() - tail; ++i) cover(now, new_pieces[i]);
 }
 
 bool Renderer::Frame::operator==(const Frame& other) const {
@@ -364,7 +492,7 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
         Affine{{view_.scale, 0}, {0, -view_.scale}, {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
         to_world;
     cache.screen.resize(cache.local.size());
-    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    Rect bounds = kNoBounds;
     for (size_t i = 0; i < cache.local.size(); ++i) {
         Vertex vertex = cache.local[i];
         vertex.position = to_pixels.Apply(vertex.position);
@@ -393,10 +521,42 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
         }
     }
     for (const Vertex& vertex : cache.screen) {
-        bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};
-        bounds.max = {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)};
+        Grow(bounds, vertex.position);
     }
     cache.bounds = bounds;
+}
+
+void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept) {
+    kept.clear();
+    const int* indices = frame.indices.data() + batch.first_index;
+    const int count = batch.index_count;
+    // SDL's software renderer copies each pair of triangles that makes an upright rectangle as a rectangle, looking at
+    // the triangles in their order; a quad of its own four corners, which no triangle beside it shares, is thus drawn
+    // the same whether or not the others come with it, and one wholly outside the clip is left out. Other triangles,
+    // such as a fan's, stay as they are.
+    const auto shares = [&](int triangle, int base) {
+        if (triangle < 0 || triangle + 3 > count) return false;
+        return std::ranges::any_of(std::span(indices + triangle, 3),
+                                   [&](int index) { return index >= base && index < base + 4; });
+    };
+    for (int i = 0; i + 2 < count;) {
+        const int base = indices[i];
+        const bool quad = i + 6 <= count && indices[i + 1] == base + 1 && indices[i + 2] == base + 2 &&
+                          indices[i + 3] == base && indices[i + 4] == base + 2 && indices[i + 5] == base + 3 &&
+                          !shares(i - 3, base) && !shares(i + 6, base);
+        if (!quad) {
+            kept.insert(kept.end(), indices + i, indices + i + 3);
+            i += 3;
+            continue;
+        }
+        Rect bounds = kNoBounds;
+        for (int corner = base; corner < base + 4; ++corner) {
+            const Vec2 point = frame.vertices[corner].position;
+            Grow(bounds, point);
+        }
+        if (Overlaps(bounds, clip)) kept.insert(kept.end(), indices + i, indices + i + 6);
+        i += 6;
+    }
 }
 
 void Renderer::Resubmit(const Clip* within) {
@@ -418,6 +578,7 @@ void Renderer::Resubmit(const Clip* within) {
             SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
             for (int i = batch.first_fill; i < batch.first_fill + batch.fill_count; ++i) {
                 const Fill& fill = last_drawn_.fills[i];
+                if (within && Intersect(fill.rect, clip).w <= 0) continue;
                 SDL_SetRenderDrawColor(&sdl_, fill.r, fill.g, fill.b, 255);
                 SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&fill.rect));
             }
@@ -425,8 +586,16 @@ void Renderer::Resubmit(const Clip* within) {
             SDL_SetRenderDrawColor(&sdl_, before.r, before.g, before.b, before.a);
             continue;
         }
-        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(last_drawn_.vertices.size()),
-                               last_drawn_.indices.data() + batch.first_index, batch.index_count) != 0) {
+        const int* indices = last_drawn_.indices.data() + batch.first_index;
+        int count = batch.index_count;
+        if (within) {
+            KeepQuadsWithin(last_drawn_, batch, clip, kept_indices_);
+            if (kept_indices_.empty()) continue;
+            indices = kept_indices_.data();
+            count = static_cast<int>(kept_indices_.size());
+        }
+        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(last_drawn_.vertices.size()), indices,
+                               count) != 0) {
             log::Error("Cannot draw: {}", SDL_GetError());
             break;
         }

@@ -66,8 +66,8 @@ public:
         /// before, which was then left on the output as it stands.
         bool drawn = false;
         /// What a drawn frame drew anew, in pixels: all of the output, or on a software renderer, which keeps its
-        /// picture, only where it differs from the frame before.
-        Clip damage;
+        /// picture, only the few rectangles where it differs from the frame before. Empty when nothing was drawn.
+        std::vector<Clip> damage;
     };
 
     /// Draws with `renderer`, which must outlive this.
@@ -99,6 +99,8 @@ public:
     /// Sends the batches of the last frame drawn to SDL again, as they are: what drawing costs without the tree.
     /// Nothing once the sprites' pages were cleared after that frame. With `within`, only inside that rectangle.
     void Resubmit(const Clip* within = nullptr);
+    /// At most this many rectangles are drawn anew in one frame; changes that lie apart in more places are joined.
+    static constexpr size_t kMostDamageRects = 8;
     const Stats& LastFrame() const { return stats_; }
 
     SDL_Renderer& Sdl() { return sdl_; }
@@ -143,9 +145,16 @@ private:
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
     void TellVisibility();
-    /// Where this frame differs from the last one drawn, when the output keeps its picture and only the corners and
-    /// fills of the same batches changed, over no more than a share of the screen; empty otherwise.
-    std::optional<Clip> Damage() const;
+    /// The indices of `batch` that may draw inside `clip`, into `kept`.
+    static void KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept);
+    /// Where this frame differs from the last one drawn, as a few rectangles, when the output keeps its picture and
+    /// the changes cover no more than a share of the screen; false, and nothing in `rects`, otherwise.
+    bool Damage(std::vector<Clip>& rects) const;
+    /// Where two frames whose batches differ, such as one where a text grew by a letter or a flying icon came on the
+    /// screen, draw differently: the pieces between what they begin and end with alike.
+    static void SplicedDamage(const Frame& before, const Frame& now, const Clip& output, std::vector<Clip>& rects);
+    /// False, with `rects` emptied, when they are none or cover more of the screen than is worth drawing in parts.
+    bool WithinDamagedShare(std::vector<Clip>& rects) const;
 
     SDL_Renderer& sdl_;
     /// Whether upright quads are moved onto whole pixels, corner by corner, as drawing in software needs.
@@ -162,6 +171,8 @@ private:
     /// What this frame would send, and what the last frame drawn sent: the same, and this one is not drawn.
     Frame sent_;
     Frame last_drawn_;
+    /// A damaged rectangle's share of a batch, kept for its room.
+    std::vector<int> kept_indices_;
     bool invalid_ = true;
     Stats stats_;
 

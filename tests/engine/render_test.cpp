@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/tween/graphic_tweens.h"
 #include "engine/ui/group_alpha.h"
 #include "engine/ui/image.h"
@@ -313,6 +315,107 @@ TEST_F(RenderTest, AStillScreenRedrawsNothingAndAMoveOnlyTransforms) {
     Frame();
     EXPECT_EQ(renderer_->LastFrame().redrawn, 1);
     EXPECT_TRUE(At({115, 30}).Near(kWhite)) << At({115, 30});
+}
+
+TEST_F(RenderTest, ChangesFarApartRedrawOnlyTheirOwnRectangles) {
+    // A counter in the top bar and a glow in the middle of a page, on a page that fills the screen.
+    Box("page", {{0, 0}, {1280, 720}}, {1, 1, 1, 1});
+    Image& counter = Box("counter", {{100, 680}, {160, 700}}, {1, 0, 0, 1});
+    Image& glow = Box("glow", {{900, 200}, {940, 240}}, {1, 0, 0, 1});
+    Image& neighbour = Box("neighbour", {{960, 200}, {1000, 240}}, {1, 0, 0, 1});
+    Frame();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+
+    counter.SetColor({0, 0, 1, 1});
+    glow.SetColor({0, 0, 1, 1});
+    Frame();
+    const std::vector<Renderer::Clip>& damage = renderer_->LastFrame().damage;
+    ASSERT_EQ(damage.size(), 2U);
+    int64_t area = 0;
+    for (const Renderer::Clip& rect : damage) area += static_cast<int64_t>(rect.w) * rect.h;
+    EXPECT_LT(area, 2 * 44 * 44) << "each box with a pixel around it";
+    EXPECT_TRUE(At({130, 690}).Near(kBlue));
+    EXPECT_TRUE(At({920, 220}).Near(kBlue));
+    EXPECT_TRUE(At({500, 450}).Near(kBlack)) << "the page between the two was not drawn";
+    EXPECT_TRUE(At({980, 220}).Near(kBlack)) << "nor a box beside one that did not change";
+
+    // Changes side by side are drawn as one rectangle, and many changes apart are joined to a few.
+    glow.SetColor({1, 0, 0, 1});
+    neighbour.SetColor({0, 0, 1, 1});
+    Frame();
+    ASSERT_EQ(renderer_->LastFrame().damage.size(), 1U);
+    EXPECT_TRUE(At({980, 220}).Near(kBlue));
+    std::vector<Image*> dots;
+    dots.reserve(20);
+    for (int i = 0; i < 20; ++i) {
+        dots.push_back(&Box("dot" + std::to_string(i), {{i * 60.0F, 400}, {i * 60.0F + 4, 404}}, {1, 1, 1, 1}));
+    }
+    Frame();
+    for (Image* dot : dots) dot->SetColor({0, 1, 0, 1});
+    Frame();
+    EXPECT_LE(renderer_->LastFrame().damage.size(), Renderer::kMostDamageRects);
+    EXPECT_TRUE(At({1142, 402}).Near(kGreen)) << "the last dot, whose rectangle was joined to another";
+}
+
+TEST_F(RenderTest, APartialRedrawShowsWhatAWholeOneWould) {
+    // Pictures at their own size, turned, cut into a fan and laid over each other and over a translucent band. A
+    // picture drawn larger or smaller than it is comes out a little different when only part of it is drawn, since
+    // SDL's software renderer then samples it afresh from the clip's corner: the game's pictures are drawn at their
+    // own size where it can.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
+        return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
+    });
+    Box("backdrop", {{0, 0}, {1280, 720}}, {0.3F, 0.2F, 0.1F, 1});
+    Box("band", {{0, 280}, {1280, 400}}, {0.1F, 0.4F, 0.6F, 0.5F});
+    std::vector<Image*> spots;
+    spots.reserve(48);
+    for (int i = 0; i < 24; ++i) {
+        const float x = 60.0F + static_cast<float>(i) * 48;
+        spots.push_back(&Box("spot" + std::to_string(i), {{x, 320}, {x + 24, 344}}, {1, 1, 1, 0.8F}));
+        spots.back()->SetSprite(spot);
+        spots.push_back(&Box("over" + std::to_string(i), {{x + 12, 332}, {x + 36, 356}}, {1, 1, 1, 1}));
+        spots.back()->SetSprite(spot);
+    }
+    Node& turned = spots[6]->GetNode();
+    turned.SetPivot({0.5F, 0.5F});
+    turned.SetRotation(30);
+    Image& dial = Box("dial", {{900, 500}, {924, 524}}, {1, 1, 1, 1});
+    dial.SetSprite(spot);
+    dial.SetType(Image::Type::Filled);
+    dial.SetFillMethod(Image::FillMethod::Radial);
+    dial.SetFillAmount(0.3F);
+    Frame();
+
+    spots[0]->SetColor({0, 1, 0, 0.8F});
+    spots[6]->GetNode().SetRotation(45);
+    spots[40]->GetNode().SetAnchoredPosition({1000, 326});
+    dial.SetFillAmount(0.6F);
+    Frame();
+    int64_t area = 0;
+    for (const Renderer::Clip& rect : renderer_->LastFrame().damage) area += static_cast<int64_t>(rect.w) * rect.h;
+    ASSERT_GE(renderer_->LastFrame().damage.size(), 2U);
+    ASSERT_LT(area, 1280 * 720 / 4) << "a partial redraw";
+    const auto bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
+    std::vector<uint8_t> partial(static_cast<const uint8_t*>(surface_->pixels),
+                                 static_cast<const uint8_t*>(surface_->pixels) + bytes);
+
+    renderer_->Invalidate();
+    Frame();
+    ASSERT_EQ(renderer_->LastFrame().damage.size(), 1U);
+    EXPECT_EQ(std::memcmp(partial.data(), surface_->pixels, bytes), 0) << "pixel for pixel";
+    // A picture that comes on the screen and one that leaves it change what is sent, not only where: what lies
+    // between the first change and the last is drawn anew, and nothing else.
+    Box("flying", {{200, 600}, {230, 630}}, {1, 1, 1, 1}).SetSprite(spot);
+    spots[21]->GetNode().SetActive(false);
+    Frame();
+    area = 0;
+    for (const Renderer::Clip& rect : renderer_->LastFrame().damage) area += static_cast<int64_t>(rect.w) * rect.h;
+    ASSERT_LT(area, 1280 * 720 / 4) << "a partial redraw";
+    std::memcpy(partial.data(), surface_->pixels, bytes);
+    renderer_->Invalidate();
+    Frame();
+    EXPECT_EQ(std::memcmp(partial.data(), surface_->pixels, bytes), 0) << "pixel for pixel";
 }
 
 struct Sightings final : Component {

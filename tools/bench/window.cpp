@@ -47,7 +47,11 @@ std::string Tail(const fs::path& file, size_t most = 2000) {
 }  // namespace
 
 const char* Name(Drawing drawing) {
-    return drawing == Drawing::Software ? "software" : "default";
+    switch (drawing) {
+        case Drawing::Software: return "software";
+        case Drawing::OpenGl: return "opengl";
+        default: return "default";
+    }
 }
 
 Process::Process(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
@@ -160,6 +164,7 @@ Windowed::Windowed(Drawing drawing, const Prepare& prepare, std::map<std::string
     // No sound card here: SDL's dummy device still takes the mixed sound at its pace.
     environment.emplace("SDL_AUDIODRIVER", "dummy");
     if (drawing == Drawing::Software) environment["SDL_RENDER_DRIVER"] = "software";
+    if (drawing == Drawing::OpenGl) environment["SDL_RENDER_DRIVER"] = "opengl";
     started_ = Clock::now();
     program_.emplace(command, environment, folder_.Path() / "output.log");
 }
@@ -194,8 +199,8 @@ double Windowed::WaitForOutput(std::string_view text, double most) {
 
 void Windowed::Tap(int x, int y) {
     CheckRunning();
-    const std::string command = fmt::format("DISPLAY={} xdotool mousemove {} {} click 1 >/dev/null 2>&1", x_.Display(),
-                                            static_cast<int>(x), static_cast<int>(720 - y));
+    const std::string command =
+        fmt::format("DISPLAY={} xdotool mousemove {} {} click 1 >/dev/null 2>&1", x_.Display(), x, y);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed: " + command);
 }
 

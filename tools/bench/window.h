@@ -20,9 +20,10 @@
 /// system for the program and its X server together, since presenting a frame is work the X server does.
 namespace bench::window {
 
-/// Which of SDL's renderers draws: its software renderer, or the default one (OpenGL, here in Mesa's software
-/// rasteriser).
-enum class Drawing { Software, Default };
+/// Which of SDL's renderers draws: its software renderer; the one the program picks by itself (for the game, software
+/// where OpenGL would run in a software rasteriser; for the bare program, SDL's default, OpenGL); or OpenGL, asked
+/// for by name, which here runs in Mesa's software rasteriser.
+enum class Drawing { Software, Default, OpenGl };
 
 const char* Name(Drawing drawing);
 

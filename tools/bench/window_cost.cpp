@@ -12,6 +12,7 @@
 // What the game costs the machine of a player who leaves it open: the real shell in a real window with no graphics
 // card, with each of SDL's renderers, against the bare program in a window of its own at the same time. The machine's
 // other work falls on both alike, so only their ratio is judged; the cores used are printed beside it, with the load.
+// OpenGL asked for by name is what the game would cost here had it kept SDL's default: printed, not judged.
 namespace {
 
 using bench::window::Drawing;
@@ -50,8 +51,9 @@ double ShareOfBare(Windowed& shell, Windowed& bare, const std::string& what) {
 
 const bench::Topic kWindow("window", [](bench::Report& report) {
     bench::window::Service service;
-    for (const Drawing drawing : {Drawing::Software, Drawing::Default}) {
+    for (const Drawing drawing : {Drawing::Software, Drawing::Default, Drawing::OpenGl}) {
         const std::string name = bench::window::Name(drawing);
+        const auto limit = [&](double share) { return drawing == Drawing::OpenGl ? bench::Report::kNoLimit : share; };
         {
             Windowed bare(drawing);
             double first = 0;
@@ -59,17 +61,17 @@ const bench::Topic kWindow("window", [](bench::Report& report) {
             report.Print(name + ".start_to_game_ms", first * 1000);
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".battle_stage1_share_of_bare", ShareOfBare(*shell, bare, name + " stage 1"),
-                       kBattleShare);
+                       limit(kBattleShare));
             shell->Tap(kRoleButton[0], kRoleButton[1]);
             bench::window::Wait(kPageSeconds);
-            report.Add(name + ".bag_still_share_of_bare", ShareOfBare(*shell, bare, name + " bag"), kStillShare);
+            report.Add(name + ".bag_still_share_of_bare", ShareOfBare(*shell, bare, name + " bag"), limit(kStillShare));
         }
         {
             Windowed bare(drawing);
             const auto shell = service.OpenGame("late", drawing);
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".field_stage50_share_of_bare", ShareOfBare(*shell, bare, name + " stage 50"),
-                       kBattleShare);
+                       limit(kBattleShare));
         }
     }
 });
