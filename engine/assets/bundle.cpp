@@ -127,8 +127,13 @@ private:
         sprite->border = {border.at(0), border.at(1), border.at(2), border.at(3)};
         if (sprite->size.x <= 0 || sprite->size.y <= 0) throw std::runtime_error("a sprite has no size");
 
-        auto& picture = pictures_[description.at("file")];
-        if (!picture) picture = std::make_shared<Picture>(Picture{path, FileOf(description)});
+        const std::string file = description.at("file");
+        auto& picture = pictures_[file];
+        if (!picture) {
+            // Read when it is drawn, but missed at once.
+            if (!archive_->Has(file)) throw std::runtime_error(file + " is not in the bundle");
+            picture = std::make_shared<Picture>(Picture{path, {}, archive_, file});
+        }
         sprite->picture = picture;
         return sprite;
     }

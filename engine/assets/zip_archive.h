@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,12 +14,14 @@ struct zip_file;
 
 namespace engine {
 
-/// A zip file, read on demand. Every failure is a std::runtime_error.
+/// A zip file, read on demand, from any thread. Every failure is a std::runtime_error.
 class ZipArchive {
 public:
     explicit ZipArchive(const std::filesystem::path& file);
     explicit ZipArchive(Bytes bytes);
 
+    /// Whether the archive holds a file of this name.
+    bool Has(const std::string& name) const;
     /// One file of the archive, tested against its checksum.
     Bytes Read(const std::string& name) const;
 
@@ -45,6 +48,8 @@ public:
 private:
     Bytes bytes_;
     std::unique_ptr<zip, void (*)(zip*)> archive_;
+    /// An archive's files share its source, which reads one at a time.
+    mutable std::mutex reading_;
 };
 
 }  // namespace engine
