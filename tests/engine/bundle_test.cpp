@@ -60,6 +60,18 @@ TEST_F(BundleTest, AssetsAreFoundWhileOpenAndOutliveTheBundle) {
     EXPECT_EQ(words->Text(), "hello");
 }
 
+TEST_F(BundleTest, AFileIsKeptOnlyWhileItIsHeld) {
+    const BundlePtr bundle = Bundle::Open(file_);
+    auto words = FindAsset<TextAsset>("test_p/words");
+    const std::weak_ptr<const TextAsset> taken = words;
+    EXPECT_EQ(FindAsset<TextAsset>("test_p/words"), words) << "the same object while it is held";
+    const auto page = bundle->Load("test_p/icons");
+    words.reset();
+    EXPECT_TRUE(taken.expired()) << "the bundle keeps no copy of a file";
+    EXPECT_EQ(FindAsset<TextAsset>("test_p/words")->Text(), "hello") << "it is read again";
+    EXPECT_EQ(bundle->Load("test_p/icons"), page) << "what was made of a file is kept";
+}
+
 TEST_F(BundleTest, AFileIsReadInPartsAndOutlivesTheBundle) {
     // One file stored as it is and one compressed: both read alike, from anywhere in them.
     std::string digits;
