@@ -76,6 +76,7 @@ ZipArchive::File::File(std::shared_ptr<const ZipArchive> archive, const std::str
         file_.reset(zip_fopen(archive_->archive_.get(), name.c_str(), 0));
         zip_stat_t facts;
         if (!file_ || zip_stat(archive_->archive_.get(), name.c_str(), 0, &facts) != 0) {
+            file_.reset();
             throw std::runtime_error(name + ": " + zip_strerror(archive_->archive_.get()));
         }
         size_ = facts.size;
@@ -84,6 +85,12 @@ ZipArchive::File::File(std::shared_ptr<const ZipArchive> archive, const std::str
         file_.reset();
     }
     whole_ = archive_->Read(name);
+}
+
+ZipArchive::File::~File() {
+    if (!file_) return;
+    const std::scoped_lock lock(archive_->reading_);
+    file_.reset();
 }
 
 size_t ZipArchive::File::Read(uint64_t offset, std::span<uint8_t> into) {

@@ -28,6 +28,9 @@ public:
     /// One file of the archive, read a part at a time where it lies when it is stored, or else read whole.
     class File {
     public:
+        File(File&&) = default;
+        ~File();
+
         uint64_t Size() const { return size_; }
         /// Up to `into.size()` bytes from `offset`; fewer only at the end.
         size_t Read(uint64_t offset, std::span<uint8_t> into);
