@@ -67,16 +67,22 @@ public:
         if (found == entries_.end()) return nullptr;
 
         Entry& entry = found->second;
-        if (!entry.asset) {
-            log::Guard(fmt::format("Cannot load {}", path), [&] {
-                const std::string own_path = entry.description.at("path");
-                const std::shared_ptr<Asset> asset = Make(entry.description, own_path);
-                asset->name = own_path.substr(own_path.rfind('/') + 1);
-                asset->path = own_path;
-                entry.asset = asset;
-            });
+        if (entry.asset) return entry.asset;
+        if (AssetPtr held = entry.file.lock()) return held;
+        AssetPtr made;
+        log::Guard(fmt::format("Cannot load {}", path), [&] {
+            const std::string own_path = entry.description.at("path");
+            const std::shared_ptr<Asset> asset = Make(entry.description, own_path);
+            asset->name = own_path.substr(own_path.rfind('/') + 1);
+            asset->path = own_path;
+            made = asset;
+        });
+        if (IsFile(entry.description)) {
+            entry.file = made;
+        } else {
+            entry.asset = made;
         }
-        return entry.asset;
+        return made;
     }
 
     std::shared_ptr<ZipArchive::File> OpenFile(std::string_view path) const {
@@ -88,8 +94,16 @@ public:
 private:
     struct Entry {
         Json description;
+        /// What was made of it, but for a file, which is held only by those who took it.
         AssetPtr asset;
+        std::weak_ptr<const Asset> file;
     };
+
+    /// Whether the asset is a file as it lies in the archive, which costs as much memory as it has bytes.
+    static bool IsFile(const Json& description) {
+        const std::string kind = description.value("kind", "");
+        return kind == "text" || kind == "clip";
+    }
 
     std::shared_ptr<Asset> Make(const Json& description, const std::string& path) {
         const std::string kind = description.at("kind");
@@ -127,8 +141,13 @@ private:
         sprite->border = {border.at(0), border.at(1), border.at(2), border.at(3)};
         if (sprite->size.x <= 0 || sprite->size.y <= 0) throw std::runtime_error("a sprite has no size");
 
-        auto& picture = pictures_[description.at("file")];
-        if (!picture) picture = std::make_shared<Picture>(Picture{path, FileOf(description)});
+        const std::string file = description.at("file");
+        auto& picture = pictures_[file];
+        if (!picture) {
+            // Read when it is drawn, but missed at once.
+            if (!archive_->Has(file)) throw std::runtime_error(file + " is not in the bundle");
+            picture = std::make_shared<Picture>(Picture{path, {}, archive_, file});
+        }
         sprite->picture = picture;
         return sprite;
     }

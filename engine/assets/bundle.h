@@ -29,7 +29,9 @@ public:
     /// The path of every asset, in lower case and in ordinal order.
     std::vector<std::string> AssetNames() const;
 
-    /// The same object on every call. Null when there is no such asset, or, with an error logged, when it is damaged.
+    /// The same object on every call, but for a file (a text or a sound): the bundle keeps that only while another
+    /// holds it, and reads it anew after, so that the game module or a table is not kept twice once it is taken in.
+    /// Null when there is no such asset, or, with an error logged, when it is damaged.
     AssetPtr Load(std::string_view path);
     /// Null also when the asset is of another kind.
     template <typename T>

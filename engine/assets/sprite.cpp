@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/zip_archive.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -29,7 +30,16 @@ Surface Load(const Bytes& encoded) {
 }  // namespace
 
 std::optional<Bitmap> Picture::Decode() const {
-    Surface surface = Load(encoded);
+    Bytes read;
+    if (archive) {
+        try {
+            read = archive->Read(file);
+        } catch (const std::runtime_error& error) {
+            log::Error("Cannot read the picture {}: {}", name, error.what());
+            return std::nullopt;
+        }
+    }
+    Surface surface = Load(archive ? read : encoded);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

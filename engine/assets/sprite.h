@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ZipArchive;
+
 /// Rows from the top, without padding; four bytes a pixel in the order R, G, B, A; alpha is not premultiplied.
 struct Bitmap {
     int width = 0;
@@ -18,13 +20,19 @@ struct Bitmap {
     Bytes rgba;
 };
 
-/// A PNG or JPEG file. Sprites of one bundle that look the same share one Picture.
+/// A PNG or JPEG file. Sprites of one bundle that look the same share one Picture. A bundle's picture holds no copy of
+/// its file: the pages that draw it keep the decoded pixels, and it is read again only when they are packed afresh.
 struct Picture {
     /// What to call it in an error message.
     std::string name;
+    /// The file, when it is held here; empty when it is read from `archive`.
     Bytes encoded;
+    /// The archive that holds the file as `file`, kept open for as long as the picture lives.
+    std::shared_ptr<const ZipArchive> archive;
+    std::string file;
 
-    /// Decodes anew on every call, on any thread. Empty, with an error logged, when the file is malformed.
+    /// Reads and decodes anew on every call, on any thread. Empty, with an error logged, when the file cannot be read
+    /// or is malformed.
     std::optional<Bitmap> Decode() const;
 };
 

@@ -40,7 +40,13 @@ ZipArchive::ZipArchive(Bytes bytes)
                }),
                &zip_discard) {}
 
+bool ZipArchive::Has(const std::string& name) const {
+    const std::scoped_lock lock(reading_);
+    return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0;
+}
+
 Bytes ZipArchive::Read(const std::string& name) const {
+    const std::scoped_lock lock(reading_);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name.c_str(), 0),
                                                                  &zip_fclose);
     zip_stat_t facts;
@@ -64,17 +70,27 @@ ZipArchive::File ZipArchive::Open(const std::shared_ptr<const ZipArchive>& archi
 }
 
 ZipArchive::File::File(std::shared_ptr<const ZipArchive> archive, const std::string& name)
-    : archive_(std::move(archive)), file_(zip_fopen(archive_->archive_.get(), name.c_str(), 0), &zip_fclose) {
-    zip_stat_t facts;
-    if (!file_ || zip_stat(archive_->archive_.get(), name.c_str(), 0, &facts) != 0) {
-        throw std::runtime_error(name + ": " + zip_strerror(archive_->archive_.get()));
-    }
-    size_ = facts.size;
-    // Only a stored file can be read from anywhere in it.
-    if (facts.comp_method != ZIP_CM_STORE || zip_fseek(file_.get(), 0, SEEK_SET) != 0) {
+    : archive_(std::move(archive)), file_(nullptr, &zip_fclose) {
+    {
+        const std::scoped_lock lock(archive_->reading_);
+        file_.reset(zip_fopen(archive_->archive_.get(), name.c_str(), 0));
+        zip_stat_t facts;
+        if (!file_ || zip_stat(archive_->archive_.get(), name.c_str(), 0, &facts) != 0) {
+            file_.reset();
+            throw std::runtime_error(name + ": " + zip_strerror(archive_->archive_.get()));
+        }
+        size_ = facts.size;
+        // Only a stored file can be read from anywhere in it.
+        if (facts.comp_method == ZIP_CM_STORE && zip_fseek(file_.get(), 0, SEEK_SET) == 0) return;
         file_.reset();
-        whole_ = archive_->Read(name);
     }
+    whole_ = archive_->Read(name);
+}
+
+ZipArchive::File::~File() {
+    if (!file_) return;
+    const std::scoped_lock lock(archive_->reading_);
+    file_.reset();
 }
 
 size_t ZipArchive::File::Read(uint64_t offset, std::span<uint8_t> into) {
@@ -84,6 +100,7 @@ size_t ZipArchive::File::Read(uint64_t offset, std::span<uint8_t> into) {
         std::copy_n(whole_->begin() + static_cast<ptrdiff_t>(offset), wanted, into.begin());
         return wanted;
     }
+    const std::scoped_lock lock(archive_->reading_);
     if (zip_fseek(file_.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
         std::cmp_not_equal(zip_fread(file_.get(), into.data(), wanted), wanted)) {
         throw std::runtime_error("a file of the archive is damaged");

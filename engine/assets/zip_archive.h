@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,18 +14,23 @@ struct zip_file;
 
 namespace engine {
 
-/// A zip file, read on demand. Every failure is a std::runtime_error.
+/// A zip file, read on demand, from any thread. Every failure is a std::runtime_error.
 class ZipArchive {
 public:
     explicit ZipArchive(const std::filesystem::path& file);
     explicit ZipArchive(Bytes bytes);
 
+    /// Whether the archive holds a file of this name.
+    bool Has(const std::string& name) const;
     /// One file of the archive, tested against its checksum.
     Bytes Read(const std::string& name) const;
 
     /// One file of the archive, read a part at a time where it lies when it is stored, or else read whole.
     class File {
     public:
+        File(File&&) = default;
+        ~File();
+
         uint64_t Size() const { return size_; }
         /// Up to `into.size()` bytes from `offset`; fewer only at the end.
         size_t Read(uint64_t offset, std::span<uint8_t> into);
@@ -45,6 +51,8 @@ public:
 private:
     Bytes bytes_;
     std::unique_ptr<zip, void (*)(zip*)> archive_;
+    /// An archive's files share its source, which reads one at a time.
+    mutable std::mutex reading_;
 };
 
 }  // namespace engine

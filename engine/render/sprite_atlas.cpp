@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
 /// Each picture's edge is repeated this far outward, so that smooth sampling at its rim never reaches a neighbour.
 constexpr int kPad = 2;
 constexpr int kWhiteSize = 4;

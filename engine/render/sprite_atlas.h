@@ -34,6 +34,10 @@ class SpriteAtlas {
 public:
     /// What the pages may hold before they are cleared, unless a single screen needs more than half of it.
     static constexpr size_t kKeptBytes = size_t{64} << 20;
+    /// The side of a page, in pixels; a larger picture gets a texture of its own. A page costs all its pixels from
+    /// the start, and a driver that draws in software keeps them all in memory, so the last page of a screen is a
+    /// small one: a screen's own worth is packed in pages of a few megabytes, rather than in one of sixteen.
+    static constexpr int kPageSize = 1024;
     /// A picture is halved at most this often, and never below kLeastHalvedSide pixels.
     static constexpr int kMostHalvings = 4;
     static constexpr int kLeastHalvedSide = 8;

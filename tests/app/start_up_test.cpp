@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/asset.h"
 #include "engine/base/clock.h"
 #include "engine/platform/app.h"
 #include "engine/platform/session.h"
@@ -191,6 +192,10 @@ TEST_F(StartUp, TheModuleRunsTheUpdateAndIsLoadedAgainForTheGame) {
     const auto bundles = ScriptHost::Invoke<std::vector<engine::BundlePtr>>("ScriptAdapter", "HUResources", "Backup");
     EXPECT_EQ(bundles.size(), remote_.Manifest()["Items"].size());
     EXPECT_EQ(bundles.front()->Name(), "scripts_p");
+    // Once it is loaded, the module's file is held by none: it takes its room once, as the code that runs.
+    const std::weak_ptr<const engine::TextAsset> module = bundles.front()->Load<engine::TextAsset>("scripts");
+    EXPECT_TRUE(module.expired());
+    EXPECT_TRUE(bundles.front()->Load<engine::TextAsset>("scripts")) << "it is read again when it is asked for";
     EXPECT_FALSE(engine::app::ExitCode());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/sprite.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/render_test.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,18 @@ TEST_F(BundleTest, AssetsAreFoundWhileOpenAndOutliveTheBundle) {
     EXPECT_EQ(words->Text(), "hello");
 }
 
+TEST_F(BundleTest, AFileIsKeptOnlyWhileItIsHeld) {
+    const BundlePtr bundle = Bundle::Open(file_);
+    auto words = FindAsset<TextAsset>("test_p/words");
+    const std::weak_ptr<const TextAsset> taken = words;
+    EXPECT_EQ(FindAsset<TextAsset>("test_p/words"), words) << "the same object while it is held";
+    const auto page = bundle->Load("test_p/icons");
+    words.reset();
+    EXPECT_TRUE(taken.expired()) << "the bundle keeps no copy of a file";
+    EXPECT_EQ(FindAsset<TextAsset>("test_p/words")->Text(), "hello") << "it is read again";
+    EXPECT_EQ(bundle->Load("test_p/icons"), page) << "what was made of a file is kept";
+}
+
 TEST_F(BundleTest, AFileIsReadInPartsAndOutlivesTheBundle) {
     // One file stored as it is and one compressed: both read alike, from anywhere in them.
     std::string digits;
@@ -94,6 +107,39 @@ TEST_F(BundleTest, AFileIsReadInPartsAndOutlivesTheBundle) {
         EXPECT_EQ(opened->Read(digits.size() - 2, part), 2U) << "only the end";
         EXPECT_EQ(opened->Read(digits.size(), part), 0U);
     }
+}
+
+TEST_F(BundleTest, APictureIsReadFromItsBundleEachTimeItIsDecoded) {
+    const Bytes png = support::RenderTest::MakeSprite(3, 2, {3, 2}, {}, [](int x, int y) {
+                          return support::Pixel{x * 100, y * 200, 50, 255};
+                      })->picture->encoded;
+    const std::filesystem::path file = profile_.Path() / "art_p";
+    constexpr std::string_view kArt = R"({"name": "art_p", "assets": [
+        {"path": "art_p/flag", "kind": "sprite", "file": "flag.png", "size": [3, 2], "border": [0, 0, 0, 0]},
+        {"path": "art_p/icons", "kind": "atlas", "sprites": [
+            {"name": "flag", "file": "flag.png", "size": [3, 2], "border": [0, 0, 0, 0]},
+            {"name": "gone", "file": "gone.png", "size": [3, 2], "border": [0, 0, 0, 0]}]}]})";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, "index.json", zip_source_buffer(archive, kArt.data(), kArt.size(), 0), 0);
+    zip_file_add(archive, "flag.png", zip_source_buffer(archive, png.data(), png.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+
+    const BundlePtr bundle = Bundle::Open(file);
+    const SpritePtr flag = FindSprite("art_p/flag");
+    ASSERT_TRUE(flag);
+    const std::optional<Bitmap> first = flag->picture->Decode();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width, 3);
+    EXPECT_EQ(first->rgba[4 * 4 + 1], 200) << "the second row's green";
+    EXPECT_TRUE(flag->picture->encoded.empty()) << "the decoded pixels are held elsewhere, the file is read anew";
+
+    EXPECT_EQ(FindSprite("art_p/flag"), flag);
+    EXPECT_FALSE(FindSprite("art_p/icons:flag")) << "an atlas with a missing file is refused when it is loaded";
+    EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("gone.png")));
+    bundle->Unload();
+    const std::optional<Bitmap> again = flag->picture->Decode();
+    ASSERT_TRUE(again) << "a picture outlives its bundle";
+    EXPECT_EQ(again->rgba, first->rgba);
 }
 
 TEST_F(BundleTest, MalformedAssetsAreNamed) {

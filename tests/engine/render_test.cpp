@@ -502,8 +502,8 @@ TEST_F(RenderTest, AFrameIsNotSentAgainOnceItsPagesAreCleared) {
 
 TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     // Each picture needs a page of its own; the atlas may keep one.
-    constexpr int kLarge = 1500;
-    constexpr size_t kPage = size_t{2048} * 2048 * 4;
+    constexpr int kLarge = SpriteAtlas::kPageSize - 8;
+    constexpr size_t kPage = size_t{SpriteAtlas::kPageSize} * SpriteAtlas::kPageSize * 4;
     std::vector<SpritePtr> sprites;
     for (const Pixel colour : {kRed, kGreen, kBlue})
         sprites.push_back(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
@@ -536,8 +536,8 @@ TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
 
 TEST_F(RenderTest, AClearBetweenFramesIsFollowedByNoSecondOne) {
     // Two pictures of a page each, on a renderer whose pages may keep one.
-    constexpr int kLarge = 1500;
-    Renderer renderer(*sdl_, size_t{2048} * 2048 * 4);
+    constexpr int kLarge = SpriteAtlas::kPageSize - 8;
+    Renderer renderer(*sdl_, size_t{SpriteAtlas::kPageSize} * SpriteAtlas::kPageSize * 4);
     for (const Pixel colour : {kRed, kGreen}) {
         Box("large", {{0, 0}, {kLarge, kLarge}}, {1, 1, 1, 1})
             .SetSprite(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));

@@ -28,6 +28,11 @@ struct Pixel {
 
 /// The engine drawing into a surface of its own, in software, as the tests and the headless loop do.
 class RenderTest : public EngineTest {
+public:
+    /// A sprite of a picture made here: `paint` gives the colour of each pixel, from the top left.
+    static engine::SpritePtr MakeSprite(int width, int height, engine::Vec2 size, engine::Border border,
+                                        const std::function<Pixel(int, int)>& paint);
+
 protected:
     static constexpr Pixel kBlack{0, 0, 0, 255};
 
@@ -45,10 +50,6 @@ protected:
 
     /// A node with an anchored size and position under the scene's root.
     engine::Node& Place(const std::string& name, engine::Rect rect, engine::Node* parent = nullptr);
-
-    /// A sprite of a picture made here: `paint` gives the colour of each pixel, from the top left.
-    static engine::SpritePtr MakeSprite(int width, int height, engine::Vec2 size, engine::Border border,
-                                        const std::function<Pixel(int, int)>& paint);
 
     SDL_Surface* surface_;
     SDL_Renderer* sdl_;
