@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "core/config/config_manager.h"
 #include "core/player/data_base.h"
@@ -186,8 +187,13 @@ Costs Measure(BagScreen& screen, bool drawn) {
     screen.Frame();
     costs.scroll = bench::Alternate([&] { return bench::Round([&] { screen.Scroll(); }); },
                                     drawn ? std::function<double()>([&] {
-                                        const engine::Renderer::Clip damage = screen.renderer.LastFrame().damage;
-                                        return bench::Round([&] { screen.renderer.Resubmit(&damage); });
+                                        const std::vector<engine::Renderer::Clip> damage =
+                                            screen.renderer.LastFrame().damage;
+                                        return bench::Round([&] {
+                                            for (const engine::Renderer::Clip& clip : damage) {
+                                                screen.renderer.Resubmit(&clip);
+                                            }
+                                        });
                                     })
                                           : rules,
                                     kRounds);
