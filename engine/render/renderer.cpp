@@ -136,6 +136,11 @@ void AddDamage(std::vector<Renderer::Clip>& rects, Renderer::Clip rect) {
     }
 }
 
+SDL_Color Opaque(const Color& color) {
+    return {static_cast<uint8_t>(std::lround(color.r * 255)), static_cast<uint8_t>(std::lround(color.g * 255)),
+            static_cast<uint8_t>(std::lround(color.b * 255)), 255};
+}
+
 }  // namespace
 
 Viewport Viewport::Fit(int width, int height) {
@@ -196,9 +201,8 @@ void Renderer::Draw(const Node& root) {
     stats_.drawn = invalid_ || !(sent_ == last_drawn_);
     if (stats_.drawn) {
         const bool partial = !invalid_ && Damage(stats_.damage);
-        const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
-                             static_cast<uint8_t>(std::lround(background_.g * 255)),
-                             static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
+        partial_ = partial;
+        const SDL_Color back = Opaque(background_);
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
         std::swap(sent_, last_drawn_);
@@ -601,6 +605,39 @@ void Renderer::Resubmit(const Clip* within) {
         }
     }
     SDL_RenderSetClipRect(&sdl_, nullptr);
+}
+
+std::optional<Renderer::Clip> Renderer::CheckPartialFrame() {
+    if (!stats_.drawn || !partial_) return std::nullopt;
+    const int width = view_.width;
+    const int height = view_.height;
+    const auto pixels = static_cast<size_t>(width) * height;
+    checked_.resize(2 * pixels);
+    const int pitch = width * static_cast<int>(sizeof(uint32_t));
+    if (SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, checked_.data(), pitch) != 0) {
+        log::Error("Cannot read the output: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_RenderSetClipRect(&sdl_, nullptr);
+    const SDL_Color back = Opaque(background_);
+    SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+    SDL_RenderClear(&sdl_);
+    Resubmit();
+    partial_ = false;
+    if (SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, checked_.data() + pixels, pitch) != 0) {
+        log::Error("Cannot read the output: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    Rect bounds = kNoBounds;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* parts = checked_.data() + static_cast<size_t>(y) * width;
+        const uint32_t* whole = parts + pixels;
+        for (int x = 0; x < width; ++x) {
+            if (parts[x] != whole[x]) Grow(bounds, {static_cast<float>(x), static_cast<float>(y)});
+        }
+    }
+    if (bounds.min.x > bounds.max.x) return std::nullopt;
+    return PixelRect({bounds.min, bounds.max + Vec2{1, 1}});
 }
 
 bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, int width, int height) {
