@@ -149,6 +149,11 @@ private:
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
     void TellVisibility();
+    /// Whether the six indices from `i` of a batch's `count` make a quad of four corners that no triangle beside it
+    /// shares.
+    static bool OwnQuad(const int* indices, int count, int i);
+    /// Grows the rectangles of a partial redraw of `frame` until none cuts through a picture copied at another size.
+    void GrowOverScaledCopies(const Frame& frame, std::vector<Clip>& rects) const;
     /// The indices of `batch` that may draw inside `clip`, into `kept`.
     static void KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept);
     /// Where this frame differs from the last one drawn, as a few rectangles, when the output keeps its picture and
