@@ -359,10 +359,7 @@ TEST_F(RenderTest, ChangesFarApartRedrawOnlyTheirOwnRectangles) {
 }
 
 TEST_F(RenderTest, APartialRedrawShowsWhatAWholeOneWould) {
-    // Pictures at their own size, turned, cut into a fan and laid over each other and over a translucent band. A
-    // picture drawn larger or smaller than it is comes out a little different when only part of it is drawn, since
-    // SDL's software renderer then samples it afresh from the clip's corner: the game's pictures are drawn at their
-    // own size where it can.
+    // Pictures at their own size, turned, cut into a fan and laid over each other and over a translucent band.
     const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
         return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
     });
