@@ -32,6 +32,10 @@ constexpr double kMostDamagedShare = 0.5;
 /// Two changed rectangles are drawn as one when that draws no more than this many pixels besides theirs: about what
 /// one more rectangle costs to fill, clip and present.
 constexpr int64_t kJoinedWaste = 64 * 64;
+/// A redrawn rectangle grows over a picture copied at another size that it cuts up to this share of the screen: a
+/// larger one, such as a page's backdrop, is most often of one colour, which samples alike whatever the clip, and
+/// growing over it would redraw most of the page at every change.
+constexpr int64_t kLargestGrownOver = 4;
 
 /// How much a transform enlarges, rounded to a step; exactly 1 near 1.
 float ScaleStep(const Affine& transform) {
@@ -603,7 +607,7 @@ void Renderer::GrowOverScaledCopies(const Frame& frame, std::vector<Clip>& rects
                 Grow(bounds, a.position);
                 Grow(bounds, c.position);
                 const Clip area = Intersect(Intersect(Reach(bounds), batch.clip), output);
-                if (area.w > 0 && area.h > 0) scaled.push_back(area);
+                if (area.w > 0 && area.h > 0 && Area(area) <= Area(output) / kLargestGrownOver) scaled.push_back(area);
             }
             i += 6;
         }
