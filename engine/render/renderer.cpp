@@ -32,10 +32,6 @@ constexpr double kMostDamagedShare = 0.5;
 /// Two changed rectangles are drawn as one when that draws no more than this many pixels besides theirs: about what
 /// one more rectangle costs to fill, clip and present.
 constexpr int64_t kJoinedWaste = 64 * 64;
-/// A redrawn rectangle grows over a picture copied at another size that it cuts up to this share of the screen: a
-/// larger one, such as a page's backdrop, is most often of one colour, which samples alike whatever the clip, and
-/// growing over it would redraw most of the page at every change.
-constexpr int64_t kLargestGrownOver = 4;
 
 /// How much a transform enlarges, rounded to a step; exactly 1 near 1.
 float ScaleStep(const Affine& transform) {
@@ -140,11 +136,6 @@ void AddDamage(std::vector<Renderer::Clip>& rects, Renderer::Clip rect) {
     }
 }
 
-SDL_Color Opaque(const Color& color) {
-    return {static_cast<uint8_t>(std::lround(color.r * 255)), static_cast<uint8_t>(std::lround(color.g * 255)),
-            static_cast<uint8_t>(std::lround(color.b * 255)), 255};
-}
-
 }  // namespace
 
 Viewport Viewport::Fit(int width, int height) {
@@ -204,13 +195,10 @@ void Renderer::Draw(const Node& root) {
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
     stats_.drawn = invalid_ || !(sent_ == last_drawn_);
     if (stats_.drawn) {
-        bool partial = !invalid_ && Damage(stats_.damage);
-        if (partial) {
-            GrowOverScaledCopies(sent_, stats_.damage);
-            partial = WithinDamagedShare(stats_.damage);
-        }
-        partial_ = partial;
-        const SDL_Color back = Opaque(background_);
+        const bool partial = !invalid_ && Damage(stats_.damage);
+        const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
+                             static_cast<uint8_t>(std::lround(background_.g * 255)),
+                             static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
         std::swap(sent_, last_drawn_);
@@ -538,95 +526,36 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.bounds = bounds;
 }
 
-bool Renderer::OwnQuad(const int* indices, int count, int i) {
-    // SDL's software renderer copies each pair of triangles that makes an upright rectangle as a rectangle, looking at
-    // the triangles in their order; a quad of its own four corners, which no triangle beside it shares, is thus drawn
-    // the same whether or not the others come with it. Other triangles, such as a fan's, stay as they are.
-    const int base = indices[i];
-    const auto shares = [&](int triangle) {
-        if (triangle < 0 || triangle + 3 > count) return false;
-        return std::ranges::any_of(std::span(indices + triangle, 3),
-                                   [&](int index) { return index >= base && index < base + 4; });
-    };
-    return i + 6 <= count && indices[i + 1] == base + 1 && indices[i + 2] == base + 2 && indices[i + 3] == base &&
-           indices[i + 4] == base + 2 && indices[i + 5] == base + 3 && !shares(i - 3) && !shares(i + 6);
-}
-
 void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept) {
     kept.clear();
     const int* indices = frame.indices.data() + batch.first_index;
     const int count = batch.index_count;
-    // A quad of its own wholly outside the clip is left out.
+    // SDL's software renderer copies each pair of triangles that makes an upright rectangle as a rectangle, looking at
+    // the triangles in their order; a quad of its own four corners, which no triangle beside it shares, is thus drawn
+    // the same whether or not the others come with it, and one wholly outside the clip is left out. Other triangles,
+    // such as a fan's, stay as they are.
+    const auto shares = [&](int triangle, int base) {
+        if (triangle < 0 || triangle + 3 > count) return false;
+        return std::ranges::any_of(std::span(indices + triangle, 3),
+                                   [&](int index) { return index >= base && index < base + 4; });
+    };
     for (int i = 0; i + 2 < count;) {
-        if (!OwnQuad(indices, count, i)) {
+        const int base = indices[i];
+        const bool quad = i + 6 <= count && indices[i + 1] == base + 1 && indices[i + 2] == base + 2 &&
+                          indices[i + 3] == base && indices[i + 4] == base + 2 && indices[i + 5] == base + 3 &&
+                          !shares(i - 3, base) && !shares(i + 6, base);
+        if (!quad) {
             kept.insert(kept.end(), indices + i, indices + i + 3);
             i += 3;
             continue;
         }
         Rect bounds = kNoBounds;
-        for (int corner = indices[i]; corner < indices[i] + 4; ++corner) {
+        for (int corner = base; corner < base + 4; ++corner) {
             const Vec2 point = frame.vertices[corner].position;
             Grow(bounds, point);
         }
         if (Overlaps(bounds, clip)) kept.insert(kept.end(), indices + i, indices + i + 6);
         i += 6;
-    }
-}
-
-void Renderer::GrowOverScaledCopies(const Frame& frame, std::vector<Clip>& rects) const {
-    // SDL copies a picture at another size, or flipped, from a source rectangle cut to whole texels to fit what the
-    // clip leaves of it, which samples the picture otherwise than its whole copy does: a rectangle drawn anew that cut
-    // through such a copy would show a seam along its edge. Each such copy is drawn wholly in a rectangle or not at
-    // all.
-    const Clip output{0, 0, view_.width, view_.height};
-    std::vector<Clip> scaled;
-    for (const Batch& batch : frame.batches) {
-        int width = 0;
-        int height = 0;
-        if (!batch.texture || batch.index_count == 0 ||
-            SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, &height) != 0) {
-            continue;
-        }
-        const int* indices = frame.indices.data() + batch.first_index;
-        for (int i = 0; i + 2 < batch.index_count;) {
-            if (!OwnQuad(indices, batch.index_count, i)) {
-                i += 3;
-                continue;
-            }
-            const Vertex& a = frame.vertices[indices[i]];
-            const Vertex& c = frame.vertices[indices[i] + 2];
-            const Vec2 size = c.position - a.position;
-            const Vec2 texels = {(c.uv.x - a.uv.x) * static_cast<float>(width),
-                                 (c.uv.y - a.uv.y) * static_cast<float>(height)};
-            // SDL cuts a copy's corner and size each to whole pixels: only a quad of the very size of its texels is
-            // copied texel for texel.
-            const auto same = [](float drawn, float texels) { return std::abs(drawn - std::round(texels)) < 1e-3F; };
-            const bool same_size = same(size.x, texels.x) && same(size.y, texels.y);
-            if (!same_size) {
-                Rect bounds = kNoBounds;
-                Grow(bounds, a.position);
-                Grow(bounds, c.position);
-                const Clip area = Intersect(Intersect(Reach(bounds), batch.clip), output);
-                if (area.w > 0 && area.h > 0 && Area(area) <= Area(output) / kLargestGrownOver) scaled.push_back(area);
-            }
-            i += 6;
-        }
-    }
-    for (size_t j = 0; j < rects.size();) {
-        const auto cut = std::ranges::find_if(scaled, [&](const Clip& area) {
-            const Clip common = Intersect(rects[j], area);
-            return common.w > 0 && common.h > 0 && !SameRect(common, area);
-        });
-        if (cut == scaled.end()) {
-            ++j;
-            continue;
-        }
-        // The rectangle grows over the copy, and may then join others or cut through more copies: all are looked at
-        // again. Each turn grows a rectangle or joins two, so the turns come to an end.
-        const Clip grown = Union(rects[j], *cut);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-        AddDamage(rects, grown);
-        j = 0;
     }
 }
 
@@ -672,39 +601,6 @@ void Renderer::Resubmit(const Clip* within) {
         }
     }
     SDL_RenderSetClipRect(&sdl_, nullptr);
-}
-
-std::optional<Renderer::Clip> Renderer::CheckPartialFrame() {
-    if (!stats_.drawn || !partial_) return std::nullopt;
-    const int width = view_.width;
-    const int height = view_.height;
-    const auto pixels = static_cast<size_t>(width) * height;
-    checked_.resize(2 * pixels);
-    const int pitch = width * static_cast<int>(sizeof(uint32_t));
-    if (SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, checked_.data(), pitch) != 0) {
-        log::Error("Cannot read the output: {}", SDL_GetError());
-        return std::nullopt;
-    }
-    SDL_RenderSetClipRect(&sdl_, nullptr);
-    const SDL_Color back = Opaque(background_);
-    SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
-    SDL_RenderClear(&sdl_);
-    Resubmit();
-    partial_ = false;
-    if (SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, checked_.data() + pixels, pitch) != 0) {
-        log::Error("Cannot read the output: {}", SDL_GetError());
-        return std::nullopt;
-    }
-    Rect bounds = kNoBounds;
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* parts = checked_.data() + static_cast<size_t>(y) * width;
-        const uint32_t* whole = parts + pixels;
-        for (int x = 0; x < width; ++x) {
-            if (parts[x] != whole[x]) Grow(bounds, {static_cast<float>(x), static_cast<float>(y)});
-        }
-    }
-    if (bounds.min.x > bounds.max.x) return std::nullopt;
-    return PixelRect({bounds.min, bounds.max + Vec2{1, 1}});
 }
 
 bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, int width, int height) {

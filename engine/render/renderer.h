@@ -102,10 +102,6 @@ public:
     /// At most this many rectangles are drawn anew in one frame; changes that lie apart in more places are joined.
     static constexpr size_t kMostDamageRects = 8;
     const Stats& LastFrame() const { return stats_; }
-    /// For tests and tools, after a frame drawn in parts: draws the same frame whole on the output and compares. The
-    /// bounds of the pixels where the two differ, or nothing when they are alike or the frame was not drawn in parts.
-    /// The output then shows the whole frame. Costs a whole frame and two reads of the output: never in play.
-    std::optional<Clip> CheckPartialFrame();
 
     SDL_Renderer& Sdl() { return sdl_; }
     SpriteAtlas& Sprites() { return sprites_; }
@@ -149,11 +145,6 @@ private:
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
     void TellVisibility();
-    /// Whether the six indices from `i` of a batch's `count` make a quad of four corners that no triangle beside it
-    /// shares.
-    static bool OwnQuad(const int* indices, int count, int i);
-    /// Grows the rectangles of a partial redraw of `frame` until none cuts through a picture copied at another size.
-    void GrowOverScaledCopies(const Frame& frame, std::vector<Clip>& rects) const;
     /// The indices of `batch` that may draw inside `clip`, into `kept`.
     static void KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept);
     /// Where this frame differs from the last one drawn, as a few rectangles, when the output keeps its picture and
@@ -183,11 +174,7 @@ private:
     /// A damaged rectangle's share of a batch, kept for its room.
     std::vector<int> kept_indices_;
     bool invalid_ = true;
-    /// Whether the last frame drawn was drawn in parts, within stats_.damage.
-    bool partial_ = false;
     Stats stats_;
-    /// The output's pixels as CheckPartialFrame reads them.
-    std::vector<uint32_t> checked_;
 
     // Two ahead of a fresh cache, which thus was not shown in the frame before the first.
     uint64_t frame_ = 2;

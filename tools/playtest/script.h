@@ -32,7 +32,6 @@ struct Step {
         Clock,
         Disk,
         Service,
-        CheckRedraw,
         /// Handled between runs of the game: they never reach the runner.
         Save,
         Server,
