@@ -38,10 +38,9 @@ double MillisecondsSince(Clock::time_point begin) {
     return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
-/// The wall time of reading every entry of every bundle of the release in `content` whole with libzip alone: the plain
-/// form of what the start does with its bundles, which it opens, inflates and reads in part.
-double PlainBundlesMilliseconds(const std::filesystem::path& content) {
-    const Clock::time_point begin = Clock::now();
+/// Reads every entry of every bundle of the release in `content` whole with libzip alone: the plain form of what the
+/// start does with its bundles, which it opens, inflates and reads in part.
+void ReadBundlesPlainly(const std::filesystem::path& content) {
     std::vector<char> buffer(1 << 16);
     for (const auto& file : std::filesystem::directory_iterator(content / "AssetBundles")) {
         if (!file.path().string().ends_with("_p")) continue;
@@ -55,7 +54,6 @@ double PlainBundlesMilliseconds(const std::filesystem::path& content) {
         }
         zip_discard(archive);
     }
-    return MillisecondsSince(begin);
 }
 
 /// The file of a library that the bench has loaded: plain C, with nothing to run as it loads.
@@ -73,9 +71,8 @@ std::filesystem::path LoadedLibrary(std::string_view name) {
     return search.second;
 }
 
-/// The wall time of loading a plain library afresh from a memory file, as the module is loaded, and unloading it.
-double PlainLoadMilliseconds(const engine::Bytes& library) {
-    const Clock::time_point begin = Clock::now();
+/// Loads a plain library afresh from a memory file, as the module is loaded, and unloads it.
+void LoadPlainly(const engine::Bytes& library) {
     const int descriptor = memfd_create("plain", MFD_CLOEXEC);
     if (descriptor < 0 || write(descriptor, library.data(), library.size()) != static_cast<ssize_t>(library.size())) {
         throw std::runtime_error("cannot write the plain library");
@@ -84,7 +81,6 @@ double PlainLoadMilliseconds(const engine::Bytes& library) {
     if (!handle) throw std::runtime_error(dlerror());
     dlclose(handle);
     close(descriptor);
-    return MillisecondsSince(begin);
 }
 
 /// The wall time from a bare engine to the first frame of the game scene, on the built release.
@@ -113,7 +109,7 @@ const bench::Topic kStartUp("start", [](bench::Report& report) {
     // The first start takes every bundle from the update server and caches it; the later ones find them there.
     // Each start against reading the bundles the plain way, taken in turns with it.
     const auto start = [&] { return StartMilliseconds(folder.Path() / "profile", server.Address()); };
-    const auto plain = [&] { return PlainBundlesMilliseconds(content); };
+    const auto plain = [&] { return bench::WallMilliseconds([&] { ReadBundlesPlainly(content); }); };
     report.AddShare("cold_first_frame", "plain_bundles", bench::Between(start, plain), kMostColdShare);
     report.AddShare("warm_first_frame", "plain_bundles", bench::Alternate(start, plain, kWarmStarts), kMostWarmShare);
 
@@ -128,15 +124,12 @@ const bench::Topic kStartUp("start", [](bench::Report& report) {
                                   }),
                     kMostCheckShare);
     const engine::Bytes library = engine::ReadFile(LoadedLibrary("libsqlite3.so"));
-    report.AddShare("module_load", "plain_library",
-                    bench::Between(
-                        [&] {
-                            const Clock::time_point begin = Clock::now();
-                            ScriptAdapter::ScriptHost::LoadAssembly(module);
-                            return MillisecondsSince(begin);
-                        },
-                        [&] { return PlainLoadMilliseconds(library); }),
-                    kMostLoadShare);
+    report.AddShare(
+        "module_load", "plain_library",
+        bench::Between(
+            [&] { return bench::WallMilliseconds([&] { ScriptAdapter::ScriptHost::LoadAssembly(module); }); },
+            [&] { return bench::WallMilliseconds([&] { LoadPlainly(library); }); }),
+        kMostLoadShare);
     report.Print("plain_library_mb", static_cast<double>(library.size()) / (1 << 20));
 });
 
