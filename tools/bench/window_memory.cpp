@@ -8,8 +8,8 @@
 
 // The memory of the real shell in its window with the biggest character there is: after a tour of every page it
 // holds little more than the bare program, and as it plays on it stops growing. The shell runs on the wall clock, so
-// the hour is played as a stretch of it, judged by its second half: a leak of a node a kill, or of the pictures of a
-// page each visit, shows within it.
+// the full form plays an hour of it and the short one two minutes, each judged by its second half: a leak of a node a
+// kill, or of the pictures of a page each visit, shows within it.
 namespace {
 
 using bench::window::Drawing;
@@ -18,7 +18,7 @@ using bench::window::Windowed;
 constexpr double kSettleSeconds = 5;
 constexpr double kMostOverBareMegabytes = 100;
 constexpr double kMostLateGrowthMegabytes = 2;
-constexpr double kPlaySeconds = 600;
+constexpr double kPlaySeconds = 3600;
 constexpr double kShortPlaySeconds = 120;
 constexpr double kTapSeconds = 1.2;
 
