@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// What a probe program answered, or why it gave no answer.
+struct ProbeAnswer {
+    enum class Failure {
+        None,
+        /// The program could not be started: not found, not executable, no process to be had.
+        NotStarted,
+        /// It ended with a status other than 0: it says it found no OpenGL.
+        Refused,
+        /// It ended by a signal of its own, such as a driver's crash.
+        Crashed,
+        /// It wrote something other than one line of printable text, or more than a name can take.
+        Garbled,
+        /// It neither answered nor ended in time, and was killed.
+        TimedOut,
+    };
+
+    /// The answered line, trimmed; empty unless `failure` is None.
+    std::string name;
+    Failure failure = Failure::None;
+    /// Why there is no name, in words for the log that follow "the probe": "ended with status 2".
+    std::string why;
+};
+
+/// The name in `output`, a probe's whole standard output: exactly one line of printable ASCII ending in a newline,
+/// trimmed of spaces. None for anything else, an empty line among them.
+std::optional<std::string> ParseProbeAnswer(std::string_view output);
+
+/// Starts `program` with no arguments and no shell, in this process's environment, with its standard input empty and
+/// no other descriptor of this process, and reads the one line it writes to its standard output, of at most a few
+/// hundred bytes. Waits at most `wait` for the program to write and end, and otherwise kills and reaps it. Safe to call
+/// while other threads run, as a child made by posix_spawn runs none of this process's code.
+ProbeAnswer AskProbe(const std::filesystem::path& program, std::chrono::milliseconds wait);
+
+/// The program that answers OpenGL's GL_RENDERER for the display this process would open: sorvane-opengl-probe in the
+/// bin folder beside the lib folder of the engine's own library, where the build and a release put both.
+std::filesystem::path GlRendererProbe();
+
+/// OpenGL's GL_RENDERER as the probe sees it, or the failure, within five seconds.
+ProbeAnswer AskGlRenderer();
+
+}  // namespace engine
