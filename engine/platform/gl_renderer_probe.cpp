@@ -1,6 +1,5 @@
 #include "engine/platform/gl_renderer_probe.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
@@ -14,6 +13,8 @@
 #include <csignal>
 #include <cstring>
 #include <thread>
+
+#include "engine/platform/app.h"
 
 namespace engine {
 namespace {
@@ -181,16 +182,19 @@ ProbeAnswer AskProbe(const std::filesystem::path& program, std::chrono::millisec
 }
 
 std::filesystem::path GlRendererProbe() {
-    Dl_info library{};
-    if (dladdr(reinterpret_cast<const void*>(&GlRendererProbe), &library) == 0 || !library.dli_fname) return {};
-    const std::filesystem::path lib = std::filesystem::path(library.dli_fname).parent_path();
-    return (lib.parent_path() / "bin" / kGlRendererProbe).lexically_normal();
+    // Found as the content is: in the folder above the program's, for the game and its tools in bin/ and for the test
+    // programs in a folder of their own alike.
+    try {
+        return app::ProgramFolder().parent_path() / "bin" / kGlRendererProbe;
+    } catch (const std::filesystem::filesystem_error&) {
+        return {};
+    }
 }
 
 ProbeAnswer AskGlRenderer() {
     const std::filesystem::path probe = GlRendererProbe();
     if (probe.empty()) {
-        return Failed(ProbeAnswer::Failure::NotStarted, "cannot be found, as the engine's library is not");
+        return Failed(ProbeAnswer::Failure::NotStarted, "cannot be found, as this program's own file is not");
     }
     return AskProbe(probe, kGlRendererWait);
 }

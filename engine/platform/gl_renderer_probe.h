@@ -42,7 +42,8 @@ std::optional<std::string> ParseProbeAnswer(std::string_view output);
 ProbeAnswer AskProbe(const std::filesystem::path& program, std::chrono::milliseconds wait);
 
 /// The program that answers OpenGL's GL_RENDERER for the display this process would open: sorvane-opengl-probe in the
-/// bin folder beside the lib folder of the engine's own library, where the build and a release put both.
+/// bin folder of the release that this program belongs to, which holds the shell, beside content/ and lib/. Empty
+/// when this program's own file cannot be read.
 std::filesystem::path GlRendererProbe();
 
 /// OpenGL's GL_RENDERER as the probe sees it, or the failure, within five seconds.

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -124,7 +125,7 @@ TEST(GlRendererProbeTest, TheProbeHasTheEnvironmentButNoneOfTheDescriptors) {
     close(open_file);
 }
 
-TEST(GlRendererProbeTest, TheProbeOfTheBuildLiesBesideTheShell) {
+TEST(GlRendererProbeTest, TheProbeIsFoundInTheBuildsBinFolderBesideItsLibraries) {
     const std::filesystem::path probe = GlRendererProbe();
     EXPECT_EQ(probe.filename(), "sorvane-opengl-probe");
     EXPECT_EQ(probe.parent_path().filename(), "bin");
@@ -178,9 +179,11 @@ private:
 
 TEST(GlRendererProbeTest, TheProbeNamesWhatOpenGlDrawsOnInARealDisplay) {
     if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb here";
-    const XServer x;
-    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", x.Display().c_str(), 1);
+    // Two servers that start at once may both pick the same free display, and one of them gives up.
+    std::optional<XServer> x;
+    for (int attempt = 0; attempt < 3 && (!x || x->Display().empty()); ++attempt) x.emplace();
+    ASSERT_FALSE(x->Display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", x->Display().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
     const ProbeAnswer answer = AskGlRenderer();
     EXPECT_EQ(answer.failure, Failure::None) << answer.why;
