@@ -35,10 +35,11 @@ struct ProbeAnswer {
 /// trimmed of spaces. None for anything else, an empty line among them.
 std::optional<std::string> ParseProbeAnswer(std::string_view output);
 
-/// Starts `program` with no arguments and no shell, in this process's environment, with its standard input empty and
-/// no other descriptor of this process, and reads the one line it writes to its standard output, of at most a few
-/// hundred bytes. Waits at most `wait` for the program to write and end, and otherwise kills and reaps it. Safe to call
-/// while other threads run, as a child made by posix_spawn runs none of this process's code.
+/// Starts `program` with no arguments and no shell, in this process's environment and with its standard error, but
+/// with its standard input empty and no other descriptor of this process, and reads the one line it writes to its
+/// standard output, of at most a few hundred bytes. The answer counts only when the program then ends with status 0
+/// within `wait`; otherwise it is killed and reaped. Safe to call while other threads run, as a child made by
+/// posix_spawn runs none of this process's code before the program.
 ProbeAnswer AskProbe(const std::filesystem::path& program, std::chrono::milliseconds wait);
 
 /// The program that answers OpenGL's GL_RENDERER for the display this process would open: sorvane-opengl-probe in the
