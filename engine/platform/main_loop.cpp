@@ -1,14 +1,9 @@
 #include "engine/platform/main_loop.h"
 
 #include <SDL.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
@@ -18,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
+#include "engine/platform/gl_renderer_probe.h"
 #include "engine/platform/renderer_choice.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -34,8 +30,6 @@ constexpr int kSmallestWindow = 320;
 /// reply that comes, shows within a tenth of a second; input shows at once.
 constexpr int kStillFramesBeforeRest = 3;
 constexpr std::chrono::milliseconds kRestingFrame{100};
-/// How long the question of what OpenGL draws on may take: loading a driver takes a good part of a second.
-constexpr std::chrono::seconds kGlProbeWait{5};
 
 std::atomic<bool> quit_signalled = false;
 
@@ -67,58 +61,6 @@ private:
 };
 
 std::optional<QuitSignals> quit_signals;
-
-/// What OpenGL draws on, by its GL_RENDERER, as a hidden window of its own sees it.
-std::string AskOpenGl() {
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe) return {};
-    std::string name;
-    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
-        using GetString = const unsigned char* (*)(unsigned int);
-        constexpr unsigned int kGlRenderer = 0x1F01;
-        if (const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
-            if (const unsigned char* text = get(kGlRenderer)) name = reinterpret_cast<const char*>(text);
-        }
-        SDL_GL_DeleteContext(context);
-    }
-    SDL_DestroyWindow(probe);
-    return name;
-}
-
-/// AskOpenGl in a child process, before this one opens its display: OpenGL's libraries stay mapped in a process once
-/// loaded, some 60 MB of them in a software rasteriser, which a game that then draws in software should not hold.
-/// Empty when OpenGL cannot be had, or the child gives no answer within kGlProbeWait.
-std::string GlRendererName() {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string name;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = AskOpenGl();
-        const ssize_t written = write(ends[1], name.data(), name.size());
-        _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string name;
-    if (child > 0) {
-        const auto until = std::chrono::steady_clock::now() + kGlProbeWait;
-        pollfd answer{ends[0], POLLIN, 0};
-        for (std::array<char, 256> buffer{};;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || poll(&answer, 1, static_cast<int>(left.count())) <= 0) break;
-            const ssize_t got = read(ends[0], buffer.data(), buffer.size());
-            if (got <= 0) break;
-            name.append(buffer.data(), static_cast<size_t>(got));
-        }
-        kill(child, SIGKILL);
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
-    close(ends[0]);
-    return name;
-}
 
 std::optional<input::Key> KeyOf(const SDL_Keysym& key) {
     const bool control = (key.mod & KMOD_CTRL) != 0;
@@ -252,7 +194,16 @@ bool MainLoop::ChooseSoftware() {
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) made = info.name;
     }
     if (made.empty()) made = "software";
-    const std::string gl_renderer = asked.empty() && made.starts_with("opengl") ? GlRendererName() : "";
+    std::string gl_renderer;
+    if (asked.empty() && made.starts_with("opengl")) {
+        // Asked in a process of its own: OpenGL's libraries stay mapped in a process once loaded, some 60 MB of them in
+        // a software rasteriser, which a game that then draws in software should not hold.
+        ProbeAnswer answer = AskGlRenderer();
+        if (answer.failure != ProbeAnswer::Failure::None) {
+            log::Info("What OpenGL draws on is not known, as the probe {}", answer.why);
+        }
+        gl_renderer = std::move(answer.name);
+    }
     const RendererChoice choice = ChooseRenderer(asked, made, gl_renderer);
     log::Info("Drawing with {}", choice.reason);
     return choice.software;
