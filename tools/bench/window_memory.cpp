@@ -8,9 +8,10 @@
 
 // The memory of the real shell in its window with the biggest character there is: after a tour of every page it
 // holds little more than the bare program, and as it plays on it stops growing. The shell runs on the wall clock, so
-// the hour is played as a stretch of it, judged by its second half: a leak of a node a kill, or of the pictures of a
-// page each visit, shows within it. OpenGL asked for by name, which here runs in a software rasteriser that holds every
-// texture in the process's memory as a graphics card would hold it in its own, is toured once and printed, not judged.
+// the full form plays an hour of it and the short one two minutes, each judged by its second half: a leak of a node a
+// kill, or of the pictures of a page each visit, shows within it. OpenGL asked for by name, which here runs in a
+// software rasteriser that holds every texture in the process's memory as a graphics card would hold it in its own, is
+// toured once and printed, not judged.
 namespace {
 
 using bench::window::Drawing;
@@ -19,7 +20,7 @@ using bench::window::Windowed;
 constexpr double kSettleSeconds = 5;
 constexpr double kMostOverBareMegabytes = 100;
 constexpr double kMostLateGrowthMegabytes = 2;
-constexpr double kPlaySeconds = 600;
+constexpr double kPlaySeconds = 3600;
 constexpr double kShortPlaySeconds = 120;
 constexpr double kTapSeconds = 1.2;
 
