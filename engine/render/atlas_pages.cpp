@@ -33,6 +33,20 @@ void AtlasPages::Clear() {
     bytes_ = 0;
 }
 
+void AtlasPages::KeepOnly(const std::unordered_set<const SDL_Texture*>& kept) {
+    const auto gone = [&](SDL_Texture* texture) {
+        if (kept.contains(texture)) return false;
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        bytes_ -= static_cast<size_t>(width) * height * 4;
+        SDL_DestroyTexture(texture);
+        return true;
+    };
+    std::erase_if(pages_, [&](const Page& page) { return gone(page.texture); });
+    std::erase_if(single_, gone);
+}
+
 SDL_Texture* AtlasPages::NewTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -39,6 +40,8 @@ public:
     size_t TextureBytes() const { return bytes_; }
     /// Destroys every texture: each slot handed out so far is gone.
     void Clear();
+    /// Destroys every texture that `kept` does not hold, with the slots on it; the others stay as they are.
+    void KeepOnly(const std::unordered_set<const SDL_Texture*>& kept);
 
 private:
     struct Shelf {

@@ -171,9 +171,11 @@ void Renderer::Draw(const Node& root) {
     // After a Clear made elsewhere nothing is packed yet: the atlas learns what this screen needs from the frame after
     // this one, which packs it.
     if (sprites_.Generation() == sprites_generation_ && sprites_.Crowded()) {
-        log::Info("The sprites' pages outgrew {} MB: packing afresh what the screen shows",
+        log::Info("The sprites' pages outgrew {} MB: letting go of those the screen does not draw from",
                   sprites_.TextureBytes() >> 20);
-        sprites_.Clear();
+        std::vector<SDL_Texture*> shown;
+        for (const Batch& batch : last_drawn_.batches) shown.push_back(batch.texture);
+        sprites_.Shed(shown);
     }
     if (sprites_.Generation() != sprites_generation_) {
         // Every cached quad may refer to the old pages, and a new page may lie where an old one was.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/platform/heap.h"
@@ -116,9 +117,27 @@ void SpriteAtlas::Clear() {
     entries_.clear();
     white_.reset();
     pages_.Clear();
+    Renew();
+}
+
+void SpriteAtlas::Shed(std::span<SDL_Texture* const> drawn) {
+    const std::unordered_set<const SDL_Texture*> kept(drawn.begin(), drawn.end());
+    pages_.KeepOnly(kept);
+    if (pages_.TextureBytes() > kept_bytes_) return Clear();
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        for (Copy& copy : entry->second.copies) {
+            if (copy.region && !kept.contains(copy.region->texture)) copy = {};
+        }
+        entry = entry->second.alive.expired() ? entries_.erase(entry) : std::next(entry);
+    }
+    if (white_ && !kept.contains(white_->texture)) white_.reset();
+    Renew();
+}
+
+void SpriteAtlas::Renew() {
     cleared_ = true;
     ++generation_;
-    // Clears come when the player has moved on to another screen, and what the last one held is free now.
+    // This comes when the player has moved on to another screen, and what the last one held is free now.
     heap::GiveBackFree();
 }
 

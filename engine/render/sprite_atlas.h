@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/assets/sprite.h"
@@ -23,17 +24,19 @@ struct TextureRegion {
     int halvings = 0;
 };
 
-/// The pictures of sprites, decoded once and packed into shared pages. Pages are never freed one by one, so once
-/// they hold more than they may keep (every page a player opened leaves its pictures behind) the atlas is cleared and
-/// fills again with what the screen shows.
+/// The pictures of sprites, decoded once and packed into shared pages. Every screen a player opens leaves its
+/// pictures behind, so once the pages hold more than they may keep, those that the screen on show does not draw from
+/// are let go; when what it draws from is still too much, the atlas is cleared and fills again with what it shows.
 ///
 /// A picture drawn at half its size or less is drawn from a copy halved as often as keeps it no smaller than it is
 /// drawn: a software renderer then copies a fraction of the pixels, often one to one, and a smaller copy shows
 /// finer detail than a few samples of the whole picture would. Only the copies drawn are packed.
 class SpriteAtlas {
 public:
-    /// What the pages may hold before they are cleared, unless a single screen needs more than half of it.
-    static constexpr size_t kKeptBytes = size_t{64} << 20;
+    /// What the pages may hold before those of the screens left behind go, unless a single screen needs more than
+    /// three quarters of it. A driver that draws in software holds every page in memory beside the game's own, and a
+    /// screen's pictures fill two to four pages: this keeps the screen on show and about one other.
+    static constexpr size_t kKeptBytes = size_t{32} << 20;
     /// The side of a page, in pixels; a larger picture gets a texture of its own. A page costs all its pixels from
     /// the start, and a driver that draws in software keeps them all in memory, so the last page of a screen is a
     /// small one: a screen's own worth is packed in pages of a few megabytes, rather than in one of sixteen.
@@ -65,14 +68,18 @@ public:
     int PageCount() const { return pages_.PageCount(); }
     size_t TextureBytes() const { return pages_.TextureBytes(); }
 
-    /// Asked between frames: whether the pages have outgrown what they may keep. The first call after a Clear learns
-    /// what a screen needs instead, and lets the pages grow to that and a quarter of what they may keep, so that a
-    /// screen that needs much is not cleared every frame, and yet does not keep its own worth twice over.
+    /// Asked between frames: whether the pages have outgrown what they may keep. The first call after a Clear or a
+    /// Shed learns what a screen needs instead, and lets the pages grow to that and a quarter of what they may keep,
+    /// so that a screen that needs much is not cleared every frame, and yet does not keep its own worth twice over.
     bool Crowded();
     /// Forgets every picture and destroys its pages: whatever refers to a region found before is void. Between
     /// frames only, since a frame under way holds regions.
     void Clear();
-    /// Counts the Clears.
+    /// Destroys the textures that `drawn` does not name and forgets the copies packed on them, so that the pages of
+    /// screens left behind go while the screen that draws from `drawn` keeps its own; Clears instead when those
+    /// still hold more than the pages may keep. Whatever refers to a region found before is void, as after a Clear.
+    void Shed(std::span<SDL_Texture* const> drawn);
+    /// Counts the Clears and Sheds.
     uint64_t Generation() const { return generation_; }
 
 private:
@@ -89,6 +96,8 @@ private:
     };
 
     std::optional<TextureRegion> Pack(const Bitmap& bitmap, int halvings);
+    /// What follows letting go of pages: the regions found before are void, and the next Crowded learns anew.
+    void Renew();
 
     AtlasPages pages_;
     std::unordered_map<const Picture*, Entry> entries_;

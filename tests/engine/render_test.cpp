@@ -534,6 +534,69 @@ TEST_F(RenderTest, SpritePagesAreClearedOnceTheyHoldMoreThanTheyMayKeep) {
     EXPECT_TRUE(atlas.Crowded()) << "a second page where one may be kept";
 }
 
+TEST_F(RenderTest, CrowdedPagesLetGoOfThoseTheScreenDoesNotDrawFrom) {
+    constexpr int kLarge = SpriteAtlas::kPageSize - 8;
+    constexpr size_t kPage = size_t{SpriteAtlas::kPageSize} * SpriteAtlas::kPageSize * 4;
+    std::vector<SpritePtr> sprites;
+    for (const Pixel colour : {kRed, kGreen})
+        sprites.push_back(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
+    SpriteAtlas atlas(*sdl_, kPage);
+    ASSERT_TRUE(atlas.Find(sprites[0]->picture));
+    const TextureRegion* shown = atlas.Find(sprites[1]->picture);
+    ASSERT_TRUE(shown);
+    SDL_Texture* const shown_page = shown->texture;
+    ASSERT_TRUE(atlas.Crowded());
+
+    atlas.Shed(std::vector{shown_page});
+    EXPECT_EQ(atlas.Generation(), 1U);
+    EXPECT_EQ(atlas.TextureBytes(), kPage) << "the page of the picture left behind goes, the shown one stays";
+    const TextureRegion* again = atlas.Find(sprites[1]->picture);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->texture, shown_page) << "the picture on show is not packed anew";
+    EXPECT_EQ(atlas.TextureBytes(), kPage);
+    ASSERT_TRUE(atlas.Find(sprites[0]->picture)) << "the one left behind is packed again once it is shown";
+    EXPECT_EQ(atlas.TextureBytes(), 2 * kPage);
+
+    // A screen that draws from more than the pages may keep gets them packed afresh, as few as it needs.
+    std::vector<SDL_Texture*> both{atlas.Find(sprites[0]->picture)->texture, shown_page};
+    atlas.Shed(both);
+    EXPECT_EQ(atlas.Generation(), 2U);
+    EXPECT_EQ(atlas.TextureBytes(), 0U);
+}
+
+TEST_F(RenderTest, AScreenLeftBehindIsDrawnAgainFromNewPages) {
+    constexpr int kLarge = SpriteAtlas::kPageSize - 8;
+    constexpr size_t kPage = size_t{SpriteAtlas::kPageSize} * SpriteAtlas::kPageSize * 4;
+    // Room for one large picture beside the page that holds the white of plain colours.
+    Renderer renderer(*sdl_, 2 * kPage);
+    const auto large = [&](const std::string& name, Pixel colour) -> Node& {
+        Image& image = Box(name, {{0, 0}, {kLarge, kLarge}}, {1, 1, 1, 1});
+        image.SetSprite(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
+        return image.GetNode();
+    };
+    Node& left = large("left", kRed);
+    const auto frame = [&] {
+        Step();
+        renderer.Draw(world_.Root());
+        SDL_RenderPresent(sdl_);
+    };
+    frame();
+    left.SetActive(false);
+    Node& shown = large("shown", kGreen);
+    frame();
+    frame();
+    EXPECT_EQ(renderer.Sprites().Generation(), 1U) << "three pages where two may be kept";
+    EXPECT_LE(renderer.Sprites().TextureBytes(), 2 * kPage) << "the hidden picture's page went";
+    EXPECT_TRUE(At({100, 100}).Near(kGreen)) << At({100, 100});
+
+    // The hidden image's cached quads named the page that went.
+    shown.SetActive(false);
+    left.SetActive(true);
+    frame();
+    EXPECT_TRUE(At({100, 100}).Near(kRed)) << At({100, 100});
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+}
+
 TEST_F(RenderTest, AClearBetweenFramesIsFollowedByNoSecondOne) {
     // Two pictures of a page each, on a renderer whose pages may keep one.
     constexpr int kLarge = SpriteAtlas::kPageSize - 8;

@@ -9,7 +9,9 @@
 // The memory of the real shell in its window with the biggest character there is: after a tour of every page it
 // holds little more than the bare program, and as it plays on it stops growing. The shell runs on the wall clock, so
 // the full form plays an hour of it and the short one two minutes, each judged by its second half: a leak of a node a
-// kill, or of the pictures of a page each visit, shows within it.
+// kill, or of the pictures of a page each visit, shows within it. OpenGL asked for by name, which here runs in a
+// software rasteriser that holds every texture in the process's memory as a graphics card would hold it in its own, is
+// toured once and printed, not judged.
 namespace {
 
 using bench::window::Drawing;
@@ -39,12 +41,13 @@ constexpr int kTourRounds = 2;
 const bench::Topic kWindowMemory("window_memory", [](bench::Report& report) {
     bench::window::Service service;
     const double play = bench::Short() ? kShortPlaySeconds : kPlaySeconds;
-    for (const Drawing drawing : {Drawing::Software, Drawing::Default}) {
+    for (const Drawing drawing : {Drawing::Software, Drawing::Default, Drawing::OpenGl}) {
         const std::string name = bench::window::Name(drawing);
+        const bool judged = drawing != Drawing::OpenGl;
         Windowed bare(drawing);
         const auto shell = service.OpenGame("huge", drawing);
         bench::window::Wait(kSettleSeconds);
-        for (int round = 0; round < kTourRounds; ++round) {
+        for (int round = 0; round < (judged ? kTourRounds : 1); ++round) {
             for (const Tap& tap : kTour) {
                 shell->Tap(tap.x, tap.y);
                 bench::window::Wait(kTapSeconds);
@@ -55,7 +58,9 @@ const bench::Topic kWindowMemory("window_memory", [](bench::Report& report) {
         std::fprintf(stderr, "%s: %.1f MB after the tour, the bare program %.1f MB\n", name.c_str(), toured, bare_mb);
         report.Print(name + ".after_tour_mb", toured);
         report.Print(name + ".bare_mb", bare_mb);
-        report.Add(name + ".after_tour_over_bare_mb", toured - bare_mb, kMostOverBareMegabytes);
+        report.Add(name + ".after_tour_over_bare_mb", toured - bare_mb,
+                   judged ? kMostOverBareMegabytes : bench::Report::kNoLimit);
+        if (!judged) continue;
 
         bench::window::Wait(play / 2);
         shell->CheckRunning();
