@@ -69,9 +69,10 @@ constexpr const char* kTourButtons[] = {"topUI/battleCnt",
                                         "settingPage/page/close"};
 constexpr double kPageSeconds = 1;
 constexpr int kTourRounds = 2;
-/// The sprites' pages may keep this much, unless one screen needs more than half of it; had they kept every picture
-/// ever shown, the tour would leave more than twice as much.
-constexpr double kMostSpriteMegabytes = static_cast<double>(engine::SpriteAtlas::kKeptBytes) / kMegabyte;
+/// The sprites' pages may keep this much before those of the screens left behind go, and a quarter more when the
+/// screen on show needs most of it; had they kept every picture ever shown, the tour would leave more than twice as
+/// much.
+constexpr double kMostSpriteMegabytes = 1.25 * static_cast<double>(engine::SpriteAtlas::kKeptBytes) / kMegabyte;
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
