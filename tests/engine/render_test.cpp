@@ -464,6 +464,26 @@ TEST_F(RenderTest, APictureDrawnAtAnotherSizeShowsTheSameWhenARectangleCutsIt) {
     EXPECT_EQ(*differs, (Renderer::Clip{400, 400, 3, 5}));
 }
 
+TEST_F(RenderTest, PicturesAtAnotherSizeBeyondTheCopiesRoomAreDrawnInWholeFrames) {
+    // Six pictures stretched over most of the screen need more room than the copies have: those left without one are
+    // scaled as they stand, which a rectangle would cut, so a change redraws the whole frame.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
+        return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
+    });
+    for (int i = 0; i < 6; ++i) {
+        const float inset = static_cast<float>(i);
+        Box("layer" + std::to_string(i), {{inset, inset}, {1280 - inset, 720 - inset}}, {1, 1, 1, 0.2F})
+            .SetSprite(spot);
+    }
+    Image& mark = Box("mark", {{330, 318}, {334, 322}}, {0, 1, 0, 1});
+    Frame();
+    EXPECT_LE(renderer_->SizedCopyBytes(), Renderer::kSizedCopyBytes);
+    mark.GetNode().SetAnchoredPosition({331, 318});
+    Frame();
+    ASSERT_EQ(renderer_->LastFrame().damage.size(), 1U);
+    EXPECT_EQ(renderer_->LastFrame().damage[0], (Renderer::Clip{0, 0, 1280, 720}));
+}
+
 struct Sightings final : Component {
     void OnBecameVisible() override { seen.emplace_back("visible"); }
     void OnBecameInvisible() override { seen.emplace_back("invisible"); }
