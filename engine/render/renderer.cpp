@@ -238,24 +238,34 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
     if (!round_corners_) return false;
     const Frame& last = last_drawn_;
     const Clip output{0, 0, view_.width, view_.height};
+    // Batches laid out alike may differ in their textures, as where a picture that changed size is drawn from
+    // another copy.
+    const auto laid_out_alike = [](const Batch& a, const Batch& b) {
+        return SameRect(a.clip, b.clip) && a.first_index == b.first_index && a.index_count == b.index_count &&
+               a.first_fill == b.first_fill && a.fill_count == b.fill_count && !a.texture == !b.texture;
+    };
     if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
-        sent_.indices != last.indices || sent_.batches != last.batches) {
+        sent_.indices != last.indices || !std::ranges::equal(sent_.batches, last.batches, laid_out_alike)) {
         SplicedDamage(last, sent_, output, rects);
         return WithinDamagedShare(rects);
     }
     const auto changed = [&](int index) { return !SameVertex(sent_.vertices[index], last.vertices[index]); };
-    // A triangle that changed in any corner is drawn where it was and where it is.
-    for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {
-        const int* corners = &sent_.indices[i];
-        if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
-        Rect bounds = kNoBounds;
-        for (int corner = 0; corner < 3; ++corner) {
-            for (const Vec2 point :
-                 {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
-                Grow(bounds, point);
+    // A triangle that changed in any corner, or its texture, is drawn where it was and where it is.
+    for (size_t b = 0; b < sent_.batches.size(); ++b) {
+        const Batch& batch = sent_.batches[b];
+        const bool retextured = batch.texture != last.batches[b].texture;
+        for (int i = batch.first_index; i + 2 < batch.first_index + batch.index_count; i += 3) {
+            const int* corners = &sent_.indices[i];
+            if (!retextured && !changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+            Rect bounds = kNoBounds;
+            for (int corner = 0; corner < 3; ++corner) {
+                for (const Vec2 point :
+                     {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
+                    Grow(bounds, point);
+                }
             }
+            AddDamage(rects, Intersect(Reach(bounds), output));
         }
-        AddDamage(rects, Intersect(Reach(bounds), output));
     }
     for (size_t i = 0; i < sent_.fills.size(); ++i) {
         if (sent_.fills[i] == last.fills[i]) continue;

@@ -464,6 +464,30 @@ TEST_F(RenderTest, APictureDrawnAtAnotherSizeShowsTheSameWhenARectangleCutsIt) {
     EXPECT_EQ(*differs, (Renderer::Clip{400, 400, 3, 5}));
 }
 
+TEST_F(RenderTest, APictureThatPulsesBetweenSizesRedrawsOnlyItself) {
+    // A glowing slot grows and shrinks, and each of its sizes is drawn from a copy of its own; a page's panel lies
+    // between it and a counter that ticks. Only the two are drawn anew, not all that lies between them.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
+        return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
+    });
+    Image& glow = Box("glow", {{100, 100}, {130, 130}}, {1, 1, 1, 1});
+    glow.SetSprite(spot);
+    Box("panel", {{200, 100}, {1180, 620}}, {1, 1, 1, 1}).SetSprite(spot);
+    Image& counter = Box("counter", {{1200, 600}, {1210, 610}}, {1, 1, 1, 1});
+    counter.SetSprite(spot);
+    for (int frame = 0; frame < 6; ++frame) {
+        const float size = frame % 2 == 0 ? 30 : 33;
+        glow.GetNode().SetSize({size, size});
+        counter.GetNode().SetSize({10 + static_cast<float>(frame), 10});
+        Frame();
+    }
+    int64_t area = 0;
+    for (const Renderer::Clip& rect : renderer_->LastFrame().damage) area += static_cast<int64_t>(rect.w) * rect.h;
+    EXPECT_LT(area, 2 * 40 * 40) << "the glow and the counter";
+    const std::optional<Renderer::Clip> differs = renderer_->CheckPartialFrame();
+    EXPECT_FALSE(differs);
+}
+
 TEST_F(RenderTest, PicturesAtAnotherSizeBeyondTheCopiesRoomAreDrawnInWholeFrames) {
     // Six pictures stretched over most of the screen need more room than the copies have: those left without one are
     // scaled as they stand, which a rectangle would cut, so a change redraws the whole frame.
