@@ -453,15 +453,22 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
 
     const int base = static_cast<int>(sent_.vertices.size());
     sent_.vertices.insert(sent_.vertices.end(), cache.screen.begin(), cache.screen.end());
-    for (const DrawRun& run : cache.runs) {
+    // The quads drawn from copies are looked up once for the screen vertices, while the copies stay.
+    const bool remembered = cache.sized_epoch == sized_epoch_;
+    if (!remembered) cache.sized.clear();
+    const uint64_t misses = sized_misses_;
+    size_t looked_up = 0;
+    for (int index = 0; index < static_cast<int>(cache.runs.size()); ++index) {
+        const DrawRun& run = cache.runs[index];
         if (run.plain && round_corners_) {
             EmitPlain(cache, run, base, clip);
         } else if (round_corners_ && run.texture) {
-            EmitSized(cache, run, base, clip);
+            EmitSized(cache, index, base, clip, looked_up);
         } else {
             EmitTriangles(run.texture, cache, run.first_index, run.index_count, base, clip);
         }
     }
+    if (!remembered) cache.sized_epoch = sized_misses_ == misses ? sized_epoch_ : 0;
 }
 
 void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
@@ -510,6 +517,7 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.transform = to_world;
     cache.alpha = alpha;
     cache.view_stamp = view_stamp_;
+    cache.sized_epoch = 0;
     const Affine to_pixels =
         Affine{{view_.scale, 0}, {0, -view_.scale}, {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
         to_world;
@@ -671,28 +679,42 @@ bool Renderer::DrawTriangles(SDL_Texture* texture, const int* indices, int count
     return SDL_RenderGeometry(&sdl_, texture, vertices, *most - first + 1, rebased_.data(), count) == 0;
 }
 
-void Renderer::EmitSized(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip) {
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(run.texture, nullptr, nullptr, &width, &height) != 0) {
-        EmitTriangles(run.texture, cache, run.first_index, run.index_count, base, clip);
-        return;
-    }
-    // What lies between the quads drawn from copies keeps its texture and its order.
+void Renderer::EmitSized(DrawCache& cache, int run_index, int base, const Clip& clip, size_t& looked_up) {
+    const DrawRun& run = cache.runs[run_index];
     const int* indices = cache.indices.data() + run.first_index;
+    // What lies between the quads drawn from copies keeps its texture and its order.
     int start = 0;
-    for (int i = 0; i + 2 < run.index_count;) {
-        if (!OwnQuad(indices, run.index_count, i)) {
-            i += 3;
-            continue;
+    const auto emit_copy = [&](const DrawCache::SizedQuad& quad) {
+        EmitTriangles(run.texture, cache, run.first_index + start, quad.index - start, base, clip);
+        EmitTriangles(quad.texture, cache, run.first_index + quad.index, 6, base, clip);
+        start = quad.index + 6;
+    };
+    if (cache.sized_epoch == sized_epoch_) {
+        for (; looked_up < cache.sized.size() && cache.sized[looked_up].run == run_index; ++looked_up) {
+            const DrawCache::SizedQuad& quad = cache.sized[looked_up];
+            static_cast<SizedCopyEntry*>(quad.record)->used_frame = frame_;
+            std::copy(std::begin(quad.corners), std::end(quad.corners), &sent_.vertices[base + indices[quad.index]]);
+            emit_copy(quad);
         }
-        SDL_Texture* copy = SizedCopy(run.texture, width, height, &sent_.vertices[base + indices[i]]);
-        if (copy) {
-            EmitTriangles(run.texture, cache, run.first_index + start, i - start, base, clip);
-            EmitTriangles(copy, cache, run.first_index + i, 6, base, clip);
-            start = i + 6;
+    } else {
+        int width = 0;
+        int height = 0;
+        const bool known = SDL_QueryTexture(run.texture, nullptr, nullptr, &width, &height) == 0;
+        for (int i = 0; i + 2 < run.index_count && known;) {
+            if (!OwnQuad(indices, run.index_count, i)) {
+                i += 3;
+                continue;
+            }
+            Vertex* corners = &sent_.vertices[base + indices[i]];
+            DrawCache::SizedQuad quad{.run = run_index, .index = i};
+            quad.texture = SizedCopy(run.texture, width, height, corners, quad.record);
+            if (quad.texture) {
+                std::copy(corners, corners + 4, std::begin(quad.corners));
+                cache.sized.push_back(quad);
+                emit_copy(quad);
+            }
+            i += 6;
         }
-        i += 6;
     }
     EmitTriangles(run.texture, cache, run.first_index + start, run.index_count - start, base, clip);
 }
@@ -715,7 +737,8 @@ size_t Renderer::SizedKeyHash::operator()(const SizedKey& key) const {
     return hash;
 }
 
-SDL_Texture* Renderer::SizedCopy(SDL_Texture* texture, int texture_width, int texture_height, Vertex* corners) {
+SDL_Texture* Renderer::SizedCopy(SDL_Texture* texture, int texture_width, int texture_height, Vertex* corners,
+                                 void*& record) {
     // Only an upright rectangle in one colour is copied by SDL as a rectangle; any other quad goes through its
     // triangles, whose pixels do not hang on the clip.
     const Vec2 low{std::min(corners[0].position.x, corners[2].position.x),
@@ -768,6 +791,7 @@ SDL_Texture* Renderer::SizedCopy(SDL_Texture* texture, int texture_width, int te
         if (!MakeRoom(bytes)) {
             // Drawn as it is, where a rectangle could cut it.
             draw_whole_ = true;
+            ++sized_misses_;
             return nullptr;
         }
         SDL_Texture* copy = MakeSizedCopy(texture, corners, area);
@@ -778,8 +802,10 @@ SDL_Texture* Renderer::SizedCopy(SDL_Texture* texture, int texture_width, int te
     entry.used_frame = frame_;
     if (!entry.texture) {
         draw_whole_ = true;
+        ++sized_misses_;
         return nullptr;
     }
+    record = &entry;
     const Vec2 corner{static_cast<float>(area.x), static_cast<float>(area.y)};
     const Vec2 size{static_cast<float>(area.w), static_cast<float>(area.h)};
     for (int i = 0; i < 4; ++i) {
@@ -811,6 +837,7 @@ bool Renderer::MakeRoom(size_t bytes) {
             sized_bytes_ -= static_cast<size_t>(each->first.width) * each->first.height * 4;
         }
         sized_.erase(each);
+        ++sized_epoch_;
     }
     return fits(0, 0);
 }
@@ -870,6 +897,7 @@ void Renderer::DropSizedCopies() {
     }
     sized_.clear();
     sized_bytes_ = 0;
+    ++sized_epoch_;
 }
 
 bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, int width, int height) {

@@ -155,10 +155,10 @@ private:
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
     /// A run of pictures in software, where those drawn at another size than their own come from copies at that size.
-    void EmitSized(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
+    void EmitSized(DrawCache& cache, int run_index, int base, const Clip& clip, size_t& looked_up);
     /// The copy at its drawn size of the quad whose four corners of this frame are at `corners`, which are made to
-    /// draw it texel for texel; null when the quad is drawn as it is.
-    SDL_Texture* SizedCopy(SDL_Texture* texture, int texture_width, int texture_height, Vertex* corners);
+    /// draw it texel for texel, with the record of the copy in `record`; null when the quad is drawn as it is.
+    SDL_Texture* SizedCopy(SDL_Texture* texture, int texture_width, int texture_height, Vertex* corners, void*& record);
     /// The quad drawn by SDL alone into a clear texture of `area`'s size, its corners moved by `area`'s corner.
     SDL_Texture* MakeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Clip& area);
     /// Drops the copies that no frame since the last one drawn has used, the longest unused first, until `bytes` and
@@ -225,6 +225,10 @@ private:
     };
     std::unordered_map<SizedKey, SizedCopyEntry, SizedKeyHash> sized_;
     size_t sized_bytes_ = 0;
+    /// Anew whenever a copy is dropped, when the quads that caches remember lose their copies.
+    uint64_t sized_epoch_ = 1;
+    /// Quads drawn as they stand, for want of a copy, which a cache must not remember.
+    uint64_t sized_misses_ = 0;
     /// The frame of last_drawn_: copies it uses stay.
     uint64_t last_drawn_frame_ = 0;
     /// Whether this frame draws a picture at another size as it is, for want of room or of a copy: a rectangle could
