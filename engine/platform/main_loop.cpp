@@ -219,9 +219,14 @@ void MainLoop::Present() {
     const std::vector<Renderer::Clip>& damage = renderer_->LastFrame().damage;
     SDL_RenderFlush(sdl_);
     if (SDL_UpdateWindowSurfaceRects(window_, reinterpret_cast<const SDL_Rect*>(damage.data()),
-                                     static_cast<int>(damage.size())) != 0) {
-        SDL_RenderPresent(sdl_);
+                                     static_cast<int>(damage.size())) == 0 ||
+        SDL_UpdateWindowSurface(window_) == 0) {
+        present_failed_ = false;
+        return;
     }
+    // What the window shows is not known now, and the next frame would put only its own changes to it.
+    if (!std::exchange(present_failed_, true)) log::Warning("Cannot show the frame: {}", SDL_GetError());
+    renderer_->Invalidate();
 }
 
 void MainLoop::Quit() {

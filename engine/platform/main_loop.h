@@ -98,6 +98,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     /// Whether SDL's software renderer draws into the window's own surface, which is presented rectangle by rectangle.
     bool draws_on_window_surface_ = false;
+    /// Whether the last frame presented failed to reach the window, which is told once until one does.
+    bool present_failed_ = false;
 
     bool ended_ = false;
     bool mouse_down_ = false;

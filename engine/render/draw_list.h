@@ -64,6 +64,20 @@ struct DrawCache {
     bool stale = true;
     /// The last frame that showed it.
     uint64_t shown_frame = 0;
+
+    /// A quad that the renderer draws from a copy of its picture at the size it is drawn at: the `index`th of the
+    /// indices of the `run`th run, its corners as drawn, and the renderer's own record of the copy.
+    struct SizedQuad {
+        int run = 0;
+        int index = 0;
+        SDL_Texture* texture = nullptr;
+        void* record = nullptr;
+        Vertex corners[4];
+    };
+    /// The quads drawn from copies, as the screen vertices were last drawn while the renderer's copies stood as at
+    /// `sized_epoch`; 0 before they were looked up.
+    std::vector<SizedQuad> sized;
+    uint64_t sized_epoch = 0;
 };
 
 /// Collects a visual's triangles in its node's space, with their textures already resolved.

@@ -136,6 +136,11 @@ void AddDamage(std::vector<Renderer::Clip>& rects, Renderer::Clip rect) {
     }
 }
 
+SDL_Color Opaque(const Color& color) {
+    return {static_cast<uint8_t>(std::lround(color.r * 255)), static_cast<uint8_t>(std::lround(color.g * 255)),
+            static_cast<uint8_t>(std::lround(color.b * 255)), 255};
+}
+
 }  // namespace
 
 Viewport Viewport::Fit(int width, int height) {
@@ -158,7 +163,9 @@ Renderer::Renderer(SDL_Renderer& renderer, size_t kept_sprite_bytes)
     SetOutputSize(width, height);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    DropSizedCopies();
+}
 
 void Renderer::SetOutputSize(int width, int height) {
     if (width == view_.width && height == view_.height) return;
@@ -180,6 +187,7 @@ void Renderer::Draw(const Node& root) {
     if (sprites_.Generation() != sprites_generation_) {
         // Every cached quad may refer to the old pages, and a new page may lie where an old one was.
         sprites_generation_ = sprites_.Generation();
+        DropSizedCopies();
         id_ = next_renderer_id++;
         invalid_ = true;
     }
@@ -189,6 +197,7 @@ void Renderer::Draw(const Node& root) {
     stats_ = {};
     stats_.damage = std::move(damage);
     sent_.Clear();
+    draw_whole_ = false;
 
     const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
     Walk(root, 1, Intersect(screen, {0, 0, view_.width, view_.height}));
@@ -197,13 +206,13 @@ void Renderer::Draw(const Node& root) {
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
     stats_.drawn = invalid_ || !(sent_ == last_drawn_);
     if (stats_.drawn) {
-        const bool partial = !invalid_ && Damage(stats_.damage);
-        const SDL_Color back{static_cast<uint8_t>(std::lround(background_.r * 255)),
-                             static_cast<uint8_t>(std::lround(background_.g * 255)),
-                             static_cast<uint8_t>(std::lround(background_.b * 255)), 255};
+        const bool partial = !invalid_ && !draw_whole_ && Damage(stats_.damage);
+        partial_ = partial;
+        const SDL_Color back = Opaque(background_);
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
         std::swap(sent_, last_drawn_);
+        last_drawn_frame_ = frame_;
         if (partial) {
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
@@ -231,24 +240,34 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
     if (!round_corners_) return false;
     const Frame& last = last_drawn_;
     const Clip output{0, 0, view_.width, view_.height};
+    // Batches laid out alike may differ in their textures, as where a picture that changed size is drawn from
+    // another copy.
+    const auto laid_out_alike = [](const Batch& a, const Batch& b) {
+        return SameRect(a.clip, b.clip) && a.first_index == b.first_index && a.index_count == b.index_count &&
+               a.first_fill == b.first_fill && a.fill_count == b.fill_count && !a.texture == !b.texture;
+    };
     if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
-        sent_.indices != last.indices || sent_.batches != last.batches) {
+        sent_.indices != last.indices || !std::ranges::equal(sent_.batches, last.batches, laid_out_alike)) {
         SplicedDamage(last, sent_, output, rects);
         return WithinDamagedShare(rects);
     }
     const auto changed = [&](int index) { return !SameVertex(sent_.vertices[index], last.vertices[index]); };
-    // A triangle that changed in any corner is drawn where it was and where it is.
-    for (size_t i = 0; i + 2 < sent_.indices.size(); i += 3) {
-        const int* corners = &sent_.indices[i];
-        if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
-        Rect bounds = kNoBounds;
-        for (int corner = 0; corner < 3; ++corner) {
-            for (const Vec2 point :
-                 {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
-                Grow(bounds, point);
+    // A triangle that changed in any corner, or its texture, is drawn where it was and where it is.
+    for (size_t b = 0; b < sent_.batches.size(); ++b) {
+        const Batch& batch = sent_.batches[b];
+        const bool retextured = batch.texture != last.batches[b].texture;
+        for (int i = batch.first_index; i + 2 < batch.first_index + batch.index_count; i += 3) {
+            const int* corners = &sent_.indices[i];
+            if (!retextured && !changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+            Rect bounds = kNoBounds;
+            for (int corner = 0; corner < 3; ++corner) {
+                for (const Vec2 point :
+                     {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
+                    Grow(bounds, point);
+                }
             }
+            AddDamage(rects, Intersect(Reach(bounds), output));
         }
-        AddDamage(rects, Intersect(Reach(bounds), output));
     }
     for (size_t i = 0; i < sent_.fills.size(); ++i) {
         if (sent_.fills[i] == last.fills[i]) continue;
@@ -436,17 +455,27 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
 
     const int base = static_cast<int>(sent_.vertices.size());
     sent_.vertices.insert(sent_.vertices.end(), cache.screen.begin(), cache.screen.end());
-    for (const DrawRun& run : cache.runs) {
+    // The quads drawn from copies are looked up once for the screen vertices, while the copies stay.
+    const bool remembered = cache.sized_epoch == sized_epoch_;
+    if (!remembered) cache.sized.clear();
+    const uint64_t misses = sized_misses_;
+    size_t looked_up = 0;
+    for (int index = 0; index < static_cast<int>(cache.runs.size()); ++index) {
+        const DrawRun& run = cache.runs[index];
         if (run.plain && round_corners_) {
             EmitPlain(cache, run, base, clip);
+        } else if (round_corners_ && run.texture) {
+            EmitSized(cache, index, base, clip, looked_up);
         } else {
             EmitTriangles(run.texture, cache, run.first_index, run.index_count, base, clip);
         }
     }
+    if (!remembered) cache.sized_epoch = sized_misses_ == misses ? sized_epoch_ : 0;
 }
 
 void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                              const Clip& clip) {
+    if (count <= 0) return;
     if (sent_.batches.empty() || sent_.batches.back().texture != texture || sent_.batches.back().fill_count > 0 ||
         !SameRect(sent_.batches.back().clip, clip)) {
         sent_.batches.push_back({texture, clip, static_cast<int>(sent_.indices.size()), 0});
@@ -490,6 +519,7 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.transform = to_world;
     cache.alpha = alpha;
     cache.view_stamp = view_stamp_;
+    cache.sized_epoch = 0;
     const Affine to_pixels =
         Affine{{view_.scale, 0}, {0, -view_.scale}, {view_.offset.x, view_.offset.y + kDesignSize.y * view_.scale}} *
         to_world;
@@ -528,31 +558,33 @@ void Renderer::Transform(DrawCache& cache, const Affine& to_world, float alpha) 
     cache.bounds = bounds;
 }
 
-void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept) {
-    kept.clear();
-    const int* indices = frame.indices.data() + batch.first_index;
-    const int count = batch.index_count;
+bool Renderer::OwnQuad(const int* indices, int count, int i) {
     // SDL's software renderer copies each pair of triangles that makes an upright rectangle as a rectangle, looking at
     // the triangles in their order; a quad of its own four corners, which no triangle beside it shares, is thus drawn
-    // the same whether or not the others come with it, and one wholly outside the clip is left out. Other triangles,
-    // such as a fan's, stay as they are.
-    const auto shares = [&](int triangle, int base) {
+    // the same whether or not the others come with it. Other triangles, such as a fan's, stay as they are.
+    const int base = indices[i];
+    const auto shares = [&](int triangle) {
         if (triangle < 0 || triangle + 3 > count) return false;
         return std::ranges::any_of(std::span(indices + triangle, 3),
                                    [&](int index) { return index >= base && index < base + 4; });
     };
+    return i + 6 <= count && indices[i + 1] == base + 1 && indices[i + 2] == base + 2 && indices[i + 3] == base &&
+           indices[i + 4] == base + 2 && indices[i + 5] == base + 3 && !shares(i - 3) && !shares(i + 6);
+}
+
+void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept) {
+    kept.clear();
+    const int* indices = frame.indices.data() + batch.first_index;
+    const int count = batch.index_count;
+    // A quad of its own wholly outside the clip is left out.
     for (int i = 0; i + 2 < count;) {
-        const int base = indices[i];
-        const bool quad = i + 6 <= count && indices[i + 1] == base + 1 && indices[i + 2] == base + 2 &&
-                          indices[i + 3] == base && indices[i + 4] == base + 2 && indices[i + 5] == base + 3 &&
-                          !shares(i - 3, base) && !shares(i + 6, base);
-        if (!quad) {
+        if (!OwnQuad(indices, count, i)) {
             kept.insert(kept.end(), indices + i, indices + i + 3);
             i += 3;
             continue;
         }
         Rect bounds = kNoBounds;
-        for (int corner = base; corner < base + 4; ++corner) {
+        for (int corner = indices[i]; corner < indices[i] + 4; ++corner) {
             const Vec2 point = frame.vertices[corner].position;
             Grow(bounds, point);
         }
@@ -565,9 +597,9 @@ void Renderer::Resubmit(const Clip* within) {
     if (sprites_.Generation() != sprites_generation_) {
         // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
         last_drawn_.batches.clear();
+        DropSizedCopies();
         return;
     }
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(last_drawn_.vertices.data());
     for (const Batch& batch : last_drawn_.batches) {
         const Clip clip = within ? Intersect(batch.clip, *within) : batch.clip;
         if (clip.w <= 0 || clip.h <= 0) continue;
@@ -596,13 +628,278 @@ void Renderer::Resubmit(const Clip* within) {
             indices = kept_indices_.data();
             count = static_cast<int>(kept_indices_.size());
         }
-        if (SDL_RenderGeometry(&sdl_, batch.texture, vertices, static_cast<int>(last_drawn_.vertices.size()), indices,
-                               count) != 0) {
+        if (!DrawTriangles(batch.texture, indices, count)) {
             log::Error("Cannot draw: {}", SDL_GetError());
             break;
         }
     }
     SDL_RenderSetClipRect(&sdl_, nullptr);
+}
+
+std::optional<Renderer::Clip> Renderer::CheckPartialFrame() {
+    if (!stats_.drawn || !partial_) return std::nullopt;
+    const int width = view_.width;
+    const int height = view_.height;
+    const auto pixels = static_cast<size_t>(width) * height;
+    checked_.resize(2 * pixels);
+    const int pitch = width * static_cast<int>(sizeof(uint32_t));
+    if (SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, checked_.data(), pitch) != 0) {
+        log::Error("Cannot read the output: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_RenderSetClipRect(&sdl_, nullptr);
+    const SDL_Color back = Opaque(background_);
+    SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
+    SDL_RenderClear(&sdl_);
+    Resubmit();
+    partial_ = false;
+    if (SDL_RenderReadPixels(&sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, checked_.data() + pixels, pitch) != 0) {
+        log::Error("Cannot read the output: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    Rect bounds = kNoBounds;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* parts = checked_.data() + static_cast<size_t>(y) * width;
+        const uint32_t* whole = parts + pixels;
+        for (int x = 0; x < width; ++x) {
+            if (parts[x] != whole[x]) Grow(bounds, {static_cast<float>(x), static_cast<float>(y)});
+        }
+    }
+    if (bounds.min.x > bounds.max.x) return std::nullopt;
+    return PixelRect({bounds.min, bounds.max + Vec2{1, 1}});
+}
+
+bool Renderer::DrawTriangles(SDL_Texture* texture, const int* indices, int count) {
+    if (count <= 0) return true;
+    // SDL looks at every vertex it is given, however few the indices use: it is given only those from the least to
+    // the greatest that they use.
+    const auto [least, most] = std::minmax_element(indices, indices + count);
+    const int first = *least;
+    rebased_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) rebased_[i] = indices[i] - first;
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(last_drawn_.vertices.data()) + first;
+    return SDL_RenderGeometry(&sdl_, texture, vertices, *most - first + 1, rebased_.data(), count) == 0;
+}
+
+void Renderer::EmitSized(DrawCache& cache, int run_index, int base, const Clip& clip, size_t& looked_up) {
+    const DrawRun& run = cache.runs[run_index];
+    const int* indices = cache.indices.data() + run.first_index;
+    // What lies between the quads drawn from copies keeps its texture and its order.
+    int start = 0;
+    const auto emit_copy = [&](const DrawCache::SizedQuad& quad) {
+        EmitTriangles(run.texture, cache, run.first_index + start, quad.index - start, base, clip);
+        EmitTriangles(quad.texture, cache, run.first_index + quad.index, 6, base, clip);
+        start = quad.index + 6;
+    };
+    if (cache.sized_epoch == sized_epoch_) {
+        for (; looked_up < cache.sized.size() && cache.sized[looked_up].run == run_index; ++looked_up) {
+            const DrawCache::SizedQuad& quad = cache.sized[looked_up];
+            static_cast<SizedCopyEntry*>(quad.record)->used_frame = frame_;
+            std::copy(std::begin(quad.corners), std::end(quad.corners), &sent_.vertices[base + indices[quad.index]]);
+            emit_copy(quad);
+        }
+    } else {
+        int width = 0;
+        int height = 0;
+        const bool known = SDL_QueryTexture(run.texture, nullptr, nullptr, &width, &height) == 0;
+        for (int i = 0; i + 2 < run.index_count && known;) {
+            if (!OwnQuad(indices, run.index_count, i)) {
+                i += 3;
+                continue;
+            }
+            Vertex* corners = &sent_.vertices[base + indices[i]];
+            DrawCache::SizedQuad quad{.run = run_index, .index = i};
+            quad.texture = SizedCopy(run.texture, width, height, corners, quad.record);
+            if (quad.texture) {
+                std::copy(corners, corners + 4, std::begin(quad.corners));
+                cache.sized.push_back(quad);
+                emit_copy(quad);
+            }
+            i += 6;
+        }
+    }
+    EmitTriangles(run.texture, cache, run.first_index + start, run.index_count - start, base, clip);
+}
+
+bool Renderer::SizedKey::operator==(const SizedKey& other) const {
+    return texture == other.texture && width == other.width && height == other.height &&
+           std::ranges::equal(corners, other.corners);
+}
+
+size_t Renderer::SizedKeyHash::operator()(const SizedKey& key) const {
+    size_t hash = std::hash<const void*>()(key.texture) ^ (static_cast<size_t>(key.width) << 20) ^
+                  static_cast<size_t>(key.height);
+    for (const float value : key.corners) {
+        // Both zeros, which compare alike, hash alike.
+        const float same_zero = value + 0.0F;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &same_zero, sizeof(bits));
+        hash = (hash ^ bits) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+SDL_Texture* Renderer::SizedCopy(SDL_Texture* texture, int texture_width, int texture_height, Vertex* corners,
+                                 void*& record) {
+    // Only an upright rectangle in one colour is copied by SDL as a rectangle; any other quad goes through its
+    // triangles, whose pixels do not hang on the clip.
+    const Vec2 low{std::min(corners[0].position.x, corners[2].position.x),
+                   std::min(corners[0].position.y, corners[2].position.y)};
+    const Vec2 high{std::max(corners[0].position.x, corners[2].position.x),
+                    std::max(corners[0].position.y, corners[2].position.y)};
+    const auto at_low_x = [&](const Vertex& corner) { return corner.position.x == low.x; };
+    const auto at_low_y = [&](const Vertex& corner) { return corner.position.y == low.y; };
+    bool upright = low.x < high.x && low.y < high.y;
+    for (int i = 0; i < 4 && upright; ++i) {
+        const Vertex& corner = corners[i];
+        upright = (at_low_x(corner) || corner.position.x == high.x) &&
+                  (at_low_y(corner) || corner.position.y == high.y) && corner.r == corners[0].r &&
+                  corner.g == corners[0].g && corner.b == corners[0].b && corner.a == corners[0].a;
+    }
+    // Two corners apart must differ on both sides.
+    upright = upright && at_low_x(corners[0]) != at_low_x(corners[2]) && at_low_y(corners[0]) != at_low_y(corners[2]) &&
+              at_low_x(corners[1]) != at_low_x(corners[3]) && at_low_y(corners[1]) != at_low_y(corners[3]);
+    if (!upright) return nullptr;
+    // A picture copied texel for texel, upright on whole pixels, is cut by the clip exactly.
+    const auto whole = [](float value) { return value == std::round(value); };
+    bool own_size = whole(low.x) && whole(low.y) && whole(high.x) && whole(high.y);
+    for (int i = 0; i < 4 && own_size; ++i) {
+        const Vertex& corner = corners[i];
+        const Vertex& across = corners[(i + 2) % 4];
+        const float texels_x = (across.uv.x - corner.uv.x) * static_cast<float>(texture_width);
+        const float texels_y = (across.uv.y - corner.uv.y) * static_cast<float>(texture_height);
+        const float drawn_x = across.position.x - corner.position.x;
+        const float drawn_y = across.position.y - corner.position.y;
+        const Vertex& beside = corners[(i + 1) % 4];
+        // Along an edge where x stays, u stays, and the same for y and v.
+        const bool aligned =
+            beside.position.x == corner.position.x ? beside.uv.x == corner.uv.x : beside.uv.y == corner.uv.y;
+        own_size = aligned && std::abs(texels_x - drawn_x) < 1e-3F && std::abs(texels_y - drawn_y) < 1e-3F;
+    }
+    if (own_size) return nullptr;
+
+    const Clip area = Intersect(PixelRect({low, high}), {0, 0, view_.width, view_.height});
+    if (area.w <= 0 || area.h <= 0) return nullptr;
+    SizedKey key{.texture = texture, .width = area.w, .height = area.h};
+    for (int i = 0; i < 4; ++i) {
+        key.corners[4 * i] = corners[i].position.x - static_cast<float>(area.x);
+        key.corners[4 * i + 1] = corners[i].position.y - static_cast<float>(area.y);
+        key.corners[4 * i + 2] = corners[i].uv.x;
+        key.corners[4 * i + 3] = corners[i].uv.y;
+    }
+    auto found = sized_.find(key);
+    if (found == sized_.end()) {
+        const size_t bytes = static_cast<size_t>(area.w) * area.h * 4;
+        if (!MakeRoom(bytes)) {
+            // Drawn as it is, where a rectangle could cut it.
+            draw_whole_ = true;
+            ++sized_misses_;
+            return nullptr;
+        }
+        SDL_Texture* copy = MakeSizedCopy(texture, corners, area);
+        if (copy) sized_bytes_ += bytes;
+        found = sized_.emplace(key, SizedCopyEntry{.texture = copy}).first;
+    }
+    SizedCopyEntry& entry = found->second;
+    entry.used_frame = frame_;
+    if (!entry.texture) {
+        draw_whole_ = true;
+        ++sized_misses_;
+        return nullptr;
+    }
+    record = &entry;
+    const Vec2 corner{static_cast<float>(area.x), static_cast<float>(area.y)};
+    const Vec2 size{static_cast<float>(area.w), static_cast<float>(area.h)};
+    for (int i = 0; i < 4; ++i) {
+        Vertex& vertex = corners[i];
+        const Vec2 side{at_low_x(vertex) ? 0.0F : 1.0F, at_low_y(vertex) ? 0.0F : 1.0F};
+        vertex.position = corner + Vec2{side.x * size.x, side.y * size.y};
+        vertex.uv = side;
+    }
+    return entry.texture;
+}
+
+bool Renderer::MakeRoom(size_t bytes) {
+    const auto fits = [&](size_t spare_bytes, size_t spare_count) {
+        return sized_bytes_ + bytes + spare_bytes <= kSizedCopyBytes &&
+               sized_.size() + 1 + spare_count <= kMostSizedCopies;
+    };
+    if (fits(0, 0)) return true;
+    // A quarter more is made free than asked, so that a screen of pictures that change size does not look for room
+    // at each.
+    std::vector<decltype(sized_)::iterator> unused;
+    for (auto each = sized_.begin(); each != sized_.end(); ++each) {
+        if (each->second.used_frame < last_drawn_frame_) unused.push_back(each);
+    }
+    std::ranges::sort(unused, {}, [](const auto& each) { return each->second.used_frame; });
+    for (const auto& each : unused) {
+        if (fits(kSizedCopyBytes / 4, kMostSizedCopies / 4)) break;
+        if (each->second.texture) {
+            SDL_DestroyTexture(each->second.texture);
+            sized_bytes_ -= static_cast<size_t>(each->first.width) * each->first.height * 4;
+        }
+        sized_.erase(each);
+        ++sized_epoch_;
+    }
+    return fits(0, 0);
+}
+
+SDL_Texture* Renderer::MakeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Clip& area) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(&sdl_, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!copy) {
+        log::Error("Cannot copy a picture at {}×{}: {}", area.w, area.h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(&sdl_);
+    const bool clipped = SDL_RenderIsClipEnabled(&sdl_) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&sdl_, &clip);
+    SDL_BlendMode drawing = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(&sdl_, &drawing);
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(&sdl_, &color.r, &color.g, &color.b, &color.a);
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blending);
+
+    // The very quad, untinted and unblended, moved by whole pixels: SDL scales it as it would on the output.
+    SDL_Vertex moved[4];
+    for (int i = 0; i < 4; ++i) {
+        moved[i] = {
+            {corners[i].position.x - static_cast<float>(area.x), corners[i].position.y - static_cast<float>(area.y)},
+            {255, 255, 255, 255},
+            {corners[i].uv.x, corners[i].uv.y}};
+    }
+    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    bool made = SDL_SetRenderTarget(&sdl_, copy) == 0;
+    SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&sdl_, 0, 0, 0, 0);
+    made = made && SDL_RenderClear(&sdl_) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    made = made && SDL_RenderGeometry(&sdl_, texture, moved, 4, kQuad, 6) == 0;
+    SDL_RenderFlush(&sdl_);
+    SDL_SetTextureBlendMode(texture, blending);
+    SDL_SetTextureBlendMode(copy, blending);
+    SDL_SetRenderTarget(&sdl_, target);
+    SDL_RenderSetClipRect(&sdl_, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(&sdl_, drawing);
+    SDL_SetRenderDrawColor(&sdl_, color.r, color.g, color.b, color.a);
+    if (!made) {
+        log::Error("Cannot copy a picture at {}×{}: {}", area.w, area.h, SDL_GetError());
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+void Renderer::DropSizedCopies() {
+    for (const auto& [key, entry] : sized_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    sized_.clear();
+    sized_bytes_ = 0;
+    ++sized_epoch_;
 }
 
 bool Renderer::Screenshot(const Node& root, const std::filesystem::path& file, int width, int height) {

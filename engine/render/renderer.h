@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -14,6 +15,7 @@
 #include "engine/text/glyph_atlas.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -101,7 +103,15 @@ public:
     void Resubmit(const Clip* within = nullptr);
     /// At most this many rectangles are drawn anew in one frame; changes that lie apart in more places are joined.
     static constexpr size_t kMostDamageRects = 8;
+    /// What the copies of pictures at the size they are drawn at may hold, and how many pictures are kept track of.
+    static constexpr size_t kSizedCopyBytes = size_t{16} << 20;
+    static constexpr size_t kMostSizedCopies = 1024;
+    size_t SizedCopyBytes() const { return sized_bytes_; }
     const Stats& LastFrame() const { return stats_; }
+    /// For tests and tools, after a frame drawn in parts: draws the same frame whole on the output and compares. The
+    /// bounds of the pixels where the two differ, or nothing when they are alike or the frame was not drawn in parts.
+    /// The output then shows the whole frame. Costs a whole frame and two reads of the output: never in play.
+    std::optional<Clip> CheckPartialFrame();
 
     SDL_Renderer& Sdl() { return sdl_; }
     SpriteAtlas& Sprites() { return sprites_; }
@@ -144,7 +154,23 @@ private:
     void EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
                        const Clip& clip);
+    /// A run of pictures in software, where those drawn at another size than their own come from copies at that size.
+    void EmitSized(DrawCache& cache, int run_index, int base, const Clip& clip, size_t& looked_up);
+    /// The copy at its drawn size of the quad whose four corners of this frame are at `corners`, which are made to
+    /// draw it texel for texel, with the record of the copy in `record`; null when the quad is drawn as it is.
+    SDL_Texture* SizedCopy(SDL_Texture* texture, int texture_width, int texture_height, Vertex* corners, void*& record);
+    /// The quad drawn by SDL alone into a clear texture of `area`'s size, its corners moved by `area`'s corner.
+    SDL_Texture* MakeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Clip& area);
+    /// Drops the copies that no frame since the last one drawn has used, the longest unused first, until `bytes` and
+    /// one more fit; false when they cannot.
+    bool MakeRoom(size_t bytes);
+    void DropSizedCopies();
+    /// Sends triangles of the last frame drawn.
+    bool DrawTriangles(SDL_Texture* texture, const int* indices, int count);
     void TellVisibility();
+    /// Whether the six indices from `i` of a batch's `count` make a quad of four corners that no triangle beside it
+    /// shares.
+    static bool OwnQuad(const int* indices, int count, int i);
     /// The indices of `batch` that may draw inside `clip`, into `kept`.
     static void KeepQuadsWithin(const Frame& frame, const Batch& batch, const Clip& clip, std::vector<int>& kept);
     /// Where this frame differs from the last one drawn, as a few rectangles, when the output keeps its picture and
@@ -173,8 +199,47 @@ private:
     Frame last_drawn_;
     /// A damaged rectangle's share of a batch, kept for its room.
     std::vector<int> kept_indices_;
+    /// Indices counted from the first vertex sent.
+    std::vector<int> rebased_;
+
+    /// SDL's software renderer copies a picture drawn at another size than its own from a source rectangle cut to
+    /// whole texels from the clip's corner, so that a rectangle of it drawn anew would be sampled otherwise than the
+    /// whole. Such a picture is drawn from a copy that SDL scaled to the size it is drawn at, whose pixels are then
+    /// copied one for one, alike whatever the clip; and at a fraction of the cost of scaling it each time.
+    struct SizedKey {
+        SDL_Texture* texture = nullptr;
+        /// The corners as SDL is given them, moved by the copy's corner: x, y, u and v of each.
+        float corners[16] = {};
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const SizedKey& other) const;
+    };
+    struct SizedKeyHash {
+        size_t operator()(const SizedKey& key) const;
+    };
+    struct SizedCopyEntry {
+        /// Null when SDL could not make it: the quad is then drawn as it is, and its frames whole.
+        SDL_Texture* texture = nullptr;
+        uint64_t used_frame = 0;
+    };
+    std::unordered_map<SizedKey, SizedCopyEntry, SizedKeyHash> sized_;
+    size_t sized_bytes_ = 0;
+    /// Anew whenever a copy is dropped, when the quads that caches remember lose their copies.
+    uint64_t sized_epoch_ = 1;
+    /// Quads drawn as they stand, for want of a copy, which a cache must not remember.
+    uint64_t sized_misses_ = 0;
+    /// The frame of last_drawn_: copies it uses stay.
+    uint64_t last_drawn_frame_ = 0;
+    /// Whether this frame draws a picture at another size as it is, for want of room or of a copy: a rectangle could
+    /// cut it, and the frame is drawn whole.
+    bool draw_whole_ = false;
     bool invalid_ = true;
+    /// Whether the last frame drawn was drawn in parts, within stats_.damage.
+    bool partial_ = false;
     Stats stats_;
+    /// The output's pixels as CheckPartialFrame reads them.
+    std::vector<uint32_t> checked_;
 
     // Two ahead of a fresh cache, which thus was not shown in the frame before the first.
     uint64_t frame_ = 2;

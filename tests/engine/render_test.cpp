@@ -359,10 +359,7 @@ TEST_F(RenderTest, ChangesFarApartRedrawOnlyTheirOwnRectangles) {
 }
 
 TEST_F(RenderTest, APartialRedrawShowsWhatAWholeOneWould) {
-    // Pictures at their own size, turned, cut into a fan and laid over each other and over a translucent band. A
-    // picture drawn larger or smaller than it is comes out a little different when only part of it is drawn, since
-    // SDL's software renderer then samples it afresh from the clip's corner: the game's pictures are drawn at their
-    // own size where it can.
+    // Pictures at their own size, turned, cut into a fan and laid over each other and over a translucent band.
     const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
         return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
     });
@@ -416,6 +413,99 @@ TEST_F(RenderTest, APartialRedrawShowsWhatAWholeOneWould) {
     renderer_->Invalidate();
     Frame();
     EXPECT_EQ(std::memcmp(partial.data(), surface_->pixels, bytes), 0) << "pixel for pixel";
+}
+
+TEST_F(RenderTest, APictureDrawnAtAnotherSizeShowsTheSameWhenARectangleCutsIt) {
+    // A figure drawn larger than its picture, as the battle's crowd is drawn by depth, and another mirrored; a number
+    // a little smaller than its glyphs, as a hit's number shrinks after it pops; a faded one; a page's stretched
+    // panel; and a plain mark moving over the edge of each. Cut at a rectangle's edge, a scaled copy would be sampled
+    // afresh from the clip's corner and show a seam.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
+        return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
+    });
+    Box("backdrop", {{0, 0}, {1280, 720}}, {0.3F, 0.2F, 0.1F, 1});
+    Box("panel", {{100, 100}, {1180, 620}}, {1, 1, 1, 1}).SetSprite(spot);
+    Box("figure", {{300, 300}, {337, 337}}, {1, 1, 1, 1}).SetSprite(spot);
+    Image& mirrored_image = Box("mirrored", {{400, 300}, {437, 341}}, {1, 1, 1, 1});
+    mirrored_image.SetSprite(spot);
+    Node& mirrored = mirrored_image.GetNode();
+    mirrored.SetPivot({0.5F, 0.5F});
+    mirrored.SetScale({-1, 1});
+    Box("number", {{600.0F, 300.18F}, {622.86F, 322}}, {1, 1, 1, 1}).SetSprite(spot);
+    Box("faded", {{800, 300}, {851, 351}}, {1, 0.8F, 0.6F, 0.5F}).SetSprite(spot);
+    Image& growing = Box("growing", {{1000, 300}, {1030, 330}}, {1, 1, 1, 1});
+    growing.SetSprite(spot);
+    std::vector<Image*> marks;
+    for (const float x : {330.0F, 430.0F, 618.0F, 840.0F, 1020.0F, 150.0F}) {
+        marks.push_back(&Box("mark" + std::to_string(x), {{x, 318}, {x + 4, 322}}, {0, 1, 0, 1}));
+    }
+    Frame();
+    for (const float step : {1.0F, 2.0F, 3.0F, 4.0F}) {
+        for (Image* mark : marks) mark->GetNode().SetAnchoredPosition(mark->GetNode().AnchoredPosition() + Vec2{1, 0});
+        // It grows for two frames, under a mark, and then stays.
+        if (step <= 2) growing.GetNode().SetSize({30 + step * 3, 30 + step * 3});
+        Frame();
+        int64_t area = 0;
+        for (const Renderer::Clip& rect : renderer_->LastFrame().damage) area += static_cast<int64_t>(rect.w) * rect.h;
+        ASSERT_LT(area, 1280 * 720 / 10) << "a partial redraw";
+        const std::optional<Renderer::Clip> differs = renderer_->CheckPartialFrame();
+        EXPECT_FALSE(differs) << "at step " << step << " differs within " << differs->w << "×" << differs->h << " at "
+                              << differs->x << ", " << differs->y;
+    }
+    EXPECT_GT(renderer_->SizedCopyBytes(), 1080U * 520 * 4) << "the panel is drawn from a copy at its size";
+    // The check itself sees a rectangle that is drawn otherwise than the whole frame would draw it.
+    marks[0]->GetNode().SetAnchoredPosition({340, 318});
+    Frame();
+    SDL_SetRenderDrawColor(sdl_, 255, 0, 255, 255);
+    SDL_Rect stray{400, 400, 3, 5};
+    SDL_RenderFillRect(sdl_, &stray);
+    const std::optional<Renderer::Clip> differs = renderer_->CheckPartialFrame();
+    ASSERT_TRUE(differs);
+    EXPECT_EQ(*differs, (Renderer::Clip{400, 400, 3, 5}));
+}
+
+TEST_F(RenderTest, APictureThatPulsesBetweenSizesRedrawsOnlyItself) {
+    // A glowing slot grows and shrinks, and each of its sizes is drawn from a copy of its own; a page's panel lies
+    // between it and a counter that ticks. Only the two are drawn anew, not all that lies between them.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
+        return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
+    });
+    Image& glow = Box("glow", {{100, 100}, {130, 130}}, {1, 1, 1, 1});
+    glow.SetSprite(spot);
+    Box("panel", {{200, 100}, {1180, 620}}, {1, 1, 1, 1}).SetSprite(spot);
+    Image& counter = Box("counter", {{1200, 600}, {1210, 610}}, {1, 1, 1, 1});
+    counter.SetSprite(spot);
+    for (int frame = 0; frame < 6; ++frame) {
+        const float size = frame % 2 == 0 ? 30 : 33;
+        glow.GetNode().SetSize({size, size});
+        counter.GetNode().SetSize({10 + static_cast<float>(frame), 10});
+        Frame();
+    }
+    int64_t area = 0;
+    for (const Renderer::Clip& rect : renderer_->LastFrame().damage) area += static_cast<int64_t>(rect.w) * rect.h;
+    EXPECT_LT(area, 2 * 40 * 40) << "the glow and the counter";
+    const std::optional<Renderer::Clip> differs = renderer_->CheckPartialFrame();
+    EXPECT_FALSE(differs);
+}
+
+TEST_F(RenderTest, PicturesAtAnotherSizeBeyondTheCopiesRoomAreDrawnInWholeFrames) {
+    // Six pictures stretched over most of the screen need more room than the copies have: those left without one are
+    // scaled as they stand, which a rectangle would cut, so a change redraws the whole frame.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) {
+        return Pixel{255, x * 10, y * 10, 40 + (x + y) * 4};
+    });
+    for (int i = 0; i < 6; ++i) {
+        const float inset = static_cast<float>(i);
+        Box("layer" + std::to_string(i), {{inset, inset}, {1280 - inset, 720 - inset}}, {1, 1, 1, 0.2F})
+            .SetSprite(spot);
+    }
+    Image& mark = Box("mark", {{330, 318}, {334, 322}}, {0, 1, 0, 1});
+    Frame();
+    EXPECT_LE(renderer_->SizedCopyBytes(), Renderer::kSizedCopyBytes);
+    mark.GetNode().SetAnchoredPosition({331, 318});
+    Frame();
+    ASSERT_EQ(renderer_->LastFrame().damage.size(), 1U);
+    EXPECT_EQ(renderer_->LastFrame().damage[0], (Renderer::Clip{0, 0, 1280, 720}));
 }
 
 struct Sightings final : Component {

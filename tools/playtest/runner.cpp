@@ -193,6 +193,7 @@ void Runner::Do(const Step& step) {
             front_->SetMood(step.target);
             Frame();
             break;
+        case Kind::CheckRedraw: check_redraw_ = step.target == "on"; break;
         case Kind::Save:
         case Kind::Server:
         case Kind::Device:
@@ -209,6 +210,23 @@ void Runner::Frame() {
     engine::web::WaitForTransfers();
     if (!loop_.RunFrame()) throw GameEnded{};
     CheckLog();
+    if (check_redraw_) CheckRedraw();
+}
+
+void Runner::CheckRedraw() {
+    engine::Renderer& renderer = loop_.GetRenderer();
+    // The damage goes first: the check leaves the frame drawn whole.
+    const std::vector<engine::Renderer::Clip> damage = renderer.LastFrame().damage;
+    const std::optional<engine::Renderer::Clip> differs = renderer.CheckPartialFrame();
+    if (!differs) return;
+    std::string drawn;
+    for (const engine::Renderer::Clip& rect : damage) {
+        drawn += fmt::format(" {}×{} at ({}, {})", rect.w, rect.h, rect.x, rect.y);
+    }
+    Fail(
+        fmt::format("at {:.3f} s the frame drawn in parts differs from the whole one within {}×{} at ({}, {}); it "
+                    "drew anew{}",
+                    clock_.Seconds(), differs->w, differs->h, differs->x, differs->y, drawn));
 }
 
 void Runner::CheckLog() {

@@ -60,6 +60,8 @@ private:
     /// One frame of the game. Fails when the game has ended or logged what the script did not expect.
     void Frame();
     void CheckLog();
+    /// After a frame drawn in parts, fails where drawing it whole shows otherwise.
+    void CheckRedraw();
     [[noreturn]] void Fail(const std::string& message) const;
 
     /// The one node at the end of `path` that the player could tap.
@@ -104,6 +106,7 @@ private:
     std::filesystem::path failure_shot_;
     ServiceFront* front_ = nullptr;
     engine::Vec2 pointer_;
+    bool check_redraw_ = false;
 };
 
 }  // namespace playtest

@@ -65,6 +65,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
           Takes::State,
           "service well|down|slow|rubbish|cut|wrong",
           {"well", "down", "slow", "rubbish", "cut", "wrong"}}},
+        {"check-redraw", {Kind::CheckRedraw, Takes::State, "check-redraw on|off", {"on", "off"}}},
         {"save", {Kind::Save, Takes::File, "save FILE"}},
         {"server", {Kind::Server, Takes::File, "server HOST:PORT"}},
         {"device", {Kind::Device, Takes::File, "device NAME"}},

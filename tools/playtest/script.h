@@ -32,6 +32,7 @@ struct Step {
         Clock,
         Disk,
         Service,
+        CheckRedraw,
         /// Handled between runs of the game: they never reach the runner.
         Save,
         Server,
