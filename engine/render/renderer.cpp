@@ -182,6 +182,10 @@ void Renderer::Draw(const Node& root) {
                   sprites_.TextureBytes() >> 20);
         std::vector<SDL_Texture*> shown;
         for (const Batch& batch : last_drawn_.batches) shown.push_back(batch.texture);
+        // A picture drawn from a copy at its drawn size is drawn from its page too, whenever the copy is made anew.
+        for (const auto& [key, entry] : sized_) {
+            if (entry.used_frame >= last_drawn_frame_) shown.push_back(key.texture);
+        }
         sprites_.Shed(shown);
     }
     if (sprites_.Generation() != sprites_generation_) {

@@ -191,6 +191,7 @@ std::optional<TextureRegion> SpriteAtlas::Pack(const Bitmap& bitmap, int halving
         region = RegionOf(*slot, kPad);
     }
     region.halvings = halvings;
+    ++packed_;
     return region;
 }
 

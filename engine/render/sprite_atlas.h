@@ -81,6 +81,8 @@ public:
     void Shed(std::span<SDL_Texture* const> drawn);
     /// Counts the Clears and Sheds.
     uint64_t Generation() const { return generation_; }
+    /// Counts the copies of pictures packed, each decoded for it: a screen that keeps its pages packs nothing anew.
+    uint64_t Packed() const { return packed_; }
 
 private:
     struct Copy {
@@ -106,6 +108,7 @@ private:
     size_t most_bytes_;
     bool cleared_ = false;
     uint64_t generation_ = 0;
+    uint64_t packed_ = 0;
 };
 
 }  // namespace engine

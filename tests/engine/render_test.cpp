@@ -654,6 +654,35 @@ TEST_F(RenderTest, CrowdedPagesLetGoOfThoseTheScreenDoesNotDrawFrom) {
     EXPECT_EQ(atlas.TextureBytes(), 0U);
 }
 
+TEST_F(RenderTest, APictureShownAtAnotherSizeKeepsItsPageWhenThoseOfScreensLeftBehindGo) {
+    constexpr int kLarge = SpriteAtlas::kPageSize - 8;
+    constexpr size_t kPage = size_t{SpriteAtlas::kPageSize} * SpriteAtlas::kPageSize * 4;
+    Renderer renderer(*sdl_, 2 * kPage);
+    const auto large = [&](const std::string& name, Pixel colour, float side) -> Node& {
+        Image& image = Box(name, {{0, 0}, {side, side}}, {1, 1, 1, 1});
+        image.SetSprite(MakeSprite(kLarge, kLarge, {kLarge, kLarge}, {}, [=](int, int) { return colour; }));
+        return image.GetNode();
+    };
+    const auto frame = [&] {
+        Step();
+        renderer.Draw(world_.Root());
+        SDL_RenderPresent(sdl_);
+    };
+    Node& left = large("left", kRed, kLarge);
+    frame();
+    left.SetActive(false);
+    // Drawn at three quarters of its size: from a copy at that size, whose batch names the copy, not the page.
+    large("shown", kGreen, 0.75F * kLarge);
+    frame();
+    ASSERT_GT(renderer.SizedCopyBytes(), 0U);
+    const uint64_t packed = renderer.Sprites().Packed();
+    frame();
+    ASSERT_EQ(renderer.Sprites().Generation(), 1U) << "the hidden picture's page went";
+    EXPECT_EQ(renderer.Sprites().Packed(), packed) << "the picture on show kept its page and was not packed anew";
+    EXPECT_TRUE(At({100, 100}).Near(kGreen)) << At({100, 100});
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+}
+
 TEST_F(RenderTest, AScreenLeftBehindIsDrawnAgainFromNewPages) {
     constexpr int kLarge = SpriteAtlas::kPageSize - 8;
     constexpr size_t kPage = size_t{SpriteAtlas::kPageSize} * SpriteAtlas::kPageSize * 4;
