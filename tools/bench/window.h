@@ -27,6 +27,12 @@ enum class Drawing { Software, Default, OpenGl };
 
 const char* Name(Drawing drawing);
 
+/// Whether the figures of a drawing are held to their limits. OpenGL asked for by name runs here in a software
+/// rasteriser, which the game itself would not choose: what it costs is printed, not judged.
+inline bool Judged(Drawing drawing) {
+    return drawing != Drawing::OpenGl;
+}
+
 /// A process of the build's, its output kept in a file. Ended by SIGTERM, and killed when that does not end it.
 class Process {
 public:

@@ -53,7 +53,9 @@ const bench::Topic kWindow("window", [](bench::Report& report) {
     bench::window::Service service;
     for (const Drawing drawing : {Drawing::Software, Drawing::Default, Drawing::OpenGl}) {
         const std::string name = bench::window::Name(drawing);
-        const auto limit = [&](double share) { return drawing == Drawing::OpenGl ? bench::Report::kNoLimit : share; };
+        const auto limit = [&](double share) {
+            return bench::window::Judged(drawing) ? share : bench::Report::kNoLimit;
+        };
         {
             Windowed bare(drawing);
             double first = 0;

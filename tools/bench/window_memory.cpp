@@ -43,7 +43,7 @@ const bench::Topic kWindowMemory("window_memory", [](bench::Report& report) {
     const double play = bench::Short() ? kShortPlaySeconds : kPlaySeconds;
     for (const Drawing drawing : {Drawing::Software, Drawing::Default, Drawing::OpenGl}) {
         const std::string name = bench::window::Name(drawing);
-        const bool judged = drawing != Drawing::OpenGl;
+        const bool judged = bench::window::Judged(drawing);
         Windowed bare(drawing);
         const auto shell = service.OpenGame("huge", drawing);
         bench::window::Wait(kSettleSeconds);
