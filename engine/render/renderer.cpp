@@ -83,6 +83,10 @@ int Size(const auto& list) {
     return static_cast<int>(list.size());
 }
 
+/// A fill smaller than this is not looked at as a cover of what lies under it: few are, and each costs a look at
+/// every piece before it.
+constexpr int64_t kLeastCover = 64 * 64;
+
 /// Bounds that hold nothing yet: the first point Grow takes is all of them.
 constexpr Rect kNoBounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
 
@@ -191,7 +195,8 @@ void Renderer::Draw(const Node& root) {
         log::Info("The sprites' pages outgrew {} MB: letting go of those the screen does not draw from",
                   sprites_.TextureBytes() >> 20);
         std::vector<SDL_Texture*> shown;
-        for (const Batch& batch : last_drawn_.batches) shown.push_back(batch.texture);
+        // What lies under a cover is drawn from its pages too, once it comes out.
+        for (const Batch& batch : last_walk_.batches) shown.push_back(batch.texture);
         // A picture drawn from a copy at its drawn size is drawn from its page too, whenever the copy is made anew.
         for (const auto& [key, entry] : sized_) {
             if (entry.used_frame >= last_drawn_frame_) shown.push_back(key.texture);
@@ -237,13 +242,15 @@ void Renderer::Draw(const Node& root) {
                .sized_epoch = sized_epoch_,
                .changes = changes,
                .whole = draw_whole_};
-    stats_.batches = static_cast<int>(sent_.batches.size());
-    stats_.vertices = static_cast<int>(sent_.vertices.size());
+    LeaveOutCovered();
+    stats_.batches = static_cast<int>(drawn_.batches.size());
+    stats_.vertices = static_cast<int>(drawn_.vertices.size());
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
-    stats_.drawn = invalid_ || !(sent_ == last_drawn_);
+    stats_.drawn = invalid_ || !(drawn_ == last_drawn_);
     const bool partial = stats_.drawn && !invalid_ && !draw_whole_ && Damage(stats_.damage);
-    // A frame not drawn is the last one drawn, but for how it came about, which the next frame's walk reads.
-    std::swap(sent_, last_drawn_);
+    // A frame not drawn is the last one drawn.
+    std::swap(drawn_, last_drawn_);
+    std::swap(sent_, last_walk_);
     last_drawn_frame_ = frame_;
     if (stats_.drawn) {
         partial_ = partial;
@@ -290,32 +297,32 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
         return SameRect(a.clip, b.clip) && a.first_index == b.first_index && a.index_count == b.index_count &&
                a.first_fill == b.first_fill && a.fill_count == b.fill_count && !a.texture == !b.texture;
     };
-    if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
-        sent_.indices != last.indices || !std::ranges::equal(sent_.batches, last.batches, laid_out_alike)) {
-        SplicedDamage(last, sent_, output, rects);
+    if (drawn_.vertices.size() != last.vertices.size() || drawn_.fills.size() != last.fills.size() ||
+        drawn_.indices != last.indices || !std::ranges::equal(drawn_.batches, last.batches, laid_out_alike)) {
+        SplicedDamage(last, drawn_, output, rects);
         return WithinDamagedShare(rects);
     }
-    const auto changed = [&](int index) { return !SameVertex(sent_.vertices[index], last.vertices[index]); };
+    const auto changed = [&](int index) { return !SameVertex(drawn_.vertices[index], last.vertices[index]); };
     // A triangle that changed in any corner, or its texture, is drawn where it was and where it is.
-    for (size_t b = 0; b < sent_.batches.size(); ++b) {
-        const Batch& batch = sent_.batches[b];
+    for (size_t b = 0; b < drawn_.batches.size(); ++b) {
+        const Batch& batch = drawn_.batches[b];
         const bool retextured = batch.texture != last.batches[b].texture;
         for (int i = batch.first_index; i + 2 < batch.first_index + batch.index_count; i += 3) {
-            const int* corners = &sent_.indices[i];
+            const int* corners = &drawn_.indices[i];
             if (!retextured && !changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
             Rect bounds = kNoBounds;
             for (int corner = 0; corner < 3; ++corner) {
                 for (const Vec2 point :
-                     {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
+                     {drawn_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
                     Grow(bounds, point);
                 }
             }
             AddDamage(rects, Intersect(Reach(bounds), output));
         }
     }
-    for (size_t i = 0; i < sent_.fills.size(); ++i) {
-        if (sent_.fills[i] == last.fills[i]) continue;
-        AddDamage(rects, Intersect(sent_.fills[i].rect, output));
+    for (size_t i = 0; i < drawn_.fills.size(); ++i) {
+        if (drawn_.fills[i] == last.fills[i]) continue;
+        AddDamage(rects, Intersect(drawn_.fills[i].rect, output));
         AddDamage(rects, Intersect(last.fills[i].rect, output));
     }
     return WithinDamagedShare(rects);
@@ -427,7 +434,7 @@ void Renderer::Walk(const Node& node, float alpha, const Clip& clip, bool moved,
                     uint64_t parent, const PartBefore& parent_start) {
     Node::DrawnPart& part = node.drawn_;
     const PartBefore start{Size(sent_.vertices), Size(sent_.pieces), Size(sent_.fills), Size(shown_)};
-    const Frame& last = last_drawn_;
+    const Frame& last = last_walk_;
     if (!moved && before && node.tree_stamp_ <= walked_.changes && part.alpha == alpha && SameRect(part.clip, clip) &&
         before->vertex + part.vertex_count <= Size(last.vertices) &&
         before->piece + part.piece_count <= Size(last.pieces) && before->fill + part.fill_count <= Size(last.fills) &&
@@ -501,7 +508,7 @@ void Renderer::WalkNode(const Node& node, float alpha, const Clip& clip, bool mo
 
 void Renderer::Reuse(const PartBefore& before, const Node& node) {
     const Node::DrawnPart& part = node.drawn_;
-    const Frame& last = last_drawn_;
+    const Frame& last = last_walk_;
     const int vertex_shift = Size(sent_.vertices) - before.vertex;
     const int fill_shift = Size(sent_.fills) - before.fill;
     sent_.vertices.insert(sent_.vertices.end(), last.vertices.begin() + before.vertex,
@@ -606,20 +613,96 @@ void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int f
 }
 
 void Renderer::AddTriangles(SDL_Texture* texture, const Clip& clip, int first, int count, void* sized_copy) {
-    if (sent_.batches.empty() || sent_.batches.back().texture != texture || sent_.batches.back().fill_count > 0 ||
-        !SameRect(sent_.batches.back().clip, clip)) {
-        sent_.batches.push_back({texture, clip, first, 0});
-    }
-    sent_.batches.back().index_count += count;
+    JoinTriangles(sent_, texture, clip, first, count);
     sent_.pieces.push_back({texture, clip, first, count, false, sized_copy});
 }
 
 void Renderer::AddFills(const Clip& clip, int first, int count) {
-    if (sent_.batches.empty() || sent_.batches.back().index_count > 0 || !SameRect(sent_.batches.back().clip, clip)) {
-        sent_.batches.push_back({nullptr, clip, Size(sent_.indices), 0, first});
-    }
-    sent_.batches.back().fill_count += count;
+    JoinFills(sent_, clip, first, count);
     sent_.pieces.push_back({nullptr, clip, first, count, true, nullptr});
+}
+
+void Renderer::JoinTriangles(Frame& frame, SDL_Texture* texture, const Clip& clip, int first, int count) {
+    if (frame.batches.empty() || frame.batches.back().texture != texture || frame.batches.back().fill_count > 0 ||
+        !SameRect(frame.batches.back().clip, clip)) {
+        frame.batches.push_back({texture, clip, first, 0});
+    }
+    frame.batches.back().index_count += count;
+}
+
+void Renderer::JoinFills(Frame& frame, const Clip& clip, int first, int count) {
+    if (frame.batches.empty() || frame.batches.back().index_count > 0 || !SameRect(frame.batches.back().clip, clip)) {
+        frame.batches.push_back({nullptr, clip, Size(frame.indices), 0, first});
+    }
+    frame.batches.back().fill_count += count;
+}
+
+void Renderer::LeaveOutCovered() {
+    const Frame& sent = sent_;
+    // The opaque fills large enough to hide something, as a page's backdrop hides the battle behind it.
+    covers_.clear();
+    for (int i = 0; i < Size(sent.pieces); ++i) {
+        const Frame::Piece& piece = sent.pieces[i];
+        if (!piece.fill) continue;
+        for (int fill = piece.first; fill < piece.first + piece.count; ++fill) {
+            const Clip rect = Intersect(sent.fills[fill].rect, piece.clip);
+            if (Area(rect) >= kLeastCover) covers_.push_back({i, rect});
+        }
+    }
+    if (covers_.size() > kMostCovers) {
+        std::ranges::nth_element(covers_, covers_.begin() + kMostCovers, std::ranges::greater{},
+                                 [](const Cover& cover) { return Area(cover.rect); });
+        covers_.resize(kMostCovers);
+        std::ranges::sort(covers_, {}, &Cover::piece);
+    }
+    if (covers_.empty()) {
+        drawn_ = sent;
+        return;
+    }
+    // A piece of which every pixel it may change lies under a fill drawn later shows nothing: the fill replaces all
+    // of those pixels, whatever was blended into them in between.
+    const auto covered = [&](int piece, const Clip& reach) {
+        for (auto cover = covers_.rbegin(); cover != covers_.rend() && cover->piece > piece; ++cover) {
+            if (Intersect(reach, cover->rect) == reach) return true;
+        }
+        return false;
+    };
+    Frame& drawn = drawn_;
+    drawn.Clear();
+    // Vertices of the pieces kept, in the order they are first used.
+    renumbered_.assign(sent.vertices.size(), -1);
+    const int last_cover = covers_.back().piece;
+    for (int i = 0; i < Size(sent.pieces); ++i) {
+        const Frame::Piece& piece = sent.pieces[i];
+        if (piece.fill) {
+            bool hidden = i < last_cover;
+            for (int fill = piece.first; hidden && fill < piece.first + piece.count; ++fill) {
+                hidden = covered(i, Intersect(sent.fills[fill].rect, piece.clip));
+            }
+            if (hidden) continue;
+            JoinFills(drawn, piece.clip, Size(drawn.fills), piece.count);
+            drawn.fills.insert(drawn.fills.end(), sent.fills.begin() + piece.first,
+                               sent.fills.begin() + piece.first + piece.count);
+            continue;
+        }
+        if (i < last_cover) {
+            Rect bounds = kNoBounds;
+            for (int index = piece.first; index < piece.first + piece.count; ++index) {
+                Grow(bounds, sent.vertices[sent.indices[index]].position);
+            }
+            if (covered(i, Intersect(Reach(bounds), piece.clip))) continue;
+        }
+        const int first = Size(drawn.indices);
+        for (int index = piece.first; index < piece.first + piece.count; ++index) {
+            int& vertex = renumbered_[sent.indices[index]];
+            if (vertex < 0) {
+                vertex = Size(drawn.vertices);
+                drawn.vertices.push_back(sent.vertices[sent.indices[index]]);
+            }
+            drawn.indices.push_back(vertex);
+        }
+        JoinTriangles(drawn, piece.texture, piece.clip, first, piece.count);
+    }
 }
 
 void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip) {

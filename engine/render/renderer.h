@@ -191,6 +191,11 @@ private:
     /// Adds the `count` indices from `first`, already sent, to the batches.
     void AddTriangles(SDL_Texture* texture, const Clip& clip, int first, int count, void* sized_copy);
     void AddFills(const Clip& clip, int first, int count);
+    /// Adds to the frame's batches, joining the last where it can.
+    static void JoinTriangles(Frame& frame, SDL_Texture* texture, const Clip& clip, int first, int count);
+    static void JoinFills(Frame& frame, const Clip& clip, int first, int count);
+    /// What of the frame sent is drawn: all but what opaque fills drawn later hide wholly, into drawn_.
+    void LeaveOutCovered();
     void Transform(DrawCache& cache, const Affine& to_world, float alpha);
     void EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
@@ -235,9 +240,22 @@ private:
     uint64_t view_stamp_ = 1;
     Color background_ = Color::FromBytes(0x14, 0x10, 0x0d);
 
-    /// What this frame would send, and what the last frame drawn sent: the same, and this one is not drawn.
+    /// What the walk of this frame sent, and of the last frame walked: a node's part of it is sent again from there.
     Frame sent_;
+    Frame last_walk_;
+    /// What this frame would draw, and what the last frame drawn drew: the same, and this one is not drawn.
+    Frame drawn_;
     Frame last_drawn_;
+    /// An opaque fill that hides what lies wholly under it, of the `piece`th piece sent.
+    struct Cover {
+        int piece = 0;
+        Clip rect;
+    };
+    /// The covers looked at in a frame, the largest; and their room, kept from frame to frame.
+    static constexpr size_t kMostCovers = 16;
+    std::vector<Cover> covers_;
+    /// Where each vertex sent lies among those drawn.
+    std::vector<int> renumbered_;
     /// A damaged rectangle's share of a batch, kept for its room.
     std::vector<int> kept_indices_;
     /// Indices counted from the first vertex sent.
