@@ -309,6 +309,7 @@ private:
         uint64_t sized_epoch = 0;
         /// The stamp of the last change that the walk saw (see Node::CloseDrawChanges).
         uint64_t changes = 0;
+        /// Whether the walk drew a picture at another size as it is (see draw_whole_).
         bool whole = true;
     };
     Walked walked_;
