@@ -32,8 +32,10 @@ protected:
         alpha_ = &panel_->AddComponent<GroupAlpha>();
         mask_ = &panel_->AddComponent<RectMask>();
         for (int i = 0; i < kSlots; ++i) {
-            const float x = 10.0F + static_cast<float>(i % 8) * 70;
-            const float y = 10.0F + static_cast<float>(i / 8) * 70;
+            const int column = i % 8;
+            const int row = i / 8;
+            const float x = 10.0F + static_cast<float>(column * 70);
+            const float y = 10.0F + static_cast<float>(row * 70);
             Image& slot = Box("slot" + std::to_string(i), {{x, y}, {x + 60, y + 60}}, {1, 1, 1, 1}, panel_);
             slot.SetSprite(spot_);
             Box("mark", {{4, 4}, {20, 20}}, {0.9F, 0.1F, 0.1F, 0.7F}, &slot.GetNode());
