@@ -22,6 +22,8 @@ namespace {
 static_assert(sizeof(Renderer::Clip) == sizeof(SDL_Rect));
 
 uint64_t next_renderer_id = 1;
+/// Parts of frames, of all renderers, are told apart by these.
+uint64_t next_part_id = 1;
 
 /// Steps of a quarter octave: a scale tween rasters a text only a few times on its way.
 constexpr float kDensitySteps = 4;
@@ -72,6 +74,18 @@ bool Same(const Affine& a, const Affine& b) {
 bool SameRect(const Renderer::Clip& a, const Renderer::Clip& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
+
+bool SameRect(const int (&a)[4], const Renderer::Clip& b) {
+    return a[0] == b.x && a[1] == b.y && a[2] == b.w && a[3] == b.h;
+}
+
+int Size(const auto& list) {
+    return static_cast<int>(list.size());
+}
+
+/// A fill smaller than this is not looked at as a cover of what lies under it: few are, and each costs a look at
+/// every piece before it.
+constexpr int64_t kLeastCover = 64 * 64;
 
 /// Bounds that hold nothing yet: the first point Grow takes is all of them.
 constexpr Rect kNoBounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
@@ -181,7 +195,8 @@ void Renderer::Draw(const Node& root) {
         log::Info("The sprites' pages outgrew {} MB: letting go of those the screen does not draw from",
                   sprites_.TextureBytes() >> 20);
         std::vector<SDL_Texture*> shown;
-        for (const Batch& batch : last_drawn_.batches) shown.push_back(batch.texture);
+        // What lies under a cover is drawn from its pages too, once it comes out.
+        for (const Batch& batch : last_walk_.batches) shown.push_back(batch.texture);
         // A picture drawn from a copy at its drawn size is drawn from its page too, whenever the copy is made anew.
         for (const auto& [key, entry] : sized_) {
             if (entry.used_frame >= last_drawn_frame_) shown.push_back(key.texture);
@@ -195,6 +210,20 @@ void Renderer::Draw(const Node& root) {
         id_ = next_renderer_id++;
         invalid_ = true;
     }
+    const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
+    const Clip output = Intersect(screen, {0, 0, view_.width, view_.height});
+    const uint64_t changes = Node::CloseDrawChanges();
+    const bool reuse = MayReuse(root);
+    if (reuse && root.tree_stamp_ <= walked_.changes && root.drawn_.parent == walked_.root_part &&
+        root.drawn_.alpha == 1 && SameRect(root.drawn_.clip, output)) {
+        // Nothing in the tree changed since the last walk: this frame is that one, left on the output as it stands,
+        // and no node came on the screen or left it.
+        stats_.drawn = false;
+        stats_.redrawn = stats_.moved = stats_.walked = stats_.reused = 0;
+        stats_.damage.clear();
+        walked_.changes = changes;
+        return;
+    }
     // The damage's list keeps its room from frame to frame.
     std::vector<Clip> damage = std::move(stats_.damage);
     damage.clear();
@@ -203,20 +232,31 @@ void Renderer::Draw(const Node& root) {
     sent_.Clear();
     draw_whole_ = false;
 
-    const Clip screen = PixelRect({view_.ToPixels({0, kDesignSize.y}), view_.ToPixels({kDesignSize.x, 0})});
-    Walk(root, 1, Intersect(screen, {0, 0, view_.width, view_.height}));
-    stats_.batches = static_cast<int>(sent_.batches.size());
-    stats_.vertices = static_cast<int>(sent_.vertices.size());
+    const uint64_t root_part = next_part_id++;
+    const PartBefore start;
+    Walk(root, 1, output, false, reuse && root.drawn_.parent == walked_.root_part ? &start : nullptr, root_part, start);
+    walked_ = {.root = &root,
+               .root_part = root_part,
+               .renderer = id_,
+               .view_stamp = view_stamp_,
+               .sized_epoch = sized_epoch_,
+               .changes = changes,
+               .whole = draw_whole_};
+    LeaveOutCovered();
+    stats_.batches = static_cast<int>(drawn_.batches.size());
+    stats_.vertices = static_cast<int>(drawn_.vertices.size());
     // A screen where nothing moves costs its walk alone: the output keeps the frame it has.
-    stats_.drawn = invalid_ || !(sent_ == last_drawn_);
+    stats_.drawn = invalid_ || !(drawn_ == last_drawn_);
+    const bool partial = stats_.drawn && !invalid_ && !draw_whole_ && Damage(stats_.damage);
+    // A frame not drawn is the last one drawn.
+    std::swap(drawn_, last_drawn_);
+    std::swap(sent_, last_walk_);
+    last_drawn_frame_ = frame_;
     if (stats_.drawn) {
-        const bool partial = !invalid_ && !draw_whole_ && Damage(stats_.damage);
         partial_ = partial;
         const SDL_Color back = Opaque(background_);
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
-        std::swap(sent_, last_drawn_);
-        last_drawn_frame_ = frame_;
         if (partial) {
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
@@ -238,6 +278,13 @@ void Renderer::Draw(const Node& root) {
     ++frame_;
 }
 
+bool Renderer::MayReuse(const Node& root) const {
+    // A picture drawn as it is for want of a copy makes the whole frame be drawn, which a part sent again would not
+    // tell; and a dropped copy may have left a part with a texture that is gone.
+    return !invalid_ && !walked_.whole && walked_.root == &root && walked_.renderer == id_ &&
+           walked_.view_stamp == view_stamp_ && walked_.sized_epoch == sized_epoch_;
+}
+
 bool Renderer::Damage(std::vector<Clip>& rects) const {
     rects.clear();
     // Only a software renderer keeps its picture from frame to frame; a window's back buffer is lost once shown.
@@ -250,32 +297,32 @@ bool Renderer::Damage(std::vector<Clip>& rects) const {
         return SameRect(a.clip, b.clip) && a.first_index == b.first_index && a.index_count == b.index_count &&
                a.first_fill == b.first_fill && a.fill_count == b.fill_count && !a.texture == !b.texture;
     };
-    if (sent_.vertices.size() != last.vertices.size() || sent_.fills.size() != last.fills.size() ||
-        sent_.indices != last.indices || !std::ranges::equal(sent_.batches, last.batches, laid_out_alike)) {
-        SplicedDamage(last, sent_, output, rects);
+    if (drawn_.vertices.size() != last.vertices.size() || drawn_.fills.size() != last.fills.size() ||
+        drawn_.indices != last.indices || !std::ranges::equal(drawn_.batches, last.batches, laid_out_alike)) {
+        SplicedDamage(last, drawn_, output, rects);
         return WithinDamagedShare(rects);
     }
-    const auto changed = [&](int index) { return !SameVertex(sent_.vertices[index], last.vertices[index]); };
+    const auto changed = [&](int index) { return !SameVertex(drawn_.vertices[index], last.vertices[index]); };
     // A triangle that changed in any corner, or its texture, is drawn where it was and where it is.
-    for (size_t b = 0; b < sent_.batches.size(); ++b) {
-        const Batch& batch = sent_.batches[b];
+    for (size_t b = 0; b < drawn_.batches.size(); ++b) {
+        const Batch& batch = drawn_.batches[b];
         const bool retextured = batch.texture != last.batches[b].texture;
         for (int i = batch.first_index; i + 2 < batch.first_index + batch.index_count; i += 3) {
-            const int* corners = &sent_.indices[i];
+            const int* corners = &drawn_.indices[i];
             if (!retextured && !changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
             Rect bounds = kNoBounds;
             for (int corner = 0; corner < 3; ++corner) {
                 for (const Vec2 point :
-                     {sent_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
+                     {drawn_.vertices[corners[corner]].position, last.vertices[corners[corner]].position}) {
                     Grow(bounds, point);
                 }
             }
             AddDamage(rects, Intersect(Reach(bounds), output));
         }
     }
-    for (size_t i = 0; i < sent_.fills.size(); ++i) {
-        if (sent_.fills[i] == last.fills[i]) continue;
-        AddDamage(rects, Intersect(sent_.fills[i].rect, output));
+    for (size_t i = 0; i < drawn_.fills.size(); ++i) {
+        if (drawn_.fills[i] == last.fills[i]) continue;
+        AddDamage(rects, Intersect(drawn_.fills[i].rect, output));
         AddDamage(rects, Intersect(last.fills[i].rect, output));
     }
     return WithinDamagedShare(rects);
@@ -364,6 +411,7 @@ void Renderer::Frame::Clear() {
     indices.clear();
     batches.clear();
     fills.clear();
+    pieces.clear();
 }
 
 void Renderer::TellVisibility() {
@@ -382,7 +430,43 @@ void Renderer::TellVisibility() {
     shown_.clear();
 }
 
-void Renderer::Walk(const Node& node, float alpha, const Clip& clip) {
+void Renderer::Walk(const Node& node, float alpha, const Clip& clip, bool moved, const PartBefore* before,
+                    uint64_t parent, const PartBefore& parent_start) {
+    Node::DrawnPart& part = node.drawn_;
+    const PartBefore start{Size(sent_.vertices), Size(sent_.pieces), Size(sent_.fills), Size(shown_)};
+    const Frame& last = last_walk_;
+    if (!moved && before && node.tree_stamp_ <= walked_.changes && part.alpha == alpha && SameRect(part.clip, clip) &&
+        before->vertex + part.vertex_count <= Size(last.vertices) &&
+        before->piece + part.piece_count <= Size(last.pieces) && before->fill + part.fill_count <= Size(last.fills) &&
+        before->shown + part.shown_count <= Size(shown_before_)) {
+        Reuse(*before, node);
+        ++stats_.reused;
+    } else {
+        const uint64_t was = part.id;
+        part.id = next_part_id++;
+        const int visuals = stats_.visuals;
+        ++stats_.walked;
+        WalkNode(node, alpha, clip, moved, before ? was : 0, before, start);
+        part.alpha = alpha;
+        part.clip[0] = clip.x;
+        part.clip[1] = clip.y;
+        part.clip[2] = clip.w;
+        part.clip[3] = clip.h;
+        part.vertex_count = Size(sent_.vertices) - start.vertex;
+        part.piece_count = Size(sent_.pieces) - start.piece;
+        part.fill_count = Size(sent_.fills) - start.fill;
+        part.shown_count = Size(shown_) - start.shown;
+        part.visuals = stats_.visuals - visuals;
+    }
+    part.parent = parent;
+    part.vertex = start.vertex - parent_start.vertex;
+    part.piece = start.piece - parent_start.piece;
+    part.fill = start.fill - parent_start.fill;
+    part.shown = start.shown - parent_start.shown;
+}
+
+void Renderer::WalkNode(const Node& node, float alpha, const Clip& clip, bool moved, uint64_t part_before,
+                        const PartBefore* before, const PartBefore& start) {
     if (!node.ActiveInHierarchy()) return;
     bool masks = false;
     for (const auto& component : node.Components()) {
@@ -407,7 +491,50 @@ void Renderer::Walk(const Node& node, float alpha, const Clip& clip) {
                                            view_.ToPixels({bounds.max.x, bounds.min.y})}));
         if (inner.w <= 0 || inner.h <= 0) return;
     }
-    for (const auto& child : node.Children()) Walk(*child, alpha, inner);
+    // What the node itself changed moves all below it.
+    const bool below_moved = moved || node.own_stamp_ > walked_.changes;
+    const uint64_t part = node.drawn_.id;
+    for (const auto& child : node.Children()) {
+        const Node::DrawnPart& was = child->drawn_;
+        PartBefore child_before;
+        const bool known = before && part_before != 0 && was.parent == part_before;
+        if (known) {
+            child_before = {before->vertex + was.vertex, before->piece + was.piece, before->fill + was.fill,
+                            before->shown + was.shown};
+        }
+        Walk(*child, alpha, inner, below_moved, known ? &child_before : nullptr, part, start);
+    }
+}
+
+void Renderer::Reuse(const PartBefore& before, const Node& node) {
+    const Node::DrawnPart& part = node.drawn_;
+    const Frame& last = last_walk_;
+    const int vertex_shift = Size(sent_.vertices) - before.vertex;
+    const int fill_shift = Size(sent_.fills) - before.fill;
+    sent_.vertices.insert(sent_.vertices.end(), last.vertices.begin() + before.vertex,
+                          last.vertices.begin() + before.vertex + part.vertex_count);
+    sent_.fills.insert(sent_.fills.end(), last.fills.begin() + before.fill,
+                       last.fills.begin() + before.fill + part.fill_count);
+    for (int i = before.piece; i < before.piece + part.piece_count; ++i) {
+        const Frame::Piece& piece = last.pieces[i];
+        if (piece.fill) {
+            AddFills(piece.clip, piece.first + fill_shift, piece.count);
+            continue;
+        }
+        const int first = Size(sent_.indices);
+        for (int index = piece.first; index < piece.first + piece.count; ++index) {
+            sent_.indices.push_back(last.indices[index] + vertex_shift);
+        }
+        AddTriangles(piece.texture, piece.clip, first, piece.count, piece.sized_copy);
+        // Copies that this frame draws from stay.
+        if (piece.sized_copy) static_cast<SizedCopyEntry*>(piece.sized_copy)->used_frame = frame_;
+    }
+    for (int i = before.shown; i < before.shown + part.shown_count; ++i) {
+        const Handle<const Visual>& handle = shown_before_[i];
+        if (const Visual* visual = handle.Get()) visual->cache_.shown_frame = frame_;
+        shown_.push_back(handle);
+    }
+    stats_.visuals += part.visuals;
 }
 
 void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip) {
@@ -478,14 +605,104 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
 }
 
 void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
-                             const Clip& clip) {
+                             const Clip& clip, void* sized_copy) {
     if (count <= 0) return;
-    if (sent_.batches.empty() || sent_.batches.back().texture != texture || sent_.batches.back().fill_count > 0 ||
-        !SameRect(sent_.batches.back().clip, clip)) {
-        sent_.batches.push_back({texture, clip, static_cast<int>(sent_.indices.size()), 0});
-    }
+    const int first = Size(sent_.indices);
     for (int i = first_index; i < first_index + count; ++i) sent_.indices.push_back(cache.indices[i] + base);
-    sent_.batches.back().index_count += count;
+    AddTriangles(texture, clip, first, count, sized_copy);
+}
+
+void Renderer::AddTriangles(SDL_Texture* texture, const Clip& clip, int first, int count, void* sized_copy) {
+    JoinTriangles(sent_, texture, clip, first, count);
+    sent_.pieces.push_back({texture, clip, first, count, false, sized_copy});
+}
+
+void Renderer::AddFills(const Clip& clip, int first, int count) {
+    JoinFills(sent_, clip, first, count);
+    sent_.pieces.push_back({nullptr, clip, first, count, true, nullptr});
+}
+
+void Renderer::JoinTriangles(Frame& frame, SDL_Texture* texture, const Clip& clip, int first, int count) {
+    if (frame.batches.empty() || frame.batches.back().texture != texture || frame.batches.back().fill_count > 0 ||
+        !SameRect(frame.batches.back().clip, clip)) {
+        frame.batches.push_back({texture, clip, first, 0});
+    }
+    frame.batches.back().index_count += count;
+}
+
+void Renderer::JoinFills(Frame& frame, const Clip& clip, int first, int count) {
+    if (frame.batches.empty() || frame.batches.back().index_count > 0 || !SameRect(frame.batches.back().clip, clip)) {
+        frame.batches.push_back({nullptr, clip, Size(frame.indices), 0, first});
+    }
+    frame.batches.back().fill_count += count;
+}
+
+void Renderer::LeaveOutCovered() {
+    const Frame& sent = sent_;
+    // The opaque fills large enough to hide something, as a page's backdrop hides the battle behind it.
+    covers_.clear();
+    for (int i = 0; i < Size(sent.pieces); ++i) {
+        const Frame::Piece& piece = sent.pieces[i];
+        if (!piece.fill) continue;
+        for (int fill = piece.first; fill < piece.first + piece.count; ++fill) {
+            const Clip rect = Intersect(sent.fills[fill].rect, piece.clip);
+            if (Area(rect) >= kLeastCover) covers_.push_back({i, rect});
+        }
+    }
+    if (covers_.size() > kMostCovers) {
+        std::ranges::nth_element(covers_, covers_.begin() + kMostCovers, std::ranges::greater{},
+                                 [](const Cover& cover) { return Area(cover.rect); });
+        covers_.resize(kMostCovers);
+        std::ranges::sort(covers_, {}, &Cover::piece);
+    }
+    if (covers_.empty()) {
+        drawn_ = sent;
+        return;
+    }
+    // A piece of which every pixel it may change lies under a fill drawn later shows nothing: the fill replaces all
+    // of those pixels, whatever was blended into them in between.
+    const auto covered = [&](int piece, const Clip& reach) {
+        for (auto cover = covers_.rbegin(); cover != covers_.rend() && cover->piece > piece; ++cover) {
+            if (Intersect(reach, cover->rect) == reach) return true;
+        }
+        return false;
+    };
+    Frame& drawn = drawn_;
+    drawn.Clear();
+    // Vertices of the pieces kept, in the order they are first used.
+    renumbered_.assign(sent.vertices.size(), -1);
+    const int last_cover = covers_.back().piece;
+    for (int i = 0; i < Size(sent.pieces); ++i) {
+        const Frame::Piece& piece = sent.pieces[i];
+        if (piece.fill) {
+            bool hidden = i < last_cover;
+            for (int fill = piece.first; hidden && fill < piece.first + piece.count; ++fill) {
+                hidden = covered(i, Intersect(sent.fills[fill].rect, piece.clip));
+            }
+            if (hidden) continue;
+            JoinFills(drawn, piece.clip, Size(drawn.fills), piece.count);
+            drawn.fills.insert(drawn.fills.end(), sent.fills.begin() + piece.first,
+                               sent.fills.begin() + piece.first + piece.count);
+            continue;
+        }
+        if (i < last_cover) {
+            Rect bounds = kNoBounds;
+            for (int index = piece.first; index < piece.first + piece.count; ++index) {
+                Grow(bounds, sent.vertices[sent.indices[index]].position);
+            }
+            if (covered(i, Intersect(Reach(bounds), piece.clip))) continue;
+        }
+        const int first = Size(drawn.indices);
+        for (int index = piece.first; index < piece.first + piece.count; ++index) {
+            int& vertex = renumbered_[sent.indices[index]];
+            if (vertex < 0) {
+                vertex = Size(drawn.vertices);
+                drawn.vertices.push_back(sent.vertices[sent.indices[index]]);
+            }
+            drawn.indices.push_back(vertex);
+        }
+        JoinTriangles(drawn, piece.texture, piece.clip, first, piece.count);
+    }
 }
 
 void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip) {
@@ -509,13 +726,8 @@ void Renderer::EmitPlain(const DrawCache& cache, const DrawRun& run, int base, c
         const auto right = static_cast<int>(std::max(corners[0].position.x, corners[2].position.x));
         const auto bottom = static_cast<int>(std::max(corners[0].position.y, corners[2].position.y));
         if (right <= left || bottom <= top) continue;
-        if (sent_.batches.empty() || sent_.batches.back().index_count > 0 ||
-            !SameRect(sent_.batches.back().clip, clip)) {
-            sent_.batches.push_back(
-                {nullptr, clip, static_cast<int>(sent_.indices.size()), 0, static_cast<int>(sent_.fills.size())});
-        }
         sent_.fills.push_back({{left, top, right - left, bottom - top}, corners[0].r, corners[0].g, corners[0].b});
-        ++sent_.batches.back().fill_count;
+        AddFills(clip, Size(sent_.fills) - 1, 1);
     }
 }
 
@@ -692,7 +904,7 @@ void Renderer::EmitSized(DrawCache& cache, int run_index, int base, const Clip& 
     int start = 0;
     const auto emit_copy = [&](const DrawCache::SizedQuad& quad) {
         EmitTriangles(run.texture, cache, run.first_index + start, quad.index - start, base, clip);
-        EmitTriangles(quad.texture, cache, run.first_index + quad.index, 6, base, clip);
+        EmitTriangles(quad.texture, cache, run.first_index + quad.index, 6, base, clip, quad.record);
         start = quad.index + 6;
     };
     if (cache.sized_epoch == sized_epoch_) {

@@ -62,6 +62,10 @@ public:
         int redrawn = 0;
         /// Visuals whose screen vertices were made anew.
         int moved = 0;
+        /// Nodes walked, and nodes below which nothing changed, whose part of the frame before was sent again as it
+        /// was. Both none in a frame where nothing changed at all, which is not walked.
+        int walked = 0;
+        int reused = 0;
         int batches = 0;
         int vertices = 0;
         /// Whether the frame was drawn, and so wants presenting: false when it would show the very same as the one
@@ -139,21 +143,63 @@ private:
     };
     /// What one frame sends to SDL.
     struct Frame {
+        /// What one call of EmitTriangles or one fill added to the batches, so that a node's part can be sent again.
+        struct Piece {
+            SDL_Texture* texture = nullptr;
+            Clip clip;
+            /// Of the indices, or of the fills.
+            int first = 0;
+            int count = 0;
+            bool fill = false;
+            /// The copy at its drawn size that the triangles are drawn from, or null.
+            void* sized_copy = nullptr;
+        };
+
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         std::vector<Batch> batches;
         std::vector<Fill> fills;
+        /// In the order sent; not compared, since it only says how the rest came about.
+        std::vector<Piece> pieces;
 
         bool operator==(const Frame& other) const;
         void Clear();
     };
 
-    void Walk(const Node& node, float alpha, const Clip& clip);
+    /// Where a node's part of the last frame lies in it, when it may be sent again.
+    struct PartBefore {
+        int vertex = 0;
+        int piece = 0;
+        int fill = 0;
+        int shown = 0;
+    };
+    /// Whether this frame may send again parts of the last frame as they were: when nothing outside the tree that
+    /// shapes them changed.
+    bool MayReuse(const Node& root) const;
+    /// `before` is where the node's part of the last frame lies, when it may be sent again; `moved`, whether a node
+    /// above it changed its transform, alpha, mask or activity since the last frame.
+    /// `parent` is the part of the parent that this node's is part of, which begins at `parent_start` in this frame.
+    void Walk(const Node& node, float alpha, const Clip& clip, bool moved, const PartBefore* before, uint64_t parent,
+              const PartBefore& parent_start);
+    /// Makes the node's part anew from its visuals and its children's parts, which begins at `start`; `part_before`
+    /// is the node's last part, at `before`, or 0.
+    void WalkNode(const Node& node, float alpha, const Clip& clip, bool moved, uint64_t part_before,
+                  const PartBefore* before, const PartBefore& start);
+    /// Sends again the node's part of the last frame, which lies at `before`.
+    void Reuse(const PartBefore& before, const Node& node);
     void Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip);
+    /// Adds the `count` indices from `first`, already sent, to the batches.
+    void AddTriangles(SDL_Texture* texture, const Clip& clip, int first, int count, void* sized_copy);
+    void AddFills(const Clip& clip, int first, int count);
+    /// Adds to the frame's batches, joining the last where it can.
+    static void JoinTriangles(Frame& frame, SDL_Texture* texture, const Clip& clip, int first, int count);
+    static void JoinFills(Frame& frame, const Clip& clip, int first, int count);
+    /// What of the frame sent is drawn: all but what opaque fills drawn later hide wholly, into drawn_.
+    void LeaveOutCovered();
     void Transform(DrawCache& cache, const Affine& to_world, float alpha);
     void EmitPlain(const DrawCache& cache, const DrawRun& run, int base, const Clip& clip);
     void EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,
-                       const Clip& clip);
+                       const Clip& clip, void* sized_copy = nullptr);
     /// A run of pictures in software, where those drawn at another size than their own come from copies at that size.
     void EmitSized(DrawCache& cache, int run_index, int base, const Clip& clip, size_t& looked_up);
     /// The copy at its drawn size of the quad whose four corners of this frame are at `corners`, which are made to
@@ -194,9 +240,22 @@ private:
     uint64_t view_stamp_ = 1;
     Color background_ = Color::FromBytes(0x14, 0x10, 0x0d);
 
-    /// What this frame would send, and what the last frame drawn sent: the same, and this one is not drawn.
+    /// What the walk of this frame sent, and of the last frame walked: a node's part of it is sent again from there.
     Frame sent_;
+    Frame last_walk_;
+    /// What this frame would draw, and what the last frame drawn drew: the same, and this one is not drawn.
+    Frame drawn_;
     Frame last_drawn_;
+    /// An opaque fill that hides what lies wholly under it, of the `piece`th piece sent.
+    struct Cover {
+        int piece = 0;
+        Clip rect;
+    };
+    /// The covers looked at in a frame, the largest; and their room, kept from frame to frame.
+    static constexpr size_t kMostCovers = 16;
+    std::vector<Cover> covers_;
+    /// Where each vertex sent lies among those drawn.
+    std::vector<int> renumbered_;
     /// A damaged rectangle's share of a batch, kept for its room.
     std::vector<int> kept_indices_;
     /// Indices counted from the first vertex sent.
@@ -240,6 +299,20 @@ private:
     Stats stats_;
     /// The output's pixels as CheckPartialFrame reads them.
     std::vector<uint32_t> checked_;
+
+    /// What the last walk of a tree was made under: a part of it is sent again only while all of these stay.
+    struct Walked {
+        const Node* root = nullptr;
+        uint64_t root_part = 0;
+        uint64_t renderer = 0;
+        uint64_t view_stamp = 0;
+        uint64_t sized_epoch = 0;
+        /// The stamp of the last change that the walk saw (see Node::CloseDrawChanges).
+        uint64_t changes = 0;
+        /// Whether the walk drew a picture at another size as it is (see draw_whole_).
+        bool whole = true;
+    };
+    Walked walked_;
 
     // Two ahead of a fresh cache, which thus was not shown in the frame before the first.
     uint64_t frame_ = 2;

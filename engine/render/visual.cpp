@@ -32,6 +32,7 @@ void Visual::CopyState(const Component& source) {
 
 void Visual::MarkChanged() {
     cache_.stale = true;
+    MarkDrawChange(false);
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::Settle(*this);
 }
 
+void Component::MarkDrawChange(bool below) const {
+    if (node_) node_->MarkDrawChange(below);
+}
+
 void Component::Remove() {
     if (ending_) return;
     Lifecycle::End(*this);

@@ -41,6 +41,8 @@ public:
 
     /// Not null for a component that takes part in drawing.
     virtual Visual* AsVisual() { return nullptr; }
+    /// Whether turning it on or off changes how all below its node are drawn, as a fade or a mask does.
+    virtual bool ShapesDrawingBelow() const { return false; }
 
 protected:
     /// Reads the template's attributes, once all nodes and components of the template exist and before any other
@@ -76,6 +78,9 @@ protected:
     virtual void OnRectChanged() {}
     /// A child came, went, changed places, was shown or hidden, or changed its size.
     virtual void OnChildrenChanged() {}
+
+    /// What the node draws changed (see Node::MarkDrawChange); nothing before the component is on a node.
+    void MarkDrawChange(bool below) const;
 
 private:
     friend class Lifecycle;

@@ -29,6 +29,10 @@ void Lifecycle::Settle(Component& component) {
     // Waking may have hidden the node again, so this is decided only now.
     const bool live = shown() && component.enabled_;
     if (live == std::exchange(component.live_, live)) return;
+    // A visual comes or goes, or a fade or a mask over all below.
+    if (component.AsVisual() || component.ShapesDrawingBelow()) {
+        component.node_->MarkDrawChange(component.ShapesDrawingBelow());
+    }
     if (live) {
         Lifecycle& self = TheWorld().Hooks();
         for (List* list : {&self.starts_, &self.updates_, &self.late_updates_, &self.fixed_updates_}) {

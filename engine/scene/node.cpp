@@ -106,7 +106,16 @@ void Node::SetSiblingIndex(int index) {
     parent_->NotifyChildrenChanged();
 }
 
+void Node::MarkDrawChange(bool below) {
+    if (below) own_stamp_ = draw_epoch_;
+    for (Node* node = this; node && node->tree_stamp_ != draw_epoch_; node = node->parent_) {
+        node->tree_stamp_ = draw_epoch_;
+    }
+}
+
 void Node::NotifyChildrenChanged() {
+    // The children came, went or changed places: each draws as before, but the node's part of a frame changed.
+    MarkDrawChange(false);
     for (const auto& component : components_) {
         if (component->awake_) component->OnChildrenChanged();
     }
@@ -133,6 +142,7 @@ void Node::RetireTree() {
 
 void Node::SetActive(bool active) {
     if (std::exchange(active_self_, active) == active) return;
+    MarkDrawChange(true);
     if (parent_) parent_->NotifyChildrenChanged();
     RefreshActive();
 }

@@ -79,6 +79,16 @@ public:
     /// The wake, enable and disable hooks run inside this call.
     void SetActive(bool active);
 
+    // Drawing.
+
+    /// Notes that what the node draws changed, so that the next frame walks it anew: with `below`, what all below it
+    /// draw too, as a new transform, activity, alpha or mask does. The node's own changes note themselves; a visual
+    /// notes its own.
+    void MarkDrawChange(bool below);
+    /// Ends the span of changes that later marks tell apart from: every mark made before this call bears at most the
+    /// stamp returned, every later one a greater.
+    static uint64_t CloseDrawChanges() { return draw_epoch_++; }
+
     // Components.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -184,7 +194,29 @@ public:
 private:
     friend class Component;
     friend class NodeBuilder;
+    friend class Renderer;
     friend class World;
+
+    /// What this node and all below it sent to a renderer in the last frame that walked it, for the renderer to send
+    /// again while nothing in it changed. Where it lies is counted from the start of the part of the parent that
+    /// held it, so that it stays right while the parent's part is sent again as a whole.
+    struct DrawnPart {
+        /// Anew whenever the part is made anew, and not when it is sent again.
+        uint64_t id = 0;
+        /// The parent's part that held it; for the root, the renderer's.
+        uint64_t parent = 0;
+        float alpha = 0;
+        int clip[4] = {};
+        int vertex = 0;
+        int vertex_count = 0;
+        int piece = 0;
+        int piece_count = 0;
+        int fill = 0;
+        int fill_count = 0;
+        int shown = 0;
+        int shown_count = 0;
+        int visuals = 0;
+    };
 
     template <typename T>
     void Collect(std::vector<T*>& all) const {
@@ -207,6 +239,7 @@ private:
     Vec2 AnchorPoint() const;
     void RefreshRect(bool pivot_changed);
     void InvalidateTransform();
+    void StaleTransform();
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -220,6 +253,13 @@ private:
     Vec2 size_;
     mutable Affine to_world_;
     mutable bool transform_stale_ = true;
+
+    inline static uint64_t draw_epoch_ = 1;
+    /// The stamps of the last change to what the node draws itself, and to what it or any node below it draws. A node
+    /// whose tree stamp is the present epoch's has its parents' tree stamps at it too, so marking stops there.
+    uint64_t own_stamp_ = 0;
+    uint64_t tree_stamp_ = 0;
+    mutable DrawnPart drawn_;
 };
 
 /// Adds a copy of `source` and all below it as the last child of `parent`. The source is a template or any node. The

@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <utility>
+
 namespace engine {
 
 void Node::SetPlacement(const Placement& placement) {
@@ -19,22 +21,23 @@ void Node::SetPivot(Vec2 pivot) {
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    placement_.anchored_position = position;
+    // Layouts and tweens often set what is already there, which should not make the next frame walk all below.
+    if (std::exchange(placement_.anchored_position, position) == position) return;
     InvalidateTransform();
 }
 
 void Node::SetSizeDelta(Vec2 delta) {
-    placement_.size_delta = delta;
+    if (std::exchange(placement_.size_delta, delta) == delta) return;
     RefreshRect(false);
 }
 
 void Node::SetScale(Vec2 scale) {
-    placement_.scale = scale;
+    if (std::exchange(placement_.scale, scale) == scale) return;
     InvalidateTransform();
 }
 
 void Node::SetRotation(float degrees) {
-    placement_.rotation = degrees;
+    if (std::exchange(placement_.rotation, degrees) == degrees) return;
     InvalidateTransform();
 }
 
@@ -96,9 +99,15 @@ void Node::RefreshRect(bool pivot_changed) {
 }
 
 void Node::InvalidateTransform() {
+    // What is below moves with the node, which the mark on it alone tells.
+    MarkDrawChange(true);
+    StaleTransform();
+}
+
+void Node::StaleTransform() {
     // Below a stale node all are stale, since computing one computes its parents.
     if (std::exchange(transform_stale_, true)) return;
-    for (const auto& child : children_) child->InvalidateTransform();
+    for (const auto& child : children_) child->StaleTransform();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/group_alpha.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/fields.h"
 
@@ -12,7 +13,8 @@ const ComponentType<GroupAlpha> kType("GroupAlpha");
 }  // namespace
 
 void GroupAlpha::SetAlpha(float alpha) {
-    alpha_ = std::clamp(alpha, 0.0F, 1.0F);
+    const float clamped = std::clamp(alpha, 0.0F, 1.0F);
+    if (std::exchange(alpha_, clamped) != clamped) MarkDrawChange(true);
 }
 
 void GroupAlpha::Configure(const Fields& fields) {
@@ -23,6 +25,7 @@ void GroupAlpha::Configure(const Fields& fields) {
 
 void GroupAlpha::CopyState(const Component& source) {
     alpha_ = static_cast<const GroupAlpha&>(source).alpha_;
+    MarkDrawChange(true);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     float Alpha() const { return alpha_; }
     /// Clamped to 0 to 1. At 0 nothing below is drawn at all.
     void SetAlpha(float alpha);
+    bool ShapesDrawingBelow() const override { return true; }
 
 protected:
     void Configure(const Fields& fields) override;

@@ -508,6 +508,40 @@ TEST_F(RenderTest, PicturesAtAnotherSizeBeyondTheCopiesRoomAreDrawnInWholeFrames
     EXPECT_EQ(renderer_->LastFrame().damage[0], (Renderer::Clip{0, 0, 1280, 720}));
 }
 
+TEST_F(RenderTest, WhatAnOpaquePageHidesWhollyCostsNoDrawing) {
+    // A battle goes on under a page whose backdrop covers it, but for its edge.
+    const auto spot = MakeSprite(24, 24, {24, 24}, {}, [](int x, int y) { return Pixel{255, x * 10, y * 10, 200}; });
+    Box("scenery", {{0, 0}, {1280, 720}}, {0.2F, 0.3F, 0.2F, 1});
+    Image& fighter = Box("fighter", {{400, 300}, {440, 340}}, {1, 1, 1, 1});
+    fighter.SetSprite(spot);
+    Image& page = Box("page", {{100, 100}, {1180, 620}}, {0.1F, 0.1F, 0.1F, 1});
+    Box("slot", {{200, 200}, {260, 260}}, {0.8F, 0.6F, 0.2F, 1});
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().batches, 1) << "the fills alone: the fighter is not sent to be drawn";
+
+    fighter.GetNode().SetAnchoredPosition({500, 320});
+    fighter.SetColor({1, 0.5F, 0.5F, 1});
+    Frame();
+    EXPECT_FALSE(renderer_->LastFrame().drawn) << "what the page hides changed";
+
+    // A pixel from the page's edge, a picture's filtering may reach beyond it; and a page one may see through hides
+    // nothing.
+    for (const auto& [where, alpha] :
+         {std::pair{Vec2{99, 320}, 1.0F}, {Vec2{101, 320}, 1.0F}, {Vec2{500, 320}, 0.9F}}) {
+        page.SetColor({0.1F, 0.1F, 0.1F, alpha});
+        fighter.GetNode().SetAnchoredPosition(where);
+        Frame();
+        EXPECT_TRUE(renderer_->LastFrame().drawn) << where.x;
+        const auto bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
+        const std::vector<uint8_t> partial(static_cast<const uint8_t*>(surface_->pixels),
+                                           static_cast<const uint8_t*>(surface_->pixels) + bytes);
+        renderer_->Invalidate();
+        Frame();
+        EXPECT_EQ(std::memcmp(partial.data(), surface_->pixels, bytes), 0) << "pixel for pixel";
+    }
+    EXPECT_FALSE(At({140, 320}).Near({51, 77, 51, 255})) << "the fighter shows through";
+}
+
 struct Sightings final : Component {
     void OnBecameVisible() override { seen.emplace_back("visible"); }
     void OnBecameInvisible() override { seen.emplace_back("invisible"); }
