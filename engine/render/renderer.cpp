@@ -214,8 +214,7 @@ void Renderer::Draw(const Node& root) {
     const Clip output = Intersect(screen, {0, 0, view_.width, view_.height});
     const uint64_t changes = Node::CloseDrawChanges();
     const bool reuse = MayReuse(root);
-    if (reuse && root.tree_stamp_ <= walked_.changes && root.drawn_.parent == walked_.root_part &&
-        root.drawn_.alpha == 1 && SameRect(root.drawn_.clip, output)) {
+    if (reuse && Unchanged(root, 1, output)) {
         // Nothing in the tree changed since the last walk: this frame is that one, left on the output as it stands,
         // and no node came on the screen or left it.
         stats_.drawn = false;
@@ -234,7 +233,7 @@ void Renderer::Draw(const Node& root) {
 
     const uint64_t root_part = next_part_id++;
     const PartBefore start;
-    Walk(root, 1, output, false, reuse && root.drawn_.parent == walked_.root_part ? &start : nullptr, root_part, start);
+    Walk(root, 1, output, false, reuse ? &start : nullptr, root_part, start);
     walked_ = {.root = &root,
                .root_part = root_part,
                .renderer = id_,
@@ -281,8 +280,13 @@ void Renderer::Draw(const Node& root) {
 bool Renderer::MayReuse(const Node& root) const {
     // A picture drawn as it is for want of a copy makes the whole frame be drawn, which a part sent again would not
     // tell; and a dropped copy may have left a part with a texture that is gone.
-    return !invalid_ && !walked_.whole && walked_.root == &root && walked_.renderer == id_ &&
-           walked_.view_stamp == view_stamp_ && walked_.sized_epoch == sized_epoch_;
+    return !invalid_ && !walked_.whole && walked_.root == &root && root.drawn_.parent == walked_.root_part &&
+           walked_.renderer == id_ && walked_.view_stamp == view_stamp_ && walked_.sized_epoch == sized_epoch_;
+}
+
+bool Renderer::Unchanged(const Node& node, float alpha, const Clip& clip) const {
+    const Node::DrawnPart& part = node.drawn_;
+    return node.tree_stamp_ <= walked_.changes && part.alpha == alpha && SameRect(part.clip, clip);
 }
 
 bool Renderer::Damage(std::vector<Clip>& rects) const {
@@ -435,8 +439,7 @@ void Renderer::Walk(const Node& node, float alpha, const Clip& clip, bool moved,
     Node::DrawnPart& part = node.drawn_;
     const PartBefore start{Size(sent_.vertices), Size(sent_.pieces), Size(sent_.fills), Size(shown_)};
     const Frame& last = last_walk_;
-    if (!moved && before && node.tree_stamp_ <= walked_.changes && part.alpha == alpha && SameRect(part.clip, clip) &&
-        before->vertex + part.vertex_count <= Size(last.vertices) &&
+    if (!moved && before && Unchanged(node, alpha, clip) && before->vertex + part.vertex_count <= Size(last.vertices) &&
         before->piece + part.piece_count <= Size(last.pieces) && before->fill + part.fill_count <= Size(last.fills) &&
         before->shown + part.shown_count <= Size(shown_before_)) {
         Reuse(*before, node);

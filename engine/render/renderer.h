@@ -173,9 +173,11 @@ private:
         int fill = 0;
         int shown = 0;
     };
-    /// Whether this frame may send again parts of the last frame as they were: when nothing outside the tree that
-    /// shapes them changed.
+    /// Whether this frame may send again parts of the last frame as they were: when `root` is the tree last walked
+    /// and nothing outside it that shapes them changed.
     bool MayReuse(const Node& root) const;
+    /// Whether nothing in the node or below it changed since the last walk, which saw it under `alpha` and `clip`.
+    bool Unchanged(const Node& node, float alpha, const Clip& clip) const;
     /// `before` is where the node's part of the last frame lies, when it may be sent again; `moved`, whether a node
     /// above it changed its transform, alpha, mask or activity since the last frame.
     /// `parent` is the part of the parent that this node's is part of, which begins at `parent_start` in this frame.
