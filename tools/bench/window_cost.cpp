@@ -64,6 +64,12 @@ const bench::Topic kWindow("window", [](bench::Report& report) {
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".battle_stage1_share_of_bare", ShareOfBare(*shell, bare, name + " stage 1"),
                        limit(kBattleShare));
+        }
+        {
+            // The same battle under a bag whose first screen glows in every slot, whatever the battle drops.
+            Windowed bare(drawing);
+            const auto shell = service.OpenGame("starred_bag", drawing);
+            bench::window::Wait(kSettleSeconds);
             shell->Tap(kRoleButton[0], kRoleButton[1]);
             bench::window::Wait(kPageSeconds);
             report.Add(name + ".bag_still_share_of_bare", ShareOfBare(*shell, bare, name + " bag"), limit(kStillShare));
