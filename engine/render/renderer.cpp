@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/base/log.h"
@@ -179,6 +180,7 @@ Renderer::Renderer(SDL_Renderer& renderer, size_t kept_sprite_bytes)
 
 Renderer::~Renderer() {
     DropSizedCopies();
+    DropSnapshots(true);
 }
 
 void Renderer::SetOutputSize(int width, int height) {
@@ -256,15 +258,27 @@ void Renderer::Draw(const Node& root) {
         const SDL_Color back = Opaque(background_);
         SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
         SDL_RenderSetClipRect(&sdl_, nullptr);
+        // A snapshot's drawing names textures, which are good only while the pages and copies they lie on stay.
+        const bool textures_stayed = snapshot_renderer_ == id_ && snapshot_epoch_ == sized_epoch_;
+        DropSnapshots(!textures_stayed || snapshot_view_ != view_stamp_);
+        snapshot_renderer_ = id_;
+        snapshot_epoch_ = sized_epoch_;
+        snapshot_view_ = view_stamp_;
         if (partial) {
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
             for (const Clip& rect : stats_.damage) {
+                const uint64_t hash = DescribeDrawing(rect);
+                if (CopySnapshot(rect, hash)) {
+                    ++stats_.copied;
+                    continue;
+                }
                 SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(&sdl_, back.r, back.g, back.b, back.a);
                 SDL_RenderFillRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&rect));
                 SDL_SetRenderDrawBlendMode(&sdl_, blending);
                 Resubmit(&rect);
+                KeepSnapshot(rect, hash);
             }
         } else {
             SDL_RenderClear(&sdl_);
@@ -812,6 +826,28 @@ void Renderer::KeepQuadsWithin(const Frame& frame, const Batch& batch, const Cli
     }
 }
 
+template <typename Send>
+bool Renderer::EachBatchSent(const Clip* within, Send&& send) {
+    for (const Batch& batch : last_drawn_.batches) {
+        const Clip clip = within ? Intersect(batch.clip, *within) : batch.clip;
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (batch.fill_count > 0) {
+            if (!send(batch, clip, nullptr, 0)) return false;
+            continue;
+        }
+        const int* indices = last_drawn_.indices.data() + batch.first_index;
+        int count = batch.index_count;
+        if (within) {
+            KeepQuadsWithin(last_drawn_, batch, clip, kept_indices_);
+            if (kept_indices_.empty()) continue;
+            indices = kept_indices_.data();
+            count = static_cast<int>(kept_indices_.size());
+        }
+        if (!send(batch, clip, indices, count)) return false;
+    }
+    return true;
+}
+
 void Renderer::Resubmit(const Clip* within) {
     if (sprites_.Generation() != sprites_generation_) {
         // The pages the batches refer to are gone, and SDL may have handed their addresses to new textures.
@@ -819,11 +855,9 @@ void Renderer::Resubmit(const Clip* within) {
         DropSizedCopies();
         return;
     }
-    for (const Batch& batch : last_drawn_.batches) {
-        const Clip clip = within ? Intersect(batch.clip, *within) : batch.clip;
-        if (clip.w <= 0 || clip.h <= 0) continue;
+    EachBatchSent(within, [&](const Batch& batch, const Clip& clip, const int* indices, int count) {
         SDL_RenderSetClipRect(&sdl_, reinterpret_cast<const SDL_Rect*>(&clip));
-        if (batch.fill_count > 0) {
+        if (!indices) {
             SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
             SDL_GetRenderDrawBlendMode(&sdl_, &blending);
             SDL_Color before{};
@@ -837,22 +871,104 @@ void Renderer::Resubmit(const Clip* within) {
             }
             SDL_SetRenderDrawBlendMode(&sdl_, blending);
             SDL_SetRenderDrawColor(&sdl_, before.r, before.g, before.b, before.a);
+            return true;
+        }
+        if (DrawTriangles(batch.texture, indices, count)) return true;
+        log::Error("Cannot draw: {}", SDL_GetError());
+        return false;
+    });
+    SDL_RenderSetClipRect(&sdl_, nullptr);
+}
+
+uint64_t Renderer::DescribeDrawing(const Clip& rect) {
+    drawing_.clear();
+    const auto add = [&](const auto& value) {
+        static_assert(sizeof(value) % sizeof(uint32_t) == 0);
+        const size_t at = drawing_.size();
+        drawing_.resize(at + sizeof(value) / sizeof(uint32_t));
+        std::memcpy(&drawing_[at], &value, sizeof(value));
+    };
+    // The rectangle is filled with the background before anything is drawn in it.
+    add(rect);
+    add(Opaque(background_));
+    EachBatchSent(&rect, [&](const Batch& batch, const Clip& clip, const int* indices, int count) {
+        add(reinterpret_cast<uintptr_t>(batch.texture));
+        add(clip);
+        add(count);
+        if (!indices) {
+            for (int i = batch.first_fill; i < batch.first_fill + batch.fill_count; ++i) {
+                const Fill& fill = last_drawn_.fills[i];
+                if (Intersect(fill.rect, clip).w <= 0) continue;
+                add(fill.rect);
+                add(SDL_Color{fill.r, fill.g, fill.b, 255});
+            }
+            return true;
+        }
+        // The corners of each triangle in order say all that SDL is given of them.
+        for (int i = 0; i < count; ++i) add(last_drawn_.vertices[indices[i]]);
+        return true;
+    });
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(drawing_.data()), drawing_.size() * sizeof(uint32_t)));
+}
+
+bool Renderer::CopySnapshot(const Clip& rect, uint64_t hash) {
+    const auto [first, last] = snapshots_.equal_range(hash);
+    for (auto each = first; each != last; ++each) {
+        Snapshot& snapshot = each->second;
+        if (snapshot.drawing != drawing_) continue;
+        snapshot.used_frame = frame_;
+        SDL_RenderSetClipRect(&sdl_, nullptr);
+        return SDL_RenderCopy(&sdl_, snapshot.texture, nullptr, reinterpret_cast<const SDL_Rect*>(&rect)) == 0;
+    }
+    return false;
+}
+
+void Renderer::KeepSnapshot(const Clip& rect, uint64_t hash) {
+    // A drawing seen once may never come again, as a counter's; one seen twice is likely to loop.
+    const auto seen = std::ranges::find(seen_, hash);
+    if (seen == seen_.end()) {
+        if (seen_.size() < kSeenDrawings) {
+            seen_.push_back(hash);
+        } else {
+            seen_[seen_next_] = hash;
+            seen_next_ = (seen_next_ + 1) % kSeenDrawings;
+        }
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(rect.w) * rect.h * 4;
+    if (snapshot_bytes_ + bytes > kSnapshotBytes || snapshots_.size() >= kMostSnapshots) return;
+    // In the output's own format, so that a copy is a copy of rows.
+    SDL_Window* window = SDL_RenderGetWindow(&sdl_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
+    pixels_.resize(static_cast<size_t>(rect.w) * rect.h);
+    const int pitch = rect.w * 4;
+    if (SDL_RenderReadPixels(&sdl_, reinterpret_cast<const SDL_Rect*>(&rect), format, pixels_.data(), pitch) != 0) {
+        return;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(&sdl_, format, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
+    if (!texture) return;
+    if (SDL_UpdateTexture(texture, nullptr, pixels_.data(), pitch) != 0 ||
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) != 0) {
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    *seen = 0;
+    snapshots_.emplace(hash, Snapshot{.drawing = drawing_, .texture = texture, .bytes = bytes, .used_frame = frame_});
+    snapshot_bytes_ += bytes;
+}
+
+void Renderer::DropSnapshots(bool all) {
+    for (auto each = snapshots_.begin(); each != snapshots_.end();) {
+        if (!all && each->second.used_frame + kSnapshotFrames >= frame_) {
+            ++each;
             continue;
         }
-        const int* indices = last_drawn_.indices.data() + batch.first_index;
-        int count = batch.index_count;
-        if (within) {
-            KeepQuadsWithin(last_drawn_, batch, clip, kept_indices_);
-            if (kept_indices_.empty()) continue;
-            indices = kept_indices_.data();
-            count = static_cast<int>(kept_indices_.size());
-        }
-        if (!DrawTriangles(batch.texture, indices, count)) {
-            log::Error("Cannot draw: {}", SDL_GetError());
-            break;
-        }
+        SDL_DestroyTexture(each->second.texture);
+        snapshot_bytes_ -= each->second.bytes;
+        each = snapshots_.erase(each);
     }
-    SDL_RenderSetClipRect(&sdl_, nullptr);
 }
 
 std::optional<Renderer::Clip> Renderer::CheckPartialFrame() {

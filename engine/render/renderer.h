@@ -74,6 +74,8 @@ public:
         /// What a drawn frame drew anew, in pixels: all of the output, or on a software renderer, which keeps its
         /// picture, only the few rectangles where it differs from the frame before. Empty when nothing was drawn.
         std::vector<Clip> damage;
+        /// Of the damage, the rectangles copied from snapshots of the very same drawing in place of drawn.
+        int copied = 0;
     };
 
     /// Draws with `renderer`, which must outlive this.
@@ -111,6 +113,13 @@ public:
     static constexpr size_t kSizedCopyBytes = size_t{16} << 20;
     static constexpr size_t kMostSizedCopies = 1024;
     size_t SizedCopyBytes() const { return sized_bytes_; }
+    /// A damaged rectangle whose drawing comes again, as that of a looping glow does on every pass, is kept as a
+    /// snapshot of its pixels the second time it is drawn, and copied from then on: what the snapshots may hold, how
+    /// many they are, and for how many frames one that is not copied stays.
+    static constexpr size_t kSnapshotBytes = size_t{16} << 20;
+    static constexpr size_t kMostSnapshots = 256;
+    static constexpr uint64_t kSnapshotFrames = 90;
+    size_t SnapshotBytes() const { return snapshot_bytes_; }
     const Stats& LastFrame() const { return stats_; }
     /// For tests and tools, after a frame drawn in parts: draws the same frame whole on the output and compares. The
     /// bounds of the pixels where the two differ, or nothing when they are alike or the frame was not drawn in parts.
@@ -215,6 +224,20 @@ private:
     void DropSizedCopies();
     /// Sends triangles of the last frame drawn.
     bool DrawTriangles(SDL_Texture* texture, const int* indices, int count);
+    /// Calls `send(batch, clip, indices, count)` for each batch of the last frame drawn that draws within `within`,
+    /// or for every batch without it, with the clip and the indices that it is drawn with; a batch of fills has no
+    /// indices. False when a call returns false, which ends the walk.
+    template <typename Send>
+    bool EachBatchSent(const Clip* within, Send&& send);
+    /// What the last frame drawn draws within `rect`, word by word, into drawing_; and its hash.
+    uint64_t DescribeDrawing(const Clip& rect);
+    /// Copies `rect` from a snapshot of the drawing in drawing_; false when there is none.
+    bool CopySnapshot(const Clip& rect, uint64_t hash);
+    /// Keeps what the output shows in `rect` as a snapshot of the drawing in drawing_, once that is seen a second
+    /// time and there is room.
+    void KeepSnapshot(const Clip& rect, uint64_t hash);
+    /// Drops the snapshots not copied for kSnapshotFrames, or all of them.
+    void DropSnapshots(bool all);
     void TellVisibility();
     /// Whether the six indices from `i` of a batch's `count` make a quad of four corners that no triangle beside it
     /// shares.
@@ -292,6 +315,28 @@ private:
     uint64_t sized_misses_ = 0;
     /// The frame of last_drawn_: copies it uses stay.
     uint64_t last_drawn_frame_ = 0;
+    struct Snapshot {
+        /// The drawing that made it, as DescribeDrawing spells it out.
+        std::vector<uint32_t> drawing;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        uint64_t used_frame = 0;
+    };
+    /// By the hash of their drawing.
+    std::unordered_multimap<uint64_t, Snapshot> snapshots_;
+    size_t snapshot_bytes_ = 0;
+    std::vector<uint32_t> drawing_;
+    /// A snapshot's pixels on their way from the output, kept for their room.
+    std::vector<uint32_t> pixels_;
+    /// The hashes of drawings seen once lately, the oldest at `seen_next_` once the ring is full.
+    static constexpr size_t kSeenDrawings = 256;
+    std::vector<uint64_t> seen_;
+    size_t seen_next_ = 0;
+    /// What the snapshots' drawings name is valid while these stay: the textures are those of the renderer `id_`
+    /// and of the copies' epoch.
+    uint64_t snapshot_renderer_ = 0;
+    uint64_t snapshot_epoch_ = 0;
+    uint64_t snapshot_view_ = 0;
     /// Whether this frame draws a picture at another size as it is, for want of room or of a copy: a rectangle could
     /// cut it, and the frame is drawn whole.
     bool draw_whole_ = false;

@@ -191,5 +191,46 @@ TEST_F(RenderReuseTest, AStillTreeIsNotWalkedAndAChangeWalksOnlyTheWayToIt) {
     EXPECT_TRUE(pixels == Pixels()) << "pixel for pixel";
 }
 
+TEST_F(RenderReuseTest, ALoopingChangeIsCopiedFromSnapshotsOnceDrawnTwiceAsAWholeFrameWouldShowIt) {
+    // Two slots side by side glow in step, half see-through, between two pictures; the counter changes every frame
+    // to a colour it never had, so its drawing never comes again.
+    const auto glow = [&](int frame) {
+        for (Image* slot : {slots_[3], slots_[4]}) {
+            slot->SetSprite(frame % 2 == 0 ? other_ : spot_);
+            slot->SetColor({1, 1, 1, 0.8F});
+        }
+        counter_->SetColor({0.2F, 0.8F, static_cast<float>(frame) / 255.0F, 1});
+    };
+    const auto check = [&](int frame, int copied) {
+        SCOPED_TRACE(frame);
+        glow(frame);
+        Frame();
+        const Renderer::Stats& shown = renderer_->LastFrame();
+        ASSERT_TRUE(shown.drawn);
+        ASSERT_EQ(shown.damage.size(), 2U) << "the slots and the counter, apart";
+        EXPECT_EQ(shown.copied, copied);
+        EXPECT_EQ(renderer_->CheckPartialFrame(), std::nullopt) << "pixel for pixel";
+    };
+    // Each of the two drawings of the slots is seen, then kept, then copied.
+    for (int frame = 1; frame <= 4; ++frame) check(frame, 0);
+    EXPECT_GT(renderer_->SnapshotBytes(), 0U);
+    for (int frame = 5; frame <= 8; ++frame) check(frame, 1);
+
+    // The textures the snapshots' drawings name may be gone with the sprites' pages, and the snapshots with them.
+    renderer_->Sprites().Clear();
+    glow(9);
+    Frame();
+    EXPECT_EQ(renderer_->SnapshotBytes(), 0U);
+    for (int frame = 10; frame <= 13; ++frame) check(frame, 0);
+    check(14, 1);
+
+    // Snapshots that are not copied for long go.
+    for (uint64_t frame = 0; frame <= Renderer::kSnapshotFrames; ++frame) {
+        counter_->SetColor({0.2F, 0.3F, static_cast<float>(frame) / 255.0F, 1});
+        Frame();
+    }
+    EXPECT_EQ(renderer_->SnapshotBytes(), 0U);
+}
+
 }  // namespace
 }  // namespace engine

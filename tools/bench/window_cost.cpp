@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -28,6 +29,9 @@ constexpr double kStillShare = 0.05;
 /// The bottom bar's button of the character's page, which opens on the bag.
 constexpr int kRoleButton[] = {549, 675};
 constexpr double kPageSeconds = 3;
+/// How long the game is still starting once its scene is on the screen: the top bar makes its thousand flying icons
+/// one a frame, and the frames of that first half minute walk them all. The still bag is measured after it.
+constexpr double kStartingSeconds = 40;
 
 std::string Load() {
     std::ifstream file("/proc/loadavg");
@@ -57,13 +61,17 @@ const bench::Topic kWindow("window", [](bench::Report& report) {
             return bench::window::Judged(drawing) ? share : bench::Report::kNoLimit;
         };
         {
+            // The first stage's fighter, whose bag's first screen glows in every slot, whatever the battle drops.
             Windowed bare(drawing);
             double first = 0;
-            const auto shell = service.OpenGame("first_stage", drawing, &first);
+            const auto shell = service.OpenGame("starred_bag", drawing, &first);
+            const auto came = std::chrono::steady_clock::now();
             report.Print(name + ".start_to_game_ms", first * 1000);
             bench::window::Wait(kSettleSeconds);
             report.Add(name + ".battle_stage1_share_of_bare", ShareOfBare(*shell, bare, name + " stage 1"),
                        limit(kBattleShare));
+            const std::chrono::duration<double> played = std::chrono::steady_clock::now() - came;
+            bench::window::Wait(std::max(0.0, kStartingSeconds - kPageSeconds - played.count()));
             shell->Tap(kRoleButton[0], kRoleButton[1]);
             bench::window::Wait(kPageSeconds);
             report.Add(name + ".bag_still_share_of_bare", ShareOfBare(*shell, bare, name + " bag"), limit(kStillShare));

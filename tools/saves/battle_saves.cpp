@@ -121,7 +121,11 @@ const std::vector<saves::Dresser> kOnStages = [] {
 }();
 
 // Level 30 and still on the first stage, in what the sect gave it: the battle that a player leaves open early on.
-const saves::Dresser kFirstStage("first_stage", 0,
-                                 [](DataBase::RoleData& role) { Arm(role, {.level = 30, .stage = 1}); });
+// "starred_bag" is the same fighter, whose bag another dresser fills.
+void FirstStage(DataBase::RoleData& role) {
+    Arm(role, {.level = 30, .stage = 1});
+}
+const saves::Dresser kFirstStage("first_stage", 0, FirstStage);
+const saves::Dresser kStarredBagFighter("starred_bag", 0, FirstStage);
 
 }  // namespace
