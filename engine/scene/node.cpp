@@ -109,6 +109,9 @@ void Node::SetSiblingIndex(int index) {
 void Node::MarkDrawChange(bool below) {
     if (below) own_stamp_ = draw_epoch_;
     for (Node* node = this; node && node->tree_stamp_ != draw_epoch_; node = node->parent_) {
+        // Nothing below a node switched off is drawn, however it changes: switching the node on again walks all of
+        // it anew. So a battle playing on under a page that hid it leaves the page's frames still.
+        if (node != this && !node->active_self_) break;
         node->tree_stamp_ = draw_epoch_;
     }
 }

@@ -542,6 +542,55 @@ TEST_F(RenderTest, WhatAnOpaquePageHidesWhollyCostsNoDrawing) {
     EXPECT_FALSE(At({140, 320}).Near({51, 77, 51, 255})) << "the fighter shows through";
 }
 
+TEST_F(RenderTest, ChangesBelowANodeSwitchedOffWalkNothingUntilItIsOnAgain) {
+    // The battle plays on while a page hides it, as when its tab is left for the character's.
+    Node& battle = Place("battle", {{0, 0}, {1280, 720}});
+    Image& fighter = Box("fighter", {{400, 300}, {440, 340}}, {1, 1, 1, 1}, &battle);
+    Node& rider = Place("rider", {{0, 0}, {100, 100}}, &fighter.GetNode());
+    Image& banner = Box("banner", {{0, 0}, {20, 20}}, {0, 0, 1, 1}, &rider);
+    Image& counter = Box("counter", {{10, 10}, {30, 30}}, {1, 1, 1, 1});
+    Frame();
+    battle.SetActive(false);
+    Frame();
+    EXPECT_TRUE(At({430, 330}).Near(kBlack));
+
+    fighter.GetNode().SetAnchoredPosition({600, 300});
+    fighter.SetColor({1, 0, 0, 1});
+    banner.SetColor({0, 1, 0, 1});
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().walked, 0) << "nothing shown changed";
+    EXPECT_FALSE(renderer_->LastFrame().drawn);
+
+    // A change beside them is walked alone.
+    counter.SetColor({0, 0, 1, 1});
+    fighter.SetColor({0, 1, 0, 1});
+    Frame();
+    EXPECT_TRUE(renderer_->LastFrame().drawn);
+    EXPECT_LE(renderer_->LastFrame().walked, 3) << "the counter and the two nodes above it";
+    EXPECT_TRUE(At({20, 20}).Near(kBlue));
+
+    // Switched on again, all that changed below it shows, as a whole redraw would show it.
+    fighter.SetColor({1, 0, 0, 1});
+    battle.SetActive(true);
+    Frame();
+    EXPECT_TRUE(At({630, 330}).Near(kRed)) << At({630, 330});
+    EXPECT_TRUE(At({430, 330}).Near(kBlack)) << "where it was while hidden";
+    EXPECT_TRUE(At({610, 310}).Near(kGreen)) << "its rider's banner, changed while hidden";
+    const auto bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
+    const std::vector<uint8_t> partial(static_cast<const uint8_t*>(surface_->pixels),
+                                       static_cast<const uint8_t*>(surface_->pixels) + bytes);
+    renderer_->Invalidate();
+    Frame();
+    EXPECT_EQ(std::memcmp(partial.data(), surface_->pixels, bytes), 0) << "pixel for pixel";
+
+    // A node switched off and on within one frame, with a change below it between, shows that change.
+    rider.SetActive(false);
+    banner.SetColor({1, 1, 0, 1});
+    rider.SetActive(true);
+    Frame();
+    EXPECT_TRUE(At({610, 310}).Near({255, 255, 0, 255})) << At({610, 310});
+}
+
 struct Sightings final : Component {
     void OnBecameVisible() override { seen.emplace_back("visible"); }
     void OnBecameInvisible() override { seen.emplace_back("invisible"); }
