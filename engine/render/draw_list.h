@@ -64,6 +64,8 @@ struct DrawCache {
     bool stale = true;
     /// The last frame that showed it.
     uint64_t shown_frame = 0;
+    /// Whether its node has heard that it is on the screen, or that it is not.
+    bool placed = false;
 
     /// A quad that the renderer draws from a copy of its picture at the size it is drawn at: the `index`th of the
     /// indices of the `run`th run, its corners as drawn, and the renderer's own record of the copy.

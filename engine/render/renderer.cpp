@@ -443,7 +443,14 @@ void Renderer::TellVisibility() {
     for (const Handle<const Visual>& handle : appeared_) {
         if (const Visual* visual = handle.Get()) Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), true);
     }
+    for (const Handle<const Visual>& handle : unseen_) {
+        const Visual* visual = handle.Get();
+        if (visual && visual->cache_.shown_frame != frame_) {
+            Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), false);
+        }
+    }
     appeared_.clear();
+    unseen_.clear();
     std::swap(shown_, shown_before_);
     shown_.clear();
 }
@@ -570,6 +577,7 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         const Rect bounds = node.WorldBounds();
         if (!Overlaps({view_.ToPixels({bounds.min.x, bounds.max.y}), view_.ToPixels({bounds.max.x, bounds.min.y})},
                       clip)) {
+            Unseen(visual);
             return;
         }
         cache.local.clear();
@@ -596,9 +604,13 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         Transform(cache, to_world, alpha);
         ++stats_.moved;
     }
-    if (!Overlaps(cache.bounds, clip)) return;
+    if (!Overlaps(cache.bounds, clip)) {
+        Unseen(visual);
+        return;
+    }
     if (cache.shown_frame + 1 != frame_) appeared_.emplace_back(&visual);
     cache.shown_frame = frame_;
+    cache.placed = true;
     shown_.emplace_back(&visual);
 
     const int base = static_cast<int>(sent_.vertices.size());
@@ -619,6 +631,11 @@ void Renderer::Emit(const Visual& visual, const Node& node, float alpha, const C
         }
     }
     if (!remembered) cache.sized_epoch = sized_misses_ == misses ? sized_epoch_ : 0;
+}
+
+void Renderer::Unseen(const Visual& visual) {
+    // One that left the screen has heard so from the frames that showed it.
+    if (!std::exchange(visual.cache_.placed, true)) unseen_.emplace_back(&visual);
 }
 
 void Renderer::EmitTriangles(SDL_Texture* texture, const DrawCache& cache, int first_index, int count, int base,

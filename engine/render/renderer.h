@@ -96,7 +96,7 @@ public:
 
     /// Clears the output and draws the tree below `root`, unless it would show exactly what the last frame drawn
     /// showed (see LastFrame().drawn). Does not present. Afterwards the nodes whose visuals came on the screen or left
-    /// it hear OnBecameVisible or OnBecameInvisible.
+    /// it hear OnBecameVisible or OnBecameInvisible, as do those first walked off the screen or cut off by a mask.
     void Draw(const Node& root);
     /// The next Draw draws, even what is already there: for when the output lost what it showed, such as a window
     /// that was covered or restored.
@@ -199,6 +199,8 @@ private:
     /// Sends again the node's part of the last frame, which lies at `before`.
     void Reuse(const PartBefore& before, const Node& node);
     void Emit(const Visual& visual, const Node& node, float alpha, const Clip& clip);
+    /// Tells a visual walked where it does not show, unless its node has heard where it is already.
+    void Unseen(const Visual& visual);
     /// Adds the `count` indices from `first`, already sent, to the batches.
     void AddTriangles(SDL_Texture* texture, const Clip& clip, int first, int count, void* sized_copy);
     void AddFills(const Clip& clip, int first, int count);
@@ -366,6 +368,8 @@ private:
     std::vector<Handle<const Visual>> shown_;
     std::vector<Handle<const Visual>> shown_before_;
     std::vector<Handle<const Visual>> appeared_;
+    /// Visuals first walked where they do not show, such as an animation below the end of a list.
+    std::vector<Handle<const Visual>> unseen_;
 };
 
 }  // namespace engine

@@ -609,6 +609,25 @@ TEST_F(RenderTest, NodesHearWhenTheyComeOnTheScreenAndLeaveIt) {
     image.GetNode().SetActive(false);
     Frame();
     EXPECT_THAT(sightings.seen, testing::ElementsAre("visible", "invisible", "visible", "invisible"));
+
+    // One that first comes where it does not show hears so once, as below the end of a list that a mask cuts off.
+    Node& list = Place("list", {{0, 0}, {300, 300}});
+    list.AddComponent<RectMask>();
+    Node& content = Place("content", {{0, 0}, {300, 300}}, &list);
+    std::vector<Sightings*> rows;
+    for (const float y : {100.0F, 400.0F, 2000.0F}) {
+        rows.push_back(
+            &Box("row", {{0, y}, {100, y + 50}}, {1, 1, 1, 1}, &content).GetNode().AddComponent<Sightings>());
+    }
+    Frame();
+    Frame();
+    EXPECT_THAT(rows[0]->seen, testing::ElementsAre("visible"));
+    EXPECT_THAT(rows[1]->seen, testing::ElementsAre("invisible")) << "cut off by the mask";
+    EXPECT_THAT(rows[2]->seen, testing::ElementsAre("invisible")) << "off the screen";
+    content.SetAnchoredPosition({0, -300});
+    Frame();
+    EXPECT_THAT(rows[0]->seen, testing::ElementsAre("visible", "invisible"));
+    EXPECT_THAT(rows[1]->seen, testing::ElementsAre("invisible", "visible"));
 }
 
 TEST_F(RenderTest, RotationAndScaleComeFromTheNode) {
