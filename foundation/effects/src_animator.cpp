@@ -104,7 +104,13 @@ SrcAnimator& SrcAnimator::setNativeSize(engine::Vec2 size) {
 }
 
 void SrcAnimator::setSprite(const engine::SpritePtr& sprite) {
+    due = sprite;
     if (image) image->SetSprite(sprite);
+}
+
+void SrcAnimator::OnBecameVisible() {
+    unseen = false;
+    if (image && due) image->SetSprite(due);
 }
 
 void SrcAnimator::FixedUpdate() {
@@ -112,7 +118,11 @@ void SrcAnimator::FixedUpdate() {
     if (++timeLine < speed) return;
     timeLine = 0;
     const int shown = curFrame;
-    setSprite(clips[shown]);
+    if (unseen) {
+        due = clips[shown];
+    } else {
+        setSprite(clips[shown]);
+    }
     if (const auto found = keyFramePool.find(shown); found != keyFramePool.end()) {
         // The action may set new clips or actions, so only the very same record is removed.
         const std::shared_ptr<const EventFrame> frame = found->second;

@@ -66,6 +66,10 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override { keyFramePool.clear(); }
+    /// Off the screen the frames go on counting and their actions run, but the image is left as it is, so that a
+    /// glow scrolled out of a list costs no drawing; the frame due shows once it comes back.
+    void OnBecameInvisible() override { unseen = true; }
+    void OnBecameVisible() override;
 
     engine::Handle<engine::Image> image;
     std::vector<engine::SpritePtr> clips;
@@ -78,6 +82,9 @@ private:
     bool inited = false;
     int curFrame = 0;
     float timeLine = 0;
+    bool unseen = false;
+    /// The sprite that shows, or would show were the node on the screen.
+    engine::SpritePtr due;
 };
 
 /// A looping animation that jumps to a random place on the screen at the end of every pass, at a random speed.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -69,6 +70,32 @@ TEST_F(Effects, TheSpeedIsInFramesASecondOnFiftyStepsASecond) {
     }
     animator_.SetClips(Frames(8), 0, true);
     EXPECT_FLOAT_EQ(animator_.Period(), 16);
+}
+
+TEST_F(Effects, OffTheScreenTheFramesCountOnWithoutChangingThePicture) {
+    FixedSteps(1);
+    animator_.SetClips(Frames(4), 50, true);
+    animator_.OnComplete([this] { events_.push_back("pass"); }, false);
+    engine::Node& twin_node = world_.Root().AddChild("twin");
+    auto& twin = twin_node.AddComponent<SrcAnimator>();
+    twin.SetClips(Frames(4), 50, true);
+    Shown(animator_, 2);
+
+    engine::Lifecycle::Visibility(node_, false);
+    EXPECT_THAT(Shown(animator_, 6), ElementsAre("1", "1", "1", "1", "1", "1")) << "as it left the screen";
+    EXPECT_THAT(events_, SizeIs(2)) << "the last frame's action runs on time";
+    engine::Lifecycle::Visibility(node_, true);
+    const auto& image = node_.Get<engine::Image>();
+    EXPECT_EQ(image.GetSprite()->name, twin_node.Get<engine::Image>().GetSprite()->name) << "the frame due";
+    for (int step = 0; step < 5; ++step) {
+        FixedSteps(1);
+        EXPECT_EQ(image.GetSprite()->name, twin_node.Get<engine::Image>().GetSprite()->name) << step;
+    }
+
+    // New frames while away show at once, as the first of a sequence always does.
+    engine::Lifecycle::Visibility(node_, false);
+    animator_.SetClips(Frames(2), 50, true);
+    EXPECT_EQ(image.GetSprite()->name, "0");
 }
 
 TEST_F(Effects, ActionsOnTheLastFrame) {
