@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -899,11 +900,12 @@ void Renderer::Resubmit(const Clip* within) {
 
 uint64_t Renderer::DescribeDrawing(const Clip& rect) {
     drawing_.clear();
+    // Appended whole, not grown and then written over: a glowing page spells out a few thousand words a frame.
     const auto add = [&](const auto& value) {
         static_assert(sizeof(value) % sizeof(uint32_t) == 0);
-        const size_t at = drawing_.size();
-        drawing_.resize(at + sizeof(value) / sizeof(uint32_t));
-        std::memcpy(&drawing_[at], &value, sizeof(value));
+        std::array<uint32_t, sizeof(value) / sizeof(uint32_t)> words;
+        std::memcpy(words.data(), &value, sizeof(value));
+        drawing_.insert(drawing_.end(), words.begin(), words.end());
     };
     // The rectangle is filled with the background before anything is drawn in it.
     add(rect);
