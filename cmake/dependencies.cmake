@@ -20,6 +20,8 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(VorbisEncoder REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 # The typeface and the instruments the content is made with.

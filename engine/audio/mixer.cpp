@@ -2,14 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "engine/audio/limiter.h"
+#include "engine/audio/music_stream.h"
+#include "engine/audio/vorbis_decoder.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 
@@ -34,8 +39,25 @@ SDL_RWops* Reader(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size()));
 }
 
-void ReportUndecodable(const AudioClip& clip) {
-    log::Error("Cannot decode the clip {}: {}", clip.path, Mix_GetError());
+void ReportUndecodable(const AudioClip& clip, std::string_view problem = Mix_GetError()) {
+    log::Error("Cannot decode the clip {}: {}", clip.path, problem);
+}
+
+/// The stream's decoder, or null for a clip that cannot be streamed, which is reported.
+std::unique_ptr<VorbisDecoder> StreamDecoder(const AudioClipPtr& clip) {
+    auto opened = VorbisDecoder::Open(clip);
+    if (const auto* problem = std::get_if<std::string>(&opened)) {
+        ReportUndecodable(*clip, *problem);
+        return nullptr;
+    }
+    auto& decoder = std::get<std::unique_ptr<VorbisDecoder>>(opened);
+    // The stream goes to the sound card as it is, with no resampling.
+    if (decoder->Rate() == kSampleRate && decoder->Channels() == kStereo) return std::move(decoder);
+    const int channels = decoder->Channels();
+    ReportUndecodable(*clip,
+                      fmt::format("it is {} Hz {}, not {} Hz stereo", decoder->Rate(),
+                                  channels == 1 ? "mono" : fmt::format("with {} channels", channels), kSampleRate));
+    return nullptr;
 }
 
 }  // namespace
@@ -54,12 +76,13 @@ public:
 
     explicit Device(float volume) : master_volume(volume) {
         Mix_AllocateChannels(kChannels);
+        Mix_HookMusic(&Stream, this);
         Mix_SetPostMix(&Master, this);
     }
 
     ~Device() {
         Mix_SetPostMix(nullptr, nullptr);
-        stream_.reset();
+        Mix_HookMusic(nullptr, nullptr);
         chunks_.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -68,11 +91,10 @@ public:
     void Play(Voice voice, const AudioClipPtr& clip, float volume, bool loop) {
         const int repeats = loop ? -1 : 0;
         // There is only one stream. A second long clip at the same time is decoded whole.
-        if (clip->seconds >= kStreamedFromSeconds && !Mix_PlayingMusic()) {
-            stream_.reset(Mix_LoadMUSType_RW(Reader(*clip), MUS_OGG, SDL_TRUE));
-            streamed_ = {voice, clip};
-            Mix_VolumeMusic(Level(volume));
-            if (!stream_ || Mix_PlayMusic(stream_.get(), repeats) != 0) ReportUndecodable(*clip);
+        if (clip->seconds >= kStreamedFromSeconds && !Streaming()) {
+            // The last stream, and whatever it kept, goes even when the new clip cannot be decoded.
+            auto decoder = StreamDecoder(clip);
+            Swap(decoder ? std::make_unique<MusicStream>(std::move(decoder), loop) : nullptr, voice, volume);
         } else if (const auto channel = ChannelFor(clip); channel && Decoded(clip)) {
             channels_[*channel] = {voice, clip, TheClock().Seconds(), loop};
             Mix_Volume(*channel, Level(volume));
@@ -80,7 +102,26 @@ public:
         }
     }
 
-    bool Streams(Voice voice) const { return streamed_.voice == voice && Mix_PlayingMusic(); }
+    bool Streams(Voice voice) const {
+        const std::lock_guard lock(stream_mutex_);
+        return stream_voice_ == voice && stream_ && !stream_->Ended();
+    }
+
+    /// Stops the stream of `voice`, if it has one, and lets go of all it kept.
+    void StopStream(Voice voice) {
+        if (const std::lock_guard lock(stream_mutex_); stream_voice_ != voice) return;
+        Swap(nullptr, 0, 0);
+    }
+
+    void SetStreamVolume(Voice voice, float volume) {
+        const std::lock_guard lock(stream_mutex_);
+        if (stream_voice_ == voice) stream_volume_ = std::clamp(volume, 0.0F, 1.0F);
+    }
+
+    void PauseStream(bool paused) {
+        const std::lock_guard lock(stream_mutex_);
+        stream_paused_ = paused;
+    }
 
     std::optional<int> ChannelOf(Voice voice) const {
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -98,6 +139,39 @@ private:
         double started = 0;
         bool loop = false;
     };
+
+    /// Runs on the sound card's thread, first in each mix, on silence.
+    static void Stream(void* context, Uint8* mix, int bytes) {
+        constexpr float kFullScale = 32768;
+        auto& device = *static_cast<Device*>(context);
+        const std::lock_guard lock(device.stream_mutex_);
+        if (!device.stream_ || device.stream_paused_) return;
+        std::span<float> out(reinterpret_cast<float*>(mix), static_cast<std::size_t>(bytes) / sizeof(float));
+        const float scale = device.stream_volume_ / kFullScale;
+        while (!out.empty()) {
+            const std::size_t wanted = std::min(out.size(), device.samples_.size());
+            const std::size_t filled = device.stream_->Fill({device.samples_.data(), wanted});
+            std::transform(device.samples_.begin(), device.samples_.begin() + static_cast<std::ptrdiff_t>(filled),
+                           out.begin(), [scale](int16_t sample) { return static_cast<float>(sample) * scale; });
+            if (filled < wanted) return;
+            out = out.subspan(filled);
+        }
+    }
+
+    /// Puts `stream` in the place of the one before, which is let go of once the sound card's thread is done with it.
+    /// A new stream is heard at once, paused or not, as a new chunk is.
+    void Swap(std::unique_ptr<MusicStream> stream, Voice voice, float volume) {
+        const std::lock_guard lock(stream_mutex_);
+        std::swap(stream_, stream);
+        stream_voice_ = voice;
+        stream_volume_ = std::clamp(volume, 0.0F, 1.0F);
+        stream_paused_ = false;
+    }
+
+    bool Streaming() const {
+        const std::lock_guard lock(stream_mutex_);
+        return stream_ && !stream_->Ended();
+    }
 
     /// Runs on the sound card's thread.
     static void Master(void* context, Uint8* mix, int bytes) {
@@ -136,9 +210,16 @@ private:
 
     std::array<Playing, kChannels> channels_;
     std::map<AudioClipPtr, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> chunks_;
-    Playing streamed_;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream_{nullptr, &Mix_FreeMusic};
     Limiter limiter_;
+
+    /// What the sound card's thread shares with the main one.
+    mutable std::mutex stream_mutex_;
+    std::unique_ptr<MusicStream> stream_;
+    Voice stream_voice_ = 0;
+    float stream_volume_ = 1;
+    bool stream_paused_ = false;
+    /// The sound card's thread's own, for a piece of a mix at a time.
+    std::array<int16_t, kBufferFrames * kStereo> samples_{};
 };
 
 Mixer::Mixer(bool audible) : may_open_(audible) {}
@@ -154,13 +235,13 @@ Mixer::Voice Mixer::Play(const AudioClipPtr& clip, float volume, bool loop) {
 
 void Mixer::Stop(Voice voice) {
     if (!device_) return;
-    if (device_->Streams(voice)) Mix_HaltMusic();
+    device_->StopStream(voice);
     if (const auto channel = device_->ChannelOf(voice)) Mix_HaltChannel(*channel);
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
     if (!device_) return;
-    if (device_->Streams(voice)) Mix_VolumeMusic(Level(volume));
+    device_->SetStreamVolume(voice, volume);
     if (const auto channel = device_->ChannelOf(voice)) Mix_Volume(*channel, Level(volume));
 }
 
@@ -177,7 +258,7 @@ void Mixer::SetPaused(bool paused) {
     constexpr int kAllChannels = -1;
     if (!device_) return;
     paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    device_->PauseStream(paused);
 }
 
 }  // namespace engine

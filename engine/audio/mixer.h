@@ -9,8 +9,9 @@ namespace engine {
 
 /// The sound card. It is opened for the first sound; without one every call is harmless. Main thread only.
 ///
-/// Short clips are decoded once and kept; a long one is decoded as it plays. In a crowd the oldest sounds give way,
-/// and the same clip does not pile up on itself.
+/// Short clips are decoded once and kept. A long one is decoded as it plays, a looping one only on its first pass,
+/// whose samples it keeps for the passes after until it stops. In a crowd the oldest sounds give way, and the same clip
+/// does not pile up on itself.
 class Mixer {
 public:
     /// One playing of a clip. Harmless to use after it has ended.
