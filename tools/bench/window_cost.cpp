@@ -30,8 +30,10 @@ constexpr double kStillShare = 0.05;
 constexpr int kRoleButton[] = {549, 675};
 constexpr double kPageSeconds = 3;
 /// How long the game is still starting once its scene is on the screen: the top bar makes its thousand flying icons
-/// one a frame, and the frames of that first half minute walk them all. The still bag is measured after it.
-constexpr double kStartingSeconds = 40;
+/// one a frame, and the frames of that first half minute walk them all; the battle's music, a loop of about a minute,
+/// is decoded on its first pass and played from memory after it. The still bag is measured after both, as a game left
+/// open shows it.
+constexpr double kStartingSeconds = 75;
 
 std::string Load() {
     std::ifstream file("/proc/loadavg");
