@@ -576,12 +576,9 @@ TEST_F(RenderTest, ChangesBelowANodeSwitchedOffWalkNothingUntilItIsOnAgain) {
     EXPECT_TRUE(At({630, 330}).Near(kRed)) << At({630, 330});
     EXPECT_TRUE(At({430, 330}).Near(kBlack)) << "where it was while hidden";
     EXPECT_TRUE(At({610, 310}).Near(kGreen)) << "its rider's banner, changed while hidden";
-    const auto bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
-    const std::vector<uint8_t> partial(static_cast<const uint8_t*>(surface_->pixels),
-                                       static_cast<const uint8_t*>(surface_->pixels) + bytes);
-    renderer_->Invalidate();
-    Frame();
-    EXPECT_EQ(std::memcmp(partial.data(), surface_->pixels, bytes), 0) << "pixel for pixel";
+    ASSERT_FALSE(renderer_->LastFrame().damage.empty());
+    EXPECT_LT(renderer_->LastFrame().damage.front().w, 1280) << "drawn in parts";
+    EXPECT_EQ(renderer_->CheckPartialFrame(), std::nullopt) << "pixel for pixel";
 
     // A node switched off and on within one frame, with a change below it between, shows that change.
     rider.SetActive(false);
