@@ -445,10 +445,7 @@ void Renderer::TellVisibility() {
         if (const Visual* visual = handle.Get()) Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), true);
     }
     for (const Handle<const Visual>& handle : unseen_) {
-        const Visual* visual = handle.Get();
-        if (visual && visual->cache_.shown_frame != frame_) {
-            Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), false);
-        }
+        if (const Visual* visual = handle.Get()) Lifecycle::Visibility(const_cast<Node&>(visual->GetNode()), false);
     }
     appeared_.clear();
     unseen_.clear();
