@@ -2,6 +2,7 @@
 set(SORVANE_SERVER "127.0.0.1:8702" CACHE STRING "HOST:PORT of the game service and the update server")
 set(SORVANE_TCP_KEY "Sv7qLm2x" CACHE STRING "The DES key of the TCP transport: eight characters")
 set(SORVANE_TCP_VECTOR "jH4nRw9c" CACHE STRING "The initialisation vector of the TCP transport: eight characters")
+set(SORVANE_STORE_PAGE "" CACHE STRING "The web address of the store page that the level-35 gift opens; empty for none")
 set(SORVANE_CONTENT_VERSION "" CACHE STRING "The Version of the manifest; empty to let it rise whenever a bundle changes")
 set(SORVANE_ASSET_CACHE ${PROJECT_SOURCE_DIR}/build/asset-cache CACHE PATH "Rendered assets, shared by all presets")
 

@@ -3,7 +3,12 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/platform/app.h"
+
 namespace UtilsExtend {
+
+/// What the game runs on; it decides between the mouse and touch.
+inline constexpr engine::app::RuntimePlatform platForm = engine::app::Platform();
 
 /// A desktop has no toasts.
 inline void ShowToast(std::string_view /*toastMsg*/, bool /*isLong*/) {}

@@ -7,8 +7,7 @@ namespace battle {
 namespace {
 
 constexpr float kPercent = 100;
-/// Effects play at 20 frames a second, and a buff's picture follows its fighter as often.
-constexpr int64_t kEffectFrameMills = 20;
+constexpr int64_t kEffectFrameMills = BattleManager::animationSpeed;
 
 std::string BarText(const std::string& name, float rate) {
     return fmt::format("{}  {:.1f}%", name, rate * kPercent);

@@ -49,10 +49,10 @@ void BattleManager::StartBattle() {
 
     timers_.After(rules::kOfflineCheckMills, Life(), [this] {
         gameStart = true;
-        player_.OfflineRewardGiven();
+        OfflineRewardGiven();
     });
     timers_.Every(rules::kOfflineRetryMills, Life(), [this] {
-        if (gameStart && player_.Record().OfflineTimeSec == 0) player_.OfflineRewardGiven();
+        if (gameStart && player_.Record().OfflineTimeSec == 0) OfflineRewardGiven();
     });
     waveMap_ = CurrentMap(player_);
     if (waveMap_) {
@@ -253,7 +253,7 @@ void BattleManager::MainRoleLevelUp() {
 void BattleManager::OnApplicationFocus(bool focused) {
     if (!gameStart) return;
     if (focused) {
-        player_.OfflineRewardGiven();
+        OfflineRewardGiven();
     } else {
         player_.Save();
     }

@@ -32,6 +32,10 @@ struct BattleSettings {
 /// `BattleTimers`, and the player's rules from `BattlePlayer`. So a seeded battle runs without a screen.
 class BattleManager {
 public:
+    /// Effects play at this many frames a second, and a buff's picture follows its fighter every as many
+    /// milliseconds.
+    static constexpr int animationSpeed = 20;
+
     BattleManager(BattlePlayer& player, BattleTimers& timers, BattleView& view);
     BattleManager(const BattleManager&) = delete;
     BattleManager& operator=(const BattleManager&) = delete;
@@ -108,6 +112,8 @@ public:
     /// dies, then runs `done`. Nothing when the atlas has no frames.
     void BuffEffect(const std::string& name, Role& target, int64_t duration, std::function<void()> done);
 
+    /// The offline-earnings check, which the player's rules run.
+    void OfflineRewardGiven() { player_.OfflineRewardGiven(); }
     /// The application came to the foreground, or left it.
     void OnApplicationFocus(bool focused);
     /// The offline check ran for the first time.

@@ -16,13 +16,14 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/geometry/paths.h"
 #include "foundation/saturating.h"
 
 namespace battle {
 namespace {
 
 constexpr float kBarSeconds = 1;
-constexpr float kFramesPerSecond = 20;
+constexpr auto kFramesPerSecond = static_cast<float>(BattleManager::animationSpeed);
 constexpr float kTextRise = 80;
 constexpr float kTextSeconds = 1;
 constexpr float kTextGrowSeconds = 0.5F;
@@ -341,6 +342,17 @@ engine::Vec2 BattleScreen::ToScreen(engine::Vec2 field_point) const {
     return field_->ToWorld().Apply(field_point);
 }
 
+engine::Node& BattleScreen::getFlyImage() {
+    engine::Node& node = Take(effect_pool_, "fly/fly", *texts_, Stand::Beneath);
+    node.SetRotation(zeroQuaternion.EulerZ());
+    return node;
+}
+
+void BattleScreen::releaseFlyImage(engine::Node& image) {
+    engine::tween::Kill(image.Get<engine::Image>());
+    Park(effect_pool_, image);
+}
+
 void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine::Vec2 to, float flight_seconds,
                               std::function<void(bool)> done) {
     std::vector<engine::SpritePtr> sprites = Frames(atlas);
@@ -348,21 +360,18 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
         if (done) done(false);
         return;
     }
-    engine::Node& node = Take(effect_pool_, "fly/fly", *texts_, Stand::Beneath);
+    engine::Node& node = getFlyImage();
     node.SetWorldPosition(ToScreen(at));
-    node.SetRotation(0);
     auto& image = node.Get<engine::Image>();
     const auto finish = [this, &node, done = std::move(done)] {
-        engine::tween::Kill(node.Get<engine::Image>());
-        Park(effect_pool_, node);
+        releaseFlyImage(node);
         if (done) done(true);
     };
     if (flight_seconds <= 0) {
         Animate(image, std::move(sprites), false).OnComplete(finish);
         return;
     }
-    const engine::Vec2 direction = to - at;
-    node.SetRotation(std::atan2(direction.y, direction.x) / engine::kRadiansPerDegree);
+    node.SetRotation(UtilsExtend::AngleByVector(at, to).EulerZ());
     Animate(image, std::move(sprites), true);
     engine::tween::Move(node, ToScreen(to), flight_seconds).SetEase(engine::Ease::Linear).OnComplete(finish);
 }
@@ -370,9 +379,8 @@ void BattleScreen::PlayEffect(const std::string& atlas, engine::Vec2 at, engine:
 int BattleScreen::StartLoopingEffect(const std::string& atlas, engine::Vec2 at) {
     std::vector<engine::SpritePtr> sprites = Frames(atlas);
     if (sprites.empty()) return 0;
-    engine::Node& node = Take(effect_pool_, "fly/fly", *texts_, Stand::Beneath);
+    engine::Node& node = getFlyImage();
     node.SetWorldPosition(ToScreen(at));
-    node.SetRotation(0);
     Animate(node.Get<engine::Image>(), std::move(sprites), true);
     looping_[++next_effect_] = &node;
     return next_effect_;
@@ -386,8 +394,7 @@ void BattleScreen::MoveEffect(int effect, engine::Vec2 to) {
 void BattleScreen::EndEffect(int effect) {
     const auto found = looping_.find(effect);
     if (found == looping_.end()) return;
-    engine::tween::Kill(found->second->Get<engine::Image>());
-    Park(effect_pool_, *found->second);
+    releaseFlyImage(*found->second);
     looping_.erase(found);
 }
 

@@ -48,6 +48,17 @@ public:
     void EndEffect(int effect) override;
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& title) override;
 
+    // The effect images, pooled and never destroyed.
+
+    /// An idle image, turned back to `zeroQuaternion`, or a new one of "fly/fly" under the effects, beneath the texts.
+    engine::Node& getFlyImage();
+    /// Stops what the image plays, parks it off the field and gives it back to the pool.
+    void releaseFlyImage(engine::Node& image);
+    /// How many images wait in the pool.
+    size_t IdleFlyImages() const { return effect_pool_.size(); }
+    /// The turn of an image taken from the pool: none.
+    static constexpr engine::Quaternion zeroQuaternion{0, 0, 0, 0};
+
     // For the fighters' looks.
 
     /// A point of the field on the screen.

@@ -12,6 +12,8 @@
 // Buffs: the entry text of a skill, one buff on a fighter, and the state that all of them together make.
 namespace battle {
 
+class Role;
+
 /// A skill's "buff id#side#chance#duration".
 struct BuffEntry {
     int32_t id = 0;
@@ -44,6 +46,10 @@ struct BattleBuff {
     /// 0 for never.
     int64_t endMills = 0;
     std::optional<Data::Attribute> attribute;
+
+    /// The damage a second that the entry does, with its row and stacks, from `attacker`'s attack values through
+    /// `target`'s defence as they are now; 0 without a row.
+    int64_t GetBuffDmg(const Role& attacker, const Role& target) const;
 };
 
 using BuffMap = OrderedMap<int32_t, BattleBuff>;

@@ -17,6 +17,10 @@ int64_t EndTime(int64_t now, int32_t duration) {
 
 }  // namespace
 
+int64_t BattleBuff::GetBuffDmg(const Role& attacker, const Role& target) const {
+    return buffCnf ? BuffDamage(*buffCnf, times, attacker.GetOffence(), target.GetDefence()) : 0;
+}
+
 void Role::MakeBuff(int32_t level, std::string_view text, Role& target) {
     const std::optional<BuffEntry> entry = ParseBuffEntry(text);
     if (!entry) return;
@@ -38,7 +42,7 @@ void Role::MakeBuff(int32_t level, std::string_view text, Role& target) {
         buff.endMills = EndTime(now, entry->duration);
         buff.level = level;
         // The damage a second is fixed now, from the skill's target, also when the buff goes on the caster.
-        buff.buffDmg = BuffDamage(*row, 0, GetOffence(), target.GetDefence());
+        buff.buffDmg = buff.GetBuffDmg(*this, target);
         if (Stacks(*row)) buff.times = 1;
         receiver.roleBuffList.erase(entry->id);
         held = &(receiver.roleBuffList[entry->id] = buff);

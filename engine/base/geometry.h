@@ -31,6 +31,56 @@ struct Vec2 {
     Vec2 Normalized() const { return Length() > 0 ? *this / Length() : Vec2{}; }
 };
 
+/// A point of the world: the screen's x and y, and z away from the viewer.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    /// At depth 0.
+    constexpr explicit Vec3(Vec2 point) : x(point.x), y(point.y) {}
+
+    constexpr Vec3 operator+(Vec3 other) const { return {x + other.x, y + other.y, z + other.z}; }
+    constexpr Vec3 operator-(Vec3 other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr Vec3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
+    constexpr bool operator==(const Vec3&) const = default;
+
+    /// Where it lies on the screen.
+    constexpr Vec2 XY() const { return {x, y}; }
+};
+
+/// A whole-numbered point, such as a cell of a grid.
+struct Vec3Int {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    constexpr bool operator==(const Vec3Int&) const = default;
+};
+
+/// A turn in space. The screen's nodes turn about z alone, which `AboutZ` and `EulerZ` give and read.
+struct Quaternion {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 1;
+
+    /// `degrees` counter-clockwise about z.
+    static Quaternion AboutZ(float degrees) {
+        const float half = degrees * std::numbers::pi_v<float> / 360;
+        return {0, 0, std::sin(half), std::cos(half)};
+    }
+    /// The turn about z in degrees, from 0 up to 360; 0 for the all-zero quaternion, which turns nothing.
+    float EulerZ() const {
+        const float degrees = 2 * std::atan2(z, w) * 180 / std::numbers::pi_v<float>;
+        return degrees < 0 ? degrees + 360 : degrees >= 360 ? degrees - 360 : degrees;
+    }
+
+    constexpr bool operator==(const Quaternion&) const = default;
+};
+
 /// Every screen is laid out in this size, and scaled to the window.
 constexpr Vec2 kDesignSize{1280, 720};
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Component;
+class Node;
 
 /// A component that takes the keyboard while it has the focus, such as a text field.
 class KeyboardTarget {
@@ -33,6 +34,11 @@ namespace engine::input {
 void SetFocus(Component* target);
 /// Null when nothing has it, or it is gone or disabled.
 Component* Focused();
+
+/// The node that the last press selected: the nearest node at or above the one it hit with a component that takes
+/// presses, such as a control or a field, or the node of the field given the focus since. A press on nothing that
+/// takes it selects nothing. Null also once the node is gone or hidden.
+Node* SelectedNode();
 
 /// Raised when the back key goes down and no focused field uses it.
 Event<>& BackPressed();

@@ -30,6 +30,7 @@ struct InputState {
     /// Entries are never erased, so a reference to one survives handlers that reach the dispatch again.
     std::map<int, PointerState> pointers;
     Handle<Component> focus;
+    Handle<Node> selected;
     bool back_held = false;
     Event<> back_pressed;
 };
@@ -145,6 +146,7 @@ void PointerDown(int pointer, Vec2 point) {
     state.press_position = point;
     state.pressed = hit;
     state.down_target = NearestWith<PointerDownHandler>(hit);
+    State().selected = state.down_target;
     state.click_target = NearestWith<PointerClickHandler>(hit);
     state.drag_target = NearestWith<DragHandler>(hit);
 
@@ -193,10 +195,18 @@ void PointerCancel(int pointer) {
 }
 
 Vec2 PointerPosition() {
+    return TouchPosition().value_or(MousePosition());
+}
+
+Vec2 MousePosition() {
+    return State().pointers[0].position;
+}
+
+std::optional<Vec2> TouchPosition() {
     for (const auto& [pointer, state] : State().pointers) {
         if (pointer > 0 && state.down) return state.position;
     }
-    return State().pointers[0].position;
+    return std::nullopt;
 }
 
 void Wheel(Vec2 point, Vec2 delta) {
@@ -245,10 +255,17 @@ void SetFocus(Component* target) {
     Component* old = Focused();
     if (old == target) return;
     State().focus = target && dynamic_cast<KeyboardTarget*>(target) ? target : nullptr;
+    // A field that takes the keyboard is the one selected, however it came to take it.
+    if (Component* focused = State().focus.Get()) State().selected = &focused->GetNode();
     if (auto* lost = dynamic_cast<KeyboardTarget*>(old)) log::Guard("focus", [&] { lost->OnFocusChanged(false); });
     if (auto* gained = FocusedTarget(); gained && gained == dynamic_cast<KeyboardTarget*>(target)) {
         log::Guard("focus", [&] { gained->OnFocusChanged(true); });
     }
+}
+
+Node* SelectedNode() {
+    Node* selected = State().selected.Get();
+    return selected && selected->ActiveInHierarchy() ? selected : nullptr;
 }
 
 Component* Focused() {

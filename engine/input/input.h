@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ void PointerMove(int pointer, Vec2 point);
 void PointerUp(int pointer, Vec2 point);
 /// Where the first touch that is down lies, or else the mouse.
 Vec2 PointerPosition();
+/// Where the mouse was last.
+Vec2 MousePosition();
+/// Where the first touch that is down lies; none while no finger touches.
+std::optional<Vec2> TouchPosition();
 /// A pointer that leaves the window, or a touch that the system takes away: no click follows.
 void PointerCancel(int pointer);
 /// Positive `delta.y` scrolls up, one unit a notch.

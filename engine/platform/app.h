@@ -24,6 +24,27 @@ std::string DeviceName();
 /// "Desktop" or "Handheld".
 std::string DeviceType();
 
+/// What a build of the game runs on.
+enum class RuntimePlatform { WindowsEditor, WindowsPlayer, LinuxPlayer, OSXPlayer, Android, IPhonePlayer };
+/// Fixed when the game was built.
+constexpr RuntimePlatform Platform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__) && (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+    return RuntimePlatform::IPhonePlayer;
+#elif defined(__APPLE__)
+    return RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+    return RuntimePlatform::WindowsPlayer;
+#else
+    return RuntimePlatform::LinuxPlayer;
+#endif
+}
+/// Whether the platform is played with a mouse rather than by touch.
+constexpr bool PlayedWithMouse(RuntimePlatform platform) {
+    return platform != RuntimePlatform::Android && platform != RuntimePlatform::IPhonePlayer;
+}
+
 /// Shows an http or https address in the browser. False when that could not be done.
 bool OpenAddress(const std::string& address);
 

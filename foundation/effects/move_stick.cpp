@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kFullTurn = 360;
-
 const engine::ComponentType<MoveStick> kType("MoveStick");
 
 }  // namespace
@@ -35,7 +33,8 @@ void MoveStick::Start() {
 void MoveStick::Update() {
     if (!draging || !center) return;
     const engine::Vec2 knob = center->LocalPosition();
-    const float angle = UtilsExtend::AngleByVector({}, knob);
+    // From 0 up to a full turn.
+    const float angle = UtilsExtend::AngleByVector({}, knob).EulerZ();
     if (knob.Length() > radius) center->SetLocalPosition(knob.Normalized() * radius);
-    if (onDrag) onDrag(angle < 0 ? angle + kFullTurn : angle);
+    if (onDrag) onDrag(angle);
 }

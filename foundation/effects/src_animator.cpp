@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/base/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -39,7 +40,11 @@ void SrcAnimator::Awake() {
 
 void SrcAnimator::InitState() {
     if (std::exchange(inited, true)) return;
-    image = GetNode().GetOrAddComponent<engine::Image>();
+    if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>()) {
+        render = *sprite;
+    } else {
+        image = GetNode().GetOrAddComponent<engine::Image>();
+    }
     if (path.empty()) return;
     if (const auto atlas = engine::FindAsset<engine::Atlas>(path); atlas && !atlas->sprites.empty()) {
         SetClips(atlas->sprites, static_cast<int>(2 * atlas->sprites.size()), true);
@@ -98,7 +103,7 @@ SrcAnimator& SrcAnimator::setNativeSize(float rate) {
 
 SrcAnimator& SrcAnimator::setNativeSize(engine::Vec2 size) {
     InitState();
-    image->SetNativeSize();
+    if (image) image->SetNativeSize();
     GetNode().SetScale(size);
     return *this;
 }
@@ -106,11 +111,12 @@ SrcAnimator& SrcAnimator::setNativeSize(engine::Vec2 size) {
 void SrcAnimator::setSprite(const engine::SpritePtr& sprite) {
     due = sprite;
     if (image) image->SetSprite(sprite);
+    if (render) render->SetSprite(sprite);
 }
 
 void SrcAnimator::OnBecameVisible() {
     unseen = false;
-    if (image && due) image->SetSprite(due);
+    if (due) setSprite(due);
 }
 
 void SrcAnimator::FixedUpdate() {

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Image;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 /// One action on a frame of an animation.
 struct EventFrame {
@@ -25,8 +26,10 @@ struct EventFrame {
     bool Invoke() const;
 };
 
-/// Plays a sequence of sprites on its node's image, counting fixed steps: 50 a second. Every setter returns the
-/// animator, so calls chain. Frame actions are attached after SetClips, which removes them all.
+/// Plays a sequence of sprites on its node, counting fixed steps: 50 a second. A node of the world, one with a
+/// SpriteRenderer, plays on that; any other is a control of the screen and plays on its image, which is added when it
+/// has none. Every setter returns the animator, so calls chain. Frame actions are attached after SetClips, which
+/// removes them all.
 class SrcAnimator final : public engine::Component {
 public:
     static constexpr float kStepsPerSecond = 50;
@@ -46,12 +49,12 @@ public:
     /// On the last frame.
     void OnComplete(std::function<void()> a, bool endDel);
 
-    /// The node takes the sprite's native size and the scale `rate`.
+    /// The node takes the sprite's native size and the scale `rate`: a sprite of the world has that size already.
     SrcAnimator& setNativeSize(float rate);
     SrcAnimator& setNativeSize(engine::Vec2 size);
     void setSprite(const engine::SpritePtr& sprite);
 
-    /// Finds or adds the image; once.
+    /// Chooses what shows the frames, the sprite renderer or the image; once.
     void InitState();
 
     int CurrentFrame() const { return curFrame; }
@@ -72,6 +75,7 @@ private:
     void OnBecameVisible() override;
 
     engine::Handle<engine::Image> image;
+    engine::Handle<engine::SpriteRenderer> render;
     std::vector<engine::SpritePtr> clips;
     int clipsCount = 0;
     bool loop = true;

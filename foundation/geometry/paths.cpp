@@ -17,19 +17,24 @@ constexpr float kThrowHeight = 100;
 
 }  // namespace
 
-float AngleByVector(engine::Vec2 startPoint, engine::Vec2 endPoint) {
-    return std::atan2(endPoint.y - startPoint.y, endPoint.x - startPoint.x) * kDegreesPerRadian;
+engine::Quaternion AngleByVector(engine::Vec2 startPoint, engine::Vec2 endPoint) {
+    const float degrees = std::atan2(endPoint.y - startPoint.y, endPoint.x - startPoint.x) * kDegreesPerRadian;
+    return engine::Quaternion::AboutZ(degrees);
 }
 
-engine::Vec2 CalculateCubicBezierPoint(float t, engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2) {
+engine::Vec3 CalculateCubicBezierPoint(float t, engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2) {
     const float u = 1 - t;
     return p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
 }
 
-std::vector<engine::Vec2> DrawCurve(engine::Vec2 start, engine::Vec2 end, int count) {
+engine::Vec2 CalculateCubicBezierPoint(float t, engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2) {
+    return CalculateCubicBezierPoint(t, engine::Vec3(p0), engine::Vec3(p1), engine::Vec3(p2)).XY();
+}
+
+std::vector<engine::Vec3> DrawCurve(engine::Vec3 start, engine::Vec3 end, int count) {
     const float bend = RandomRange(kLeastBend, kMostBend);
-    const engine::Vec2 control{start.x + end.x, (start.y + end.y) * bend};
-    std::vector<engine::Vec2> points;
+    const engine::Vec3 control{start.x + end.x, (start.y + end.y) * bend, start.z + end.z};
+    std::vector<engine::Vec3> points;
     for (int i = 1; i <= count; ++i) {
         points.push_back(
             CalculateCubicBezierPoint(static_cast<float>(i) / static_cast<float>(count), start, control, end));
@@ -37,10 +42,23 @@ std::vector<engine::Vec2> DrawCurve(engine::Vec2 start, engine::Vec2 end, int co
     return points;
 }
 
-engine::Vec2 Parabola(engine::Vec2 start, engine::Vec2 end, float height, float t) {
-    engine::Vec2 point = engine::Lerp(start, end, std::clamp(t, 0.0F, 1.0F));
+std::vector<engine::Vec2> DrawCurve(engine::Vec2 start, engine::Vec2 end, int count) {
+    std::vector<engine::Vec2> flat;
+    for (const engine::Vec3& point : DrawCurve(engine::Vec3(start), engine::Vec3(end), count)) {
+        flat.push_back(point.XY());
+    }
+    return flat;
+}
+
+engine::Vec3 Parabola(engine::Vec3 start, engine::Vec3 end, float height, float t) {
+    const float share = std::clamp(t, 0.0F, 1.0F);
+    engine::Vec3 point = start * (1 - share) + end * share;
     point.y += 4 * height * (t - t * t);
     return point;
+}
+
+engine::Vec2 Parabola(engine::Vec2 start, engine::Vec2 end, float height, float t) {
+    return Parabola(engine::Vec3(start), engine::Vec3(end), height, t).XY();
 }
 
 engine::Tween DoParabola(engine::Node& self, engine::Vec2 endPosition, float duration) {

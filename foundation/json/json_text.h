@@ -50,9 +50,11 @@ std::optional<T> DecodeJson(std::string_view json) {
     }
 }
 
-/// The elements' texts joined by ",", without any "," at either end: 1,2,3.
+/// The elements' texts joined by ",", without any "," at either end: 1,2,3. `format` is not read: the separator is
+/// always ",".
 template <typename T>
-std::string Format(const std::vector<T>& list) {
+std::string Format(const std::vector<T>& list, std::string_view format = {}) {
+    static_cast<void>(format);
     std::string joined;
     for (const T& element : list) joined += EncodeObject(element) + ",";
     const size_t first = joined.find_first_not_of(',');

@@ -40,7 +40,7 @@ void InfinityScrollView::Init() {
     if (init || !itemTemplate) return;
     init = true;
     scrollRect = GetNode().Get<engine::ScrollView>();
-    scrollRect->on_value_changed.Add([this](engine::Vec2) { OnScrollChange(); }, this);
+    scrollRect->on_value_changed.Add([this](engine::Vec2 vec) { OnScrollChange(vec); }, this);
     content = scrollRect->Content();
 
     const engine::Vec2 row = itemTemplate->Size();
@@ -205,7 +205,7 @@ bool InfinityScrollView::FixFastReload(int index) {
     return true;
 }
 
-void InfinityScrollView::OnScrollChange() {
+void InfinityScrollView::OnScrollChange(engine::Vec2 /*vec*/) {
     const auto held = [this](int row) { return row >= 0 && row < static_cast<int>(arrayCurrent.size()); };
     const int cur = GetIndexRejectSkip(GetCurrentIndex());
     if (!held(cur) || cur == cacheOld) return;

@@ -20,10 +20,11 @@ enum class DetemineLocationType { BaseOnObjectCreate = 0, OverrideLocation = 1 }
 
 /// A long list of rows of one size on the scroll view of its node, shown by a small pool of copies of one row
 /// template: a view that leaves the window at one end moves to the other and is filled again. A view bound to row r
-/// is named "item_r". Set OnFill and itemGap, then call Setup with the row count and InternalReload.
+/// is named "item_r". Set OnFill and itemGap, then call Setup with the row count and InternalReload. A list whose rows
+/// are bound in a way of their own derives from it and overrides Reload.
 ///
 /// `<InfinityScrollView template="Viewport/Content/row" type="vertical" direction="top-to-bottom" gap="30"/>`
-class InfinityScrollView final : public engine::Component {
+class InfinityScrollView : public engine::Component {
 public:
     using Fill = std::function<void(engine::Node& view, int row)>;
 
@@ -33,7 +34,8 @@ public:
     void Setup();
     /// Binds the pool to where the list has been scrolled.
     void InternalReload();
-    void Reload(engine::Node& obj, int indexReload);
+    /// Names the view for its row, places it, and fills it through OnFill.
+    virtual void Reload(engine::Node& obj, int indexReload);
     bool FixFastReload(int index);
 
     int GetCurrentIndex() const;
@@ -43,6 +45,9 @@ public:
 
     /// The row's own length along the axis plus the gap.
     float itemSize() const { return itemSize_ + itemGap; }
+    /// Sets the row's own length, without the gap: the pitch becomes `size` + itemGap. The pool keeps the size it was
+    /// made with.
+    void itemSize(float size) { itemSize_ = size; }
 
     engine::Handle<engine::Node> itemTemplate;
     InfinityType type = InfinityType::Vertical;
@@ -68,7 +73,8 @@ private:
     void Awake() override { Init(); }
 
     void Init();
-    void OnScrollChange();
+    /// Follows the scroll rectangle; where it has been scrolled to, `vec`, is read from the content instead.
+    void OnScrollChange(engine::Vec2 vec);
     bool Vertical() const { return type == InfinityType::Vertical; }
     int Axis() const { return Vertical() ? 1 : 0; }
     /// Whether positions along the axis are negative.

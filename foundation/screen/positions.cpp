@@ -4,23 +4,45 @@
 
 #include "engine/input/focus.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/app.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tilemap.h"
+#include "foundation/platform_switches.h"
 
 namespace UtilsExtend {
+namespace {
 
-engine::Vec2 CurClickPosition(const engine::Node& parent) {
-    return parent.WorldToLocal(engine::input::PointerPosition());
+constexpr float kRaisedAboveHit = 0.1F;
+
+}  // namespace
+
+engine::Vec2 CurClickPosition(const engine::Node& parent, bool worldCamera) {
+    engine::Vec2 point = engine::input::PointerPosition();
+    if (worldCamera) point = engine::camera::ScreenToWorldPoint(point).XY();
+    return parent.WorldToLocal(point);
 }
 
 engine::Node* GetClickObj() {
-    const engine::Component* focused = engine::input::Focused();
-    return focused ? &focused->GetNode() : nullptr;
+    return engine::input::SelectedNode();
+}
+
+void ObjCastRayPosition(engine::Node& node, std::string_view tag) {
+    const std::optional<engine::Vec2> pointer =
+        engine::app::PlayedWithMouse(platForm) ? engine::input::MousePosition() : engine::input::TouchPosition();
+    if (!pointer) return;
+    const auto hit = engine::physics::Raycast(engine::camera::ScreenPointToRay(*pointer));
+    if (!hit || !hit->collider->CompareTag(tag)) return;
+    node.SetWorldPosition({hit->point.x, hit->point.y + kRaisedAboveHit});
+}
+
+engine::Vec3 GetCellCenterWorld(const engine::Tilemap& tilemap, int x, int y, int z) {
+    return tilemap.GetCellCenterWorld({x, y, z});
 }
 
 bool CheckIsInCarmera(const engine::Node& node) {
-    const engine::Vec2 position = node.WorldPosition();
-    const engine::Vec2 viewport{position.x / engine::kDesignSize.x, position.y / engine::kDesignSize.y};
+    const engine::Vec3 viewport = engine::camera::WorldToViewportPoint(engine::Vec3(node.WorldPosition()));
     return viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
 }
 

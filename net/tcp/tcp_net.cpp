@@ -60,44 +60,36 @@ size_t TcpNet::ReceiveData::PoolSize() {
     return Pool().size();
 }
 
-/// Brings what happens on one connection to the main thread.
-class TcpNet::Updater final : public engine::Component {
-public:
-    Updater(TcpNet& transport, Action on_connected)
-        : tcp(transport), connected(std::move(on_connected)), disconnected(transport.disEvent) {}
+void TcpNet::Updater::SetTcp(TcpNet& transport) {
+    tcp = transport;
+    init = false;
+    GetNode().SetParent(engine::TheScenes().Persistent());
+}
 
-    void ListenDisConnected(Action call) { disconnected = std::move(call); }
+void TcpNet::Updater::FixedUpdate() {
+    if (!InCharge()) return;
+    if (tcp->socket->TakeFailure()) ConnectedFailed();
+    if (std::exchange(connectError, false) || (init && !tcp->Connected())) return Run(std::exchange(disconnected, {}));
+    if (!tcp->Connected()) return;
 
-private:
-    void FixedUpdate() override {
-        if (!InCharge()) return;
-        if (tcp->socket->TakeFailure() || (init && !tcp->Connected())) return Run(std::exchange(disconnected, {}));
-        if (!tcp->Connected()) return;
+    init = true;
+    Run(std::exchange(connected, {}));
+    // What arrives meanwhile waits for the next step.
+    for (size_t left = InCharge() ? tcp->QueuedCount() : 0; left > 0 && InCharge(); --left) tcp->DispatchNext();
+}
 
-        init = true;
-        Run(std::exchange(connected, {}));
-        // What arrives meanwhile waits for the next step.
-        for (size_t left = InCharge() ? tcp->QueuedCount() : 0; left > 0 && InCharge(); --left) tcp->DispatchNext();
-    }
+void TcpNet::Updater::OnApplicationPause(bool paused) {
+    if (paused || !InCharge() || !tcp->Connected()) return;
+    tcp->SendDataToServer(engine::Bytes(net::heartBeatBytes.begin(), net::heartBeatBytes.end()));
+}
 
-    void OnApplicationPause(bool paused) override {
-        if (paused || !InCharge() || !tcp->Connected()) return;
-        tcp->SendDataToServer(engine::Bytes(net::heartBeatBytes.begin(), net::heartBeatBytes.end()));
-    }
+void TcpNet::Updater::OnApplicationQuit() {
+    if (InCharge()) tcp->CloseAll();
+}
 
-    void OnApplicationQuit() override {
-        if (InCharge()) tcp->CloseAll();
-    }
-
-    /// False once the transport was closed or destroyed.
-    bool InCharge() const { return tcp && tcp->lastComponent == this; }
-
-    engine::Handle<TcpNet> tcp;
-    Action connected;
-    Action disconnected;
-    /// The connection has been up.
-    bool init = false;
-};
+bool TcpNet::Updater::InCharge() const {
+    return tcp && tcp->lastComponent == this;
+}
 
 std::unique_ptr<TcpNet> TcpNet::NewInstance(std::string addr, int port, engine::Node& trans, Action connected) {
     auto transport = std::make_unique<TcpNet>(std::move(addr), port, trans);
@@ -153,7 +145,7 @@ void TcpNet::ConnectToServer(Action connected) {
     socket = std::make_unique<net::Connection>(Addr, Port, [this](int32_t id, engine::ByteView body) {
         std::unique_ptr<ReceiveData> message = ReceiveData::GetOne();
         message->MsgId = id;
-        message->data = net::DecipherBody(body);
+        message->data = needCode ? net::DecipherBody(body) : Body(engine::Bytes(body.begin(), body.end()));
         const std::lock_guard lock(queue_mutex_);
         receiveQueue.push_back(std::move(message));
     });
@@ -165,8 +157,11 @@ void TcpNet::ConnectToServer(Action connected) {
         if (!self.Ended()) CloseAll();
         return;
     }
-    node.SetParent(engine::TheScenes().Persistent());
-    lastComponent = node.AddComponent<Updater>(*this, std::move(connected));
+    Updater& updater = node.AddComponent<Updater>();
+    lastComponent = updater;
+    updater.SetTcp(*this);
+    updater.SetOnConnected(std::move(connected));
+    updater.ListenDisConnected(disEvent);
 }
 
 bool TcpNet::Connected() const {

@@ -10,6 +10,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/handle.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 class Node;
@@ -70,9 +71,38 @@ public:
         static size_t PoolSize();
     };
 
-private:
-    class Updater;
+    /// Brings what happens on one connection to the main thread, on each fixed step: a failure reported since the
+    /// last step, or a connection seen and then lost, runs the disconnect callback once; the first step on which the
+    /// connection is up runs the connect callback once; then the messages received so far reach their handlers.
+    class Updater final : public engine::Component {
+    public:
+        /// Serves `transport` from now on, and keeps its node through changes of scene.
+        void SetTcp(TcpNet& transport);
+        void SetOnConnected(Action call) { connected = std::move(call); }
+        void ListenDisConnected(Action call) { disconnected = std::move(call); }
+        /// The connection failed: the next fixed step reports it as lost. A failure on the connection's own threads
+        /// is reported to the same flag, which the step reads.
+        void ConnectedFailed() { connectError = true; }
 
+    private:
+        void FixedUpdate() override;
+        void OnApplicationPause(bool paused) override;
+        void OnApplicationQuit() override;
+        /// False once the transport was closed or destroyed.
+        bool InCharge() const;
+
+        engine::Handle<TcpNet> tcp;
+        Action connected;
+        Action disconnected;
+        /// The connection has been up.
+        bool init = false;
+        bool connectError = false;
+    };
+
+    /// Bodies arrive enciphered.
+    static constexpr bool needCode = true;
+
+private:
     void ConnectToServer(Action connected);
     bool Connected() const;
     size_t QueuedCount();

@@ -129,7 +129,7 @@ void RoleGiftPage::FlashLine() {
         const engine::Vec2 start = from->LocalPosition();
         const engine::Vec2 end = to->LocalPosition();
         line.SetLocalPosition((start + end) * 0.5F);
-        line.SetRotation(UtilsExtend::AngleByVector(start, end));
+        line.SetRotation(UtilsExtend::AngleByVector(start, end).EulerZ());
         line.Get<engine::Image>().SetColor(Rules::LineColor(role, *cnf));
     }
     for (size_t i = used; i < lineCollection.size(); ++i) {

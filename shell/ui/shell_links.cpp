@@ -1,5 +1,8 @@
 #include "shell/ui/shell_links.h"
 
+#include "build_settings.h"
+#include "engine/platform/app.h"
+
 #include "shell/ui/screen_helpers.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/top_ui.h"
@@ -21,6 +24,12 @@ void ShellScreen::Alert(const std::string& text, std::function<void()> closed) {
 
 engine::Owner ShellScreen::CallOwner() {
     return UIManager::GetInstance();
+}
+
+ShellView::ShellView() : giftAddress_(build_settings::kStorePage) {}
+
+void ShellView::OpenGiftAddress() {
+    if (!giftAddress_.empty()) engine::app::OpenAddress(giftAddress_);
 }
 
 void ShellView::ShowTopBar() {

@@ -19,6 +19,11 @@ public:
 /// The player store's top bar and dialogs.
 class ShellView final : public Player::View {
 public:
+    /// Offers the store page of the build.
+    ShellView();
+    /// Offers `giftAddress`, an http or https address; none when it is empty.
+    explicit ShellView(std::string giftAddress) : giftAddress_(std::move(giftAddress)) {}
+
     void ShowTopBar() override;
     void ShowLevelBar() override;
     void ShowBattleCount(int64_t battleCnt) override;
@@ -27,8 +32,11 @@ public:
     void Alert(std::string_view text) override;
     void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) override;
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) override;
-    /// This build offers no address.
-    void OpenGiftAddress() override {}
+    /// Opens the store page in the browser, when there is one.
+    void OpenGiftAddress() override;
     void LevelUpEffect(engine::Vec2 position) override;
     void BindButton(engine::Node& button, std::function<void()> action) override;
+
+private:
+    std::string giftAddress_;
 };

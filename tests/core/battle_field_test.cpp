@@ -73,6 +73,10 @@ TEST_F(BattleField, TimeAwayIsCheckedAfterTheStartAndAgainEachMinuteUntilItsCoun
     player.record.OfflineTimeSec = kWallStart / 1000;
     Play(2 * battle::rules::kOfflineRetryMills);
     EXPECT_EQ(player.offline_checks, 2) << "once counting, only a return to the game checks";
+    manager.OnApplicationFocus(true);
+    EXPECT_EQ(player.offline_checks, 3);
+    manager.OfflineRewardGiven();
+    EXPECT_EQ(player.offline_checks, 4);
 }
 
 TEST_F(BattleField, EliteBossAndClearing) {

@@ -233,6 +233,23 @@ TEST_F(BattleFighter, PlacingStackingAndExpiringBuffs) {
     EXPECT_NEAR(placed, 300, 60);
 }
 
+TEST_F(BattleFighter, AnEntrysDamageASecondFollowsItsStacksThroughTheTargetsDefence) {
+    Role& monster = Monster({50, 0});
+    PlanTable::Buff row;
+    row.InjuryType = "1";
+    row.HurtPer = 50;
+    row.HurtPerUp = 10;
+    row.HurtHit = 10;
+    row.HurtHitUp = 5;
+    const battle::BattleBuff entry{.id = 1, .buffCnf = &row, .times = 2};
+    const int64_t atk = main->GetOffence().atk;
+    const int64_t def = monster.GetDefence().def;
+    ASSERT_GT(atk, 0);
+    const int64_t raw = atk * (50 + 2 * 10) / 100 + (10 + 2 * 5);
+    EXPECT_EQ(entry.GetBuffDmg(*main, monster), raw * (100 - def * 100 / (def + 5000)) / 100);
+    EXPECT_EQ((battle::BattleBuff{.id = 1}).GetBuffDmg(*main, monster), 0);
+}
+
 TEST_F(BattleFighter, AFixedFighterSkipsItsTurns) {
     Role& monster = Monster({50, 0});
     UseOnly(monster, 705);

@@ -215,6 +215,30 @@ TEST_F(BattleScreenTest, FightersAreDrawnByDepthUnderEveryNameBarEffectAndText) 
     EXPECT_GT(at(text), at(effect));
 }
 
+TEST_F(BattleScreenTest, EffectImagesAreTakenFromThePoolUnturnedAndParkedWhenGivenBack) {
+    engine::Node& page = Show("battle/battlePage");
+    battle::BattleScreen screen(page);
+    engine::Node& first = screen.getFlyImage();
+    engine::Node& second = screen.getFlyImage();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(page.At("hitTextPool").ChildCount(), 2);
+
+    first.SetRotation(30);
+    screen.releaseFlyImage(first);
+    screen.releaseFlyImage(second);
+    EXPECT_EQ(screen.IdleFlyImages(), 2U);
+    EXPECT_FALSE(first.ActiveSelf());
+    EXPECT_EQ(first.WorldPosition(), (engine::Vec2{5000, 5000}));
+
+    // The first given back is the first taken again, shown and without its old turn.
+    engine::Node& again = screen.getFlyImage();
+    EXPECT_EQ(&again, &first);
+    EXPECT_TRUE(again.ActiveSelf());
+    EXPECT_EQ(again.Rotation(), 0);
+    EXPECT_EQ(screen.IdleFlyImages(), 1U);
+    EXPECT_EQ(page.At("hitTextPool").ChildCount(), 2);
+}
+
 // Healing is merged per fighter and kept to a few over the field, so that a regenerating crowd leaves room for blows.
 TEST_F(BattleScreenTest, HealingIsMergedAndKeptFew) {
     engine::Node& page = Show("battle/battlePage");

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/ui/group_alpha.h"
 #include "engine/ui/image.h"
@@ -231,6 +232,25 @@ TEST_F(RenderTest, TiledImagesRepeatAndPreservedOnesKeepTheirShape) {
     EXPECT_TRUE(At({350, 200}).Near(kGreen));
     EXPECT_TRUE(At({350, 170}).Near(kBlack)) << "above and below the kept shape is empty";
     EXPECT_TRUE(At({350, 230}).Near(kBlack));
+}
+
+TEST_F(RenderTest, ASpriteOfTheWorldIsDrawnAtItsOwnSizeAroundItsPivotAndTurnsWithIt) {
+    const auto wide = MakeSprite(40, 20, {40, 20}, {}, [](int, int) { return kGreen; });
+    // Its node's rectangle, laid out far larger, takes the sprite's size.
+    Node& node = Place("flame", {{500, 300}, {900, 600}});
+    node.AddComponent<SpriteRenderer>().SetSprite(wide);
+    node.SetPivot({0.5F, 0.5F});
+    node.SetWorldPosition({200, 200});
+    Frame();
+    EXPECT_TRUE(At({200, 200}).Near(kGreen));
+    EXPECT_TRUE(At({218, 208}).Near(kGreen));
+    EXPECT_TRUE(At({225, 200}).Near(kBlack));
+    EXPECT_TRUE(At({200, 215}).Near(kBlack));
+
+    node.SetRotation(90);
+    Frame();
+    EXPECT_TRUE(At({200, 215}).Near(kGreen));
+    EXPECT_TRUE(At({215, 200}).Near(kBlack));
 }
 
 TEST_F(RenderTest, MasksClipAndHiddenOrDistantNodesCostNothing) {

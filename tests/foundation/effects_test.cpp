@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -70,6 +71,29 @@ TEST_F(Effects, TheSpeedIsInFramesASecondOnFiftyStepsASecond) {
     }
     animator_.SetClips(Frames(8), 0, true);
     EXPECT_FLOAT_EQ(animator_.Period(), 16);
+}
+
+TEST_F(Effects, ASpriteOfTheWorldPlaysOnItsRendererAtItsOwnSize) {
+    engine::Node& flame = world_.Root().AddChild("flame");
+    auto& render = flame.AddComponent<engine::SpriteRenderer>();
+    auto& animator = flame.AddComponent<SrcAnimator>();
+    std::vector<engine::SpritePtr> frames = Frames(2);
+    auto wide = std::make_shared<engine::Sprite>(*frames[1]);
+    wide->size = {40, 20};
+    frames[1] = wide;
+    animator.SetClips(frames, 50, true).setNativeSize(2);
+    EXPECT_EQ(flame.GetComponent<engine::Image>(), nullptr) << "a node of the world gets no image";
+    EXPECT_EQ(render.GetSprite()->name, "0");
+    EXPECT_EQ(flame.Size(), (engine::Vec2{10, 10}));
+    EXPECT_EQ(flame.Scale(), (engine::Vec2{2, 2}));
+    FixedSteps(2);
+    EXPECT_EQ(render.GetSprite()->name, "1");
+    EXPECT_EQ(flame.Size(), (engine::Vec2{40, 20})) << "each frame at its own size";
+    EXPECT_FALSE(render.RaycastTarget());
+
+    // A control of the screen plays on its image, made for it.
+    EXPECT_NE(node_.GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(node_.GetComponent<engine::SpriteRenderer>(), nullptr);
 }
 
 TEST_F(Effects, OffTheScreenTheFramesCountOnWithoutChangingThePicture) {

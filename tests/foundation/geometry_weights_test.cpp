@@ -20,10 +20,21 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-4F);
 }
 
+void ExpectNear(engine::Vec3 actual, engine::Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4F);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4F);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+}
+
 TEST(Geometry, AnglesCurvesAndArcs) {
-    EXPECT_FLOAT_EQ(UtilsExtend::AngleByVector({0, 0}, {0, 1}), 90);
-    EXPECT_FLOAT_EQ(UtilsExtend::AngleByVector({0, 0}, {-1, 0}), 180);
-    EXPECT_FLOAT_EQ(UtilsExtend::AngleByVector({2, 2}, {2, 2}), 0);
+    const engine::Quaternion up = UtilsExtend::AngleByVector({0, 0}, {0, 1});
+    EXPECT_EQ(up.x, 0);
+    EXPECT_EQ(up.y, 0);
+    EXPECT_NEAR(up.EulerZ(), 90, 1e-4);
+    EXPECT_NEAR(UtilsExtend::AngleByVector({0, 0}, {-1, 0}).EulerZ(), 180, 1e-4);
+    EXPECT_NEAR(UtilsExtend::AngleByVector({0, 0}, {0, -1}).EulerZ(), 270, 1e-4);
+    EXPECT_EQ(UtilsExtend::AngleByVector({2, 2}, {2, 2}), engine::Quaternion());
+    EXPECT_EQ((engine::Quaternion{0, 0, 0, 0}).EulerZ(), 0);
 
     engine::random::Seed(1);
     EXPECT_THAT(UtilsExtend::DrawCurve({0, 0}, {10, 20}, 1), ElementsAre(Vec2{10, 20}));
@@ -39,6 +50,18 @@ TEST(Geometry, AnglesCurvesAndArcs) {
     ExpectNear(UtilsExtend::Parabola({0, 0}, {10, 4}, 5, 0.5F), {5, 7});
     // The line stops at its ends; the arc goes on below it.
     ExpectNear(UtilsExtend::Parabola({0, 0}, {10, 4}, 5, 2), {10, 4 - 40});
+
+    // In depth the curve and the arc follow the line between the ends, and the arc rises along y alone.
+    using engine::Vec3;
+    engine::random::Seed(1);
+    const auto deep = UtilsExtend::DrawCurve(Vec3{0, 0, 2}, Vec3{8, 0, 6}, 4);
+    ASSERT_EQ(deep.size(), 4U);
+    EXPECT_FLOAT_EQ(deep[0].z, 0.5625F * 2 + 2 * 0.75F * 0.25F * 8 + 0.0625F * 6);
+    ExpectNear(deep[3], Vec3{8, 0, 6});
+    ExpectNear(UtilsExtend::CalculateCubicBezierPoint(0.5F, Vec3{0, 0, 0}, Vec3{2, 4, 8}, Vec3{4, 0, 0}),
+               Vec3{2, 2, 4});
+    ExpectNear(UtilsExtend::Parabola(Vec3{0, 0, 0}, Vec3{10, 4, 20}, 5, 0.5F), Vec3{5, 7, 10});
+    ExpectNear(UtilsExtend::Parabola(Vec3{0, 0, 0}, Vec3{10, 4, 20}, 5, 2), Vec3{10, 4 - 40, 20});
 
     const auto round = UtilsExtend::EightRound(Vec2{0, 0}, 1.0F);
     EXPECT_EQ(round[0], (Vec2{0, -1}));

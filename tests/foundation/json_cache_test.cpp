@@ -49,6 +49,7 @@ TEST(Json, WritesTheGamesForm) {
     EXPECT_EQ(UtilsExtend::Format(std::vector{1, 2, 3}), "1,2,3");
     EXPECT_EQ(UtilsExtend::Format(std::vector<int>()), "");
     EXPECT_EQ(UtilsExtend::Format(std::vector<std::string>{",a", "b,", ","}), "a,b");
+    EXPECT_EQ(UtilsExtend::Format(std::vector{1, 2}, "{0};"), "1,2") << "the format is not read";
 }
 
 struct Pair {

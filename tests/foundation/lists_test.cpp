@@ -156,6 +156,31 @@ TEST_F(Grid, TheContentLengthIsTruncatedBeforeTheExtraIsAdded) {
     EXPECT_EQ(RectTransformExtensions::GetHeight(content_), 3282);
 }
 
+/// Binds its rows its own way: each bound view gets a text of its row.
+class MarkedGrid final : public InfinityScrollView {
+public:
+    void Reload(engine::Node& obj, int indexReload) override {
+        InfinityScrollView::Reload(obj, indexReload);
+        obj.GetOrAddComponent<engine::Text>().SetText("row " + std::to_string(indexReload));
+    }
+};
+
+TEST_F(Grid, ARowBindingOfItsOwnAndASetRowSize) {
+    auto& grid = list_.AddComponent<MarkedGrid>();
+    grid.itemTemplate = row_;
+    grid.itemGap = 30;
+    grid.Setup(3);
+    EXPECT_THAT(ShownNames(grid.Pool()), ElementsAre("item_0", "item_1", "item_2"));
+    EXPECT_EQ(grid.Pool()[2]->Get<engine::Text>().GetText(), "row 2");
+
+    // The pitch follows the new size; the views are placed anew at the next pass.
+    grid.itemSize(170);
+    EXPECT_EQ(grid.itemSize(), 200);
+    grid.Setup();
+    EXPECT_EQ(grid.Pool()[2]->AnchoredPosition().y, -400);
+    EXPECT_EQ(RectTransformExtensions::GetHeight(content_), 600);
+}
+
 class Endless : public Lists {
 protected:
     EndlessScroll& Make(std::vector<int> heights) {

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/focus.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/tilemap.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "foundation/platform_switches.h"
 #include "foundation/screen/child_lists.h"
+#include "foundation/screen/effect_timing.h"
 #include "foundation/screen/event_trigger.h"
 #include "foundation/screen/positions.h"
 #include "tests/support/engine_test.h"
@@ -150,6 +159,104 @@ TEST_F(Screen, PositionsOnTheScreen) {
     EXPECT_EQ(CurClickPosition(world_.Root()), (engine::Vec2{10, 10}));
     engine::input::PointerUp(2, {10, 10});
     EXPECT_EQ(CurClickPosition(scene_), (engine::Vec2{50 - 640, 60 - 360}));
+    // The main camera shows the world one to one.
+    EXPECT_EQ(CurClickPosition(scene_, true), CurClickPosition(scene_));
+}
+
+TEST_F(Screen, TheClickedObjectIsTheControlThatThePointerLastSelected) {
+    engine::Node& ok = scene_.AddChild("ok", {.anchor_min = {0, 0}, .anchor_max = {0, 0}, .size_delta = {100, 50}});
+    ok.SetWorldPosition({200, 200});
+    ok.AddComponent<engine::Image>();
+    ok.AddComponent<engine::Button>();
+    engine::Node& label = ok.AddChild("label", engine::Placement::Fill());
+    label.AddComponent<engine::Image>();
+    engine::Node& backdrop = scene_.AddChild("backdrop", engine::Placement::Fill());
+    backdrop.SetAsFirstSibling();
+    backdrop.AddComponent<engine::Image>();
+
+    EXPECT_EQ(GetClickObj(), nullptr);
+    engine::input::PointerDown(0, {200, 200});
+    engine::input::PointerUp(0, {200, 200});
+    EXPECT_EQ(GetClickObj(), &ok) << "through the label, to the button that takes the press";
+    engine::input::PointerDown(0, {20, 20});
+    engine::input::PointerUp(0, {20, 20});
+    EXPECT_EQ(GetClickObj(), nullptr) << "the backdrop takes no press";
+
+    engine::Node& name = scene_.AddChild("name", {.size_delta = {200, 40}});
+    name.AddComponent<engine::Image>();
+    auto& field = name.AddComponent<engine::InputField>();
+    engine::input::SetFocus(&field);
+    EXPECT_EQ(GetClickObj(), &name);
+    name.SetActive(false);
+    EXPECT_EQ(GetClickObj(), nullptr);
+}
+
+TEST_F(Screen, ARayFromThePointerPutsANodeOnAColliderOfTheTag) {
+    ASSERT_TRUE(engine::app::PlayedWithMouse(platForm)) << "this build is played with a mouse";
+    const auto box = [&](const std::string& tag, engine::Vec2 at, float depth) -> engine::Node& {
+        engine::Node& node = scene_.AddChild(tag, {.size_delta = {200, 200}});
+        node.SetWorldPosition(at);
+        auto& collider = node.AddComponent<engine::Collider>();
+        collider.SetTag(tag);
+        collider.SetDepth(depth);
+        return node;
+    };
+    box("Ground", {300, 300}, 0);
+    box("Wall", {450, 300}, -1);
+    engine::Node& marker = scene_.AddChild("marker");
+    marker.SetWorldPosition({10, 10});
+
+    engine::input::PointerMove(0, {250, 320});
+    ObjCastRayPosition(marker, "Ground");
+    EXPECT_NEAR(marker.WorldPosition().x, 250, 1e-3);
+    EXPECT_NEAR(marker.WorldPosition().y, 320.1, 1e-3);
+
+    // The wall stands in front of the ground, and takes the ray.
+    engine::input::PointerMove(0, {380, 300});
+    ObjCastRayPosition(marker, "Ground");
+    EXPECT_NEAR(marker.WorldPosition().x, 250, 1e-3);
+    ObjCastRayPosition(marker, "Wall");
+    EXPECT_NEAR(marker.WorldPosition().x, 380, 1e-3);
+    engine::input::PointerMove(0, {900, 600});
+    ObjCastRayPosition(marker, "Wall");
+    EXPECT_NEAR(marker.WorldPosition().x, 380, 1e-3);
+}
+
+TEST_F(Screen, CellsOfATileMap) {
+    engine::Node& node = scene_.AddChild("map");
+    node.SetWorldPosition({640, 360});
+    auto& map = node.AddComponent<engine::Tilemap>();
+    map.SetCellSize({64, 32, 0});
+    EXPECT_EQ(GetCellCenterWorld(map, 1, -1, 0), (engine::Vec3{640 + 96, 360 - 16, 0}));
+}
+
+TEST_F(Screen, HowLongAParticleEffectHasPlayed) {
+    engine::Node& effect = scene_.AddChild("effect");
+    EXPECT_EQ(GetParticleSystemPlayLongMills(effect), 1000);
+    effect.AddChild("plain");
+    auto& idle = effect.AddChild("idle").AddComponent<engine::ParticleSystem>();
+    idle.Stop();
+    effect.AddChild("deep").AddChild("below").AddComponent<engine::ParticleSystem>();
+    auto& sparks = effect.AddChild("sparks").AddComponent<engine::ParticleSystem>();
+    sparks.SetDuration(2);
+    Play(0.3);
+    const int64_t mills = GetParticleSystemPlayLongMills(effect);
+    EXPECT_NEAR(mills, 300, 40);
+    EXPECT_EQ(mills, static_cast<int64_t>(sparks.Time() * 1000));
+    sparks.Stop();
+    EXPECT_EQ(GetParticleSystemPlayLongMills(effect), 1000) << "only direct children count";
+}
+
+TEST_F(Screen, EventsAddedToAClipAtAShareOfItsLength) {
+    engine::AnimationClip clip{.name = "attack", .length = 2};
+    EXPECT_EQ(AddClipsEvent(clip, "Hit", 0.5F), std::nullopt) << "a clip without events yet";
+    clip.AddEvent({0.5F, "Wind"});
+    EXPECT_EQ(AddClipsEvent(clip, "", 0.5F), std::nullopt);
+
+    EXPECT_EQ(AddClipsEvent(clip, "Hit", 0.5F), (engine::AnimationEvent{1, "Hit"}));
+    EXPECT_EQ(AddClipsEvent(clip, "Shout", 0.25F), (engine::AnimationEvent{0.5F, "Shout"}));
+    EXPECT_THAT(clip.events, ElementsAre(engine::AnimationEvent{0.5F, "Shout"}, engine::AnimationEvent{1, "Hit"}))
+        << "an event of the same time is replaced";
 }
 
 }  // namespace

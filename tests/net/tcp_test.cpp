@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/scene/scenes.h"
 #include "net/messages/queries.h"
 #include "net/tcp/frames.h"
 #include "net/tcp/socket_tcp.h"
@@ -74,8 +75,8 @@ enum class Message : int32_t { Time = 5 };
 class Tcp : public support::EngineTest {
 protected:
     void SetUp() override {
-        client_ = SocketTcp::NewInstance("127.0.0.1", acceptor_.local_endpoint().port(), world_.Root().AddChild("tcp"),
-                                         host_.Note("connected"));
+        client_ =
+            SocketTcp::NewInstance("127.0.0.1", acceptor_.local_endpoint().port(), node_, host_.Note("connected"));
         client_->OnDisconnected(host_.Note("lost"));
         acceptor_.accept(peer_);
         ASSERT_THAT(Await(1), ElementsAre("connected"));
@@ -106,6 +107,7 @@ protected:
             wait);
     }
 
+    engine::Node& node_ = world_.Root().AddChild("tcp");
     RecordingHost host_;
     asio::io_context context_;
     tcp::acceptor acceptor_{context_, {asio::ip::address_v4::loopback(), 0}};
@@ -221,6 +223,22 @@ TEST_F(Tcp, AnIPv6EndPointIsWrittenInBracketsWhenTheConnectFails) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(information.Saw(failed));
+}
+
+TEST_F(Tcp, AFailureReportedToTheDispatcherIsALossOnTheNextStep) {
+    auto* updater = node_.GetComponent<TcpNet::Updater>();
+    ASSERT_NE(updater, nullptr);
+    EXPECT_EQ(node_.Parent(), &engine::TheScenes().Persistent());
+    updater->ConnectedFailed();
+    EXPECT_THAT(Await(1), ElementsAre("lost"));
+    updater->ConnectedFailed();
+    EXPECT_THAT(Await(0), IsEmpty()) << "the loss was reported once";
+
+    // Given its callbacks anew, it reports anew; the connection is still up, so the next step says so.
+    updater->ListenDisConnected(host_.Note("lost again"));
+    updater->SetOnConnected(host_.Note("up"));
+    updater->ConnectedFailed();
+    EXPECT_THAT(Await(2), ElementsAre("lost again", "up"));
 }
 
 TEST_F(Tcp, AHandlerMayDestroyTheClient) {

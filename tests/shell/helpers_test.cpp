@@ -6,6 +6,8 @@
 #include "shell/ui/event_manager.h"
 #include "shell/ui/extend_collections.h"
 #include "shell/ui/logger_helper.h"
+#include "shell/ui/shell_links.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -40,6 +42,18 @@ TEST(EventBus, AThrowingListenerEndsTheCall) {
     bus.Add("boom", 2, [&] { ++after; });
     EXPECT_THROW(bus.Invoke("boom"), std::runtime_error);
     EXPECT_EQ(after, 0);
+}
+
+class GiftAddress : public support::EngineTest {};
+
+TEST_F(GiftAddress, TheLevelGiftOpensTheStorePageOnlyWhenTheBuildHasOne) {
+    std::vector<std::string> opened;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Info && line.starts_with("Opening")) opened.emplace_back(line);
+    });
+    ShellView("https://store.example/other-game").OpenGiftAddress();
+    ShellView("").OpenGiftAddress();
+    EXPECT_THAT(opened, ElementsAre("Opening https://store.example/other-game"));
 }
 
 TEST(Logger, WritesItsArgumentsAsOneJsonArrayUntilSwitchedOff) {
