@@ -298,7 +298,11 @@ void BattleScreen::ShowHpBar(Bar which, float from, float to, const std::string&
     HpBar& bar = BarOf(which);
     for (engine::Image* layer : {bar.down, bar.up, bar.val}) layer->SetFillAmount(from);
     bar.text->SetText(text);
-    if (to < from) {
+    if (to == from) {
+        // The layers hold what they were just set to: a fill still on its way to an older share would undo it.
+        engine::tween::Kill(*bar.down);
+        engine::tween::Kill(*bar.val);
+    } else if (to < from) {
         engine::tween::Kill(*bar.down);
         engine::tween::Kill(*bar.val);
         engine::tween::Fill(*bar.down, to, kBarSeconds).SetEase(engine::Ease::Linear);
@@ -592,6 +596,10 @@ void BattleScreen::PlaySound(std::string_view clip, float volume) {
 void BattlePage::Awake() {
     screen_ = std::make_unique<BattleScreen>(GetNode());
     manager_ = std::make_unique<BattleManager>(player_, timers_, *screen_);
+}
+
+void BattlePage::OnEnable() {
+    if (manager_) manager_->RedrawBars();
 }
 
 void BattlePage::LateUpdate() {

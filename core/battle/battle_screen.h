@@ -172,6 +172,8 @@ public:
 
 protected:
     void Awake() override;
+    /// The page shown again shows the battle as it stands in its first frame.
+    void OnEnable() override;
     void OnApplicationFocus(bool focused) override;
     void LateUpdate() override;
 
