@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "shell/ui/event_manager.h"
@@ -93,6 +96,20 @@ TEST(Collections, FindAllGivesNoneForAnEmptyListAndEmptyForNoMatch) {
     EXPECT_FALSE(Extend::FindAllInList(std::vector<int>{}, odd).has_value());
     EXPECT_THAT(*Extend::FindAllInList(std::vector<int>{2, 4}, odd), testing::IsEmpty());
     EXPECT_THAT(*Extend::FindAllInList(std::vector<int>{1, 2, 3}, odd), ElementsAre(1, 3));
+}
+
+TEST(Collections, AnEmptyStepDoesNothingAndFindsNone) {
+    const std::vector<int> list{1, 2, 3};
+    const std::array<int, 2> array{1, 2};
+    const std::map<int, int> map{{1, 2}};
+    EXPECT_NO_THROW(Extend::Each(list, std::function<bool(int)>()));
+    EXPECT_NO_THROW(Extend::Each(list, std::function<bool(int, int)>()));
+    EXPECT_NO_THROW(Extend::Each(std::span<const int>(array), std::function<bool(int)>()));
+    EXPECT_NO_THROW(Extend::Each(map, std::function<bool(int, int)>()));
+    bool (*none)(int) = nullptr;
+    EXPECT_NO_THROW(Extend::Each(list, none));
+    EXPECT_FALSE(Extend::FindAllInList(list, std::function<bool(int)>()).has_value());
+    EXPECT_FALSE(Extend::FindAllInList(list, none).has_value());
 }
 
 TEST(Collections, SplitAttributeReadsTwoWholeNumbers) {
