@@ -122,6 +122,12 @@ ItemList DataBase::RoleData::TakePartItem(const Data::GameItem& item) {
     return NewGameItem(takePartTen, spent / kRefundDivisor);
 }
 
+const PlanTable::Practice* DataBase::RoleData::LianGongLevelRow(int32_t level) {
+    if (const auto* row = ConfigManager::GetConfigById<PlanTable::Practice>(level)) return row;
+    const auto rows = ConfigManager::GetConfigList<PlanTable::Practice>();
+    return !rows.empty() && level > rows.back()->Id ? rows.back() : nullptr;
+}
+
 const std::vector<std::string>* DataBase::RoleData::GetLianGongLevelAttribute(int32_t cnfId,
                                                                               const PlanTable::Practice& cnf) {
     const std::vector<std::string>* lists[] = {
