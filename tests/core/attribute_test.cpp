@@ -174,8 +174,9 @@ TEST_F(AttributeTotal, SlowsWithoutDividingByZero) {
     Role().AddSkill(212);  // 19#-200, 20#-200
     Role().PosSkillList[1] = 212;
     const auto total = Role().GetRoleAttribute();
-    EXPECT_EQ(total->AtkSpeedVal, 15000);
-    EXPECT_EQ(total->MoveSpeedVal, 3000);
+    // Rates of -100 and below count as -99, the slowest that the formula defines.
+    EXPECT_EQ(total->AtkSpeedVal, 150000);
+    EXPECT_EQ(total->MoveSpeedVal, 30000);
 }
 
 TEST_F(AttributeTotal, CountsEveryAtlasTierReachedAndTheStorageBox) {
