@@ -34,9 +34,10 @@ bool Absent(const Step& a) {
 template <typename Sequence, typename Step>
 void EachIn(const Sequence& list, Step& a) {
     if (Absent(a)) return;
-    // The count is read once: elements appended on the way are not visited.
+    // The count is read once: elements appended on the way are not visited. A step that removes elements ends the walk
+    // at the shortened end rather than reading past it.
     const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
         if constexpr (std::is_invocable_v<Step&, int, decltype(list[i])>) {
             if (!a(static_cast<int>(i), list[i])) return;
         } else {

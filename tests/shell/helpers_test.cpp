@@ -82,6 +82,14 @@ TEST(Collections, WalksStopAtTheFirstFalseAndIgnoreWhatIsAppended) {
     });
     EXPECT_THAT(indexed, ElementsAre(std::pair(0, 4), std::pair(1, 5), std::pair(2, 6)));
 
+    seen.clear();
+    Extend::Each(list, [&](int value) {
+        seen.push_back(value);
+        list.clear();
+        return true;
+    });
+    EXPECT_THAT(seen, ElementsAre(4));
+
     const std::map<int, float> map{{1, 0.5F}, {2, 1.5F}, {3, 2.5F}};
     std::vector<int> keys;
     Extend::Each(map, [&](int key, float value) {
