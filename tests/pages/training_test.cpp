@@ -229,8 +229,12 @@ TEST_F(Training, AnExerciseStopsAtTheTopLevelWithItsAttributes) {
     Role().GetRoleAttribute();
     EXPECT_EQ(Role().OldLianGongAttribute->Hp, topHp);
     EXPECT_EQ(Rules::LevelAttribute(info).Hp, topHp);
-    EXPECT_EQ(info.Level, top + 1);
     EXPECT_EQ(Rules::Stars(info.Level), 5);
+    // Trained on, it gathers experience but no level, and its bar has no need to show.
+    ASSERT_TRUE(Rules::Tick(Role(), 1, kNow, false, Fixed(1)));
+    EXPECT_EQ(info.Level, top + 1);
+    EXPECT_GT(info.Exp, 12);
+    EXPECT_EQ(Rules::BarOf(&info).exp, "-/-");
 }
 
 TEST_F(Training, AStoredExerciseWithoutARowIsPassedOver) {
