@@ -26,7 +26,6 @@ void CreateCharacter(DataBase::RoleData& role, const PlanTable::MenPai& sect, st
     for (const std::string& cell : sect.Item) role.AddItemToPackage(std::string_view(cell), true);
     role.MenPaiId = sect.Id;
     role.RoleName = std::string(name);
-    DataBase::Save();
 }
 
 }  // namespace Pages::CreateRole

@@ -184,7 +184,8 @@ void PackagePage::SetEquipSelectOff() {
     UtilsExtend::CloseAllChild(*commonAttributeContent, false);
     UtilsExtend::CloseAllChild(*spAttributeContent, false);
     itemAttributeNode->SetActive(false);
-    // Nothing is left to tap: a button of the entry shown last could act on it again after it has gone.
+    // Nothing is left to tap: the buttons of the entry shown last would act on an entry that the details no longer
+    // show, as the one just deselected, dismantling it, taking another pill of its stack or turning its lock unseen.
     for (engine::Node* button : {itemInfoBtnNode.Get(), lockEquipBtnNode.Get()}) {
         Extend::Btn(*button, {});
         button->SetActive(false);

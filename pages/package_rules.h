@@ -49,9 +49,14 @@ std::shared_ptr<Data::GameItem> StillHeld(int64_t uid, int32_t itemId);
 std::optional<std::string> CheckTakePart(const DataBase::RoleData& role, int64_t uid, int32_t itemId);
 /// The cells of the row's TakePart in order, then the refund of a strengthened piece.
 ItemList TakePartYield(const Data::GameItem& item, const PlanTable::Item& cnf);
-/// Takes one of the entry and adds the yield to the bag, with the icons flying. None when the rules refuse; an
-/// empty list when the item yields nothing, which is spent all the same.
+/// Takes one of the entry and adds copies of the yield to the bag, with the icons flying, and returns the yield as it
+/// was gained, apart from the bag's records. None when the rules refuse; an empty list when the item yields nothing,
+/// which is spent all the same.
 std::optional<ItemList> TakePart(DataBase::RoleData& role, int64_t uid, int32_t itemId);
+
+/// Copies of the records, skipping empty ones: what is shown after a gain stays apart from the bag's own records, which
+/// the bag merges and later gains change.
+ItemList Copies(const ItemList& items);
 
 /// Spends one book and learns its skill. False, changing nothing, once the book has gone.
 bool Learn(DataBase::RoleData& role, int64_t uid, int32_t itemId);

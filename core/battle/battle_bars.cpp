@@ -29,11 +29,14 @@ void BattleManager::ShowMonsterHpBar(const Role& role, float hpRateOld, float hp
     // A monster does not take the bar from an elite or a boss that is showing.
     if (hpRate == hpRateOld || role.kindOfRole < tmpKind) return;
     tmpKind = role.kindOfRole;
+    barRole_ = &role;
+    barSerial_ = role.Serial();
     view_.SetBarShown(BattleView::Bar::Monster, true);
     bossBarLife_.Renew();
     timers_.After(rules::kBossBarMills, bossBarLife_, [this] {
         view_.SetBarShown(BattleView::Bar::Monster, false);
         tmpKind = RoleKind::MainRole;
+        barRole_ = nullptr;
     });
     if (view_.Shown()) {
         view_.ShowHpBar(BattleView::Bar::Monster, hpRateOld, hpRate, BarText(role.monName, hpRate));
@@ -48,6 +51,26 @@ void BattleManager::FlashMainRoleBuffList(const Role& role) {
 
 void BattleManager::FlashMonsterBuffList(const Role& role) {
     view_.ShowBuffList(BattleView::Bar::Monster, BuffNames(role));
+}
+
+void BattleManager::RedrawBars() {
+    if (!started_ || !view_.Shown()) return;
+    using Bar = BattleView::Bar;
+    if (const Role* main = mainRoleInstance) {
+        const float rate = main->HpRate();
+        view_.ShowHpBar(Bar::MainRole, rate, rate, BarText(main->nameLabel, rate));
+        view_.ShowBuffList(Bar::MainRole, BuffNames(*main));
+    } else {
+        // Between the main fighter's death and its revival its bar stands empty, and it holds no buffs.
+        view_.ShowHpBar(Bar::MainRole, 0, 0, BarText(player_.Record().RoleName, 0));
+        view_.ShowBuffList(Bar::MainRole, {});
+    }
+    // A fighter whose object was taken again since it took the bar is no longer the one the bar shows.
+    if (barRole_ && barRole_->Serial() == barSerial_) {
+        const float rate = barRole_->HpRate();
+        view_.ShowHpBar(Bar::Monster, rate, rate, BarText(barRole_->monName, rate));
+        FlashMonsterBuffList(*barRole_);
+    }
 }
 
 bool BattleManager::EffectsOn(const PlanTable::Skill* skill) const {

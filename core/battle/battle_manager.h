@@ -100,6 +100,9 @@ public:
     void ShowMonsterHpBar(const Role& role, float hpRateOld, float hpRate);
     void FlashMainRoleBuffList(const Role& role);
     void FlashMonsterBuffList(const Role& role);
+    /// Draws both bars and buff lists as they stand, once the battle page shows again: while it is hidden nothing draws
+    /// them, so that a battle playing on behind another page costs no drawing. Nothing before the battle starts.
+    void RedrawBars();
 
     // Effects: each plays only while the switch is on and the page is shown, and tells `done` whether it played.
 
@@ -165,6 +168,9 @@ private:
     std::deque<Role*> roleInstanceQueue;
     /// Renewed with each change of the boss bar, which ends the hiding of the previous one.
     engine::Lifetime bossBarLife_;
+    /// The fighter whose HP the boss bar shows while it shows, with the serial of that use of its object.
+    const Role* barRole_ = nullptr;
+    uint64_t barSerial_ = 0;
     /// Copies of a side's list for one pass of the tick, kept for their memory.
     std::vector<std::pair<Role*, uint64_t>> pass_;
 };

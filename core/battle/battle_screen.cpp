@@ -29,8 +29,8 @@ constexpr float kTextSeconds = 1;
 constexpr float kTextGrowSeconds = 0.5F;
 constexpr float kCriticalScale = 3;
 constexpr float kNormalScale = 2;
-/// Healing matters less than blows, and a crowd heals every second.
-constexpr float kHealScale = 1.4F;
+/// In a crowd healing matters less than blows, and the crowd heals every second.
+constexpr float kCrowdHealScale = 1.4F;
 /// A healing is placed with room for its sum to grow a hundredfold while it rises; beyond that the next one rises
 /// apart.
 constexpr char kHealRoom[] = "00";
@@ -299,7 +299,11 @@ void BattleScreen::ShowHpBar(Bar which, float from, float to, const std::string&
     HpBar& bar = BarOf(which);
     for (engine::Image* layer : {bar.down, bar.up, bar.val}) layer->SetFillAmount(from);
     bar.text->SetText(text);
-    if (to < from) {
+    if (to == from) {
+        // The layers hold what they were just set to: a fill still on its way to an older share would undo it.
+        engine::tween::Kill(*bar.down);
+        engine::tween::Kill(*bar.val);
+    } else if (to < from) {
         engine::tween::Kill(*bar.down);
         engine::tween::Kill(*bar.val);
         engine::tween::Fill(*bar.down, to, kBarSeconds).SetEase(engine::Ease::Linear);
@@ -454,16 +458,22 @@ void BattleScreen::Land(engine::Node& node) {
     std::erase_if(rising_, [&node](const Afloat& text) { return text.node == &node; });
 }
 
+bool BattleScreen::Crowded() const {
+    const auto standing =
+        std::ranges::count_if(fighters_, [](const Standing& fighter) { return fighter.figure->ActiveSelf(); });
+    return standing > kCrowd;
+}
+
 void BattleScreen::RiseHeal(std::string_view word, int64_t amount, engine::Vec2 at,
                             const std::shared_ptr<TextLanes>& lanes) {
-    if (lanes && lanes->heal && lanes->heal_word == word) {
+    if (lanes && lanes->heal && lanes->heal_word == word && Crowded()) {
         const int64_t sum = SaturatingAdd(lanes->heal_sum, amount);
         auto& label = lanes->heal->Get<engine::Text>();
         const std::string before = label.GetText();
         label.SetText(HealLabel(word, sum));
         const auto afloat = std::ranges::find(rising_, lanes->heal, &Afloat::node);
         // Within the room it was placed with, so that it stays clear of the others and on the field.
-        if (afloat != rising_.end() && label.PreferredSize(kTextWidth).x * kHealScale <= afloat->size.x) {
+        if (afloat != rising_.end() && label.PreferredSize(kTextWidth).x * kCrowdHealScale <= afloat->size.x) {
             lanes->heal_sum = sum;
             return;
         }
@@ -480,29 +490,39 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
                                      const std::shared_ptr<TextLanes>& lanes) {
     const bool heal = tone == TextTone::Heal;
     if (afloat_ > kTextsAfloat) return nullptr;
-    if (heal && heals_afloat_ >= kHealsAfloat) return nullptr;
-    if (lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
+    const bool crowd = Crowded();
+    if (crowd && heal && heals_afloat_ >= kHealsAfloat) return nullptr;
+    if (crowd && lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
     auto& measuring = Measuring(hit_measuring_, "fly/bloodHit").Get<engine::Text>();
-    measuring.SetText(heal ? text + kHealRoom : text);
-    const float grown = heal ? kHealScale : critical ? kCriticalScale : kNormalScale;
+    measuring.SetText(heal && crowd ? text + kHealRoom : text);
+    const float grown = heal && crowd ? kCrowdHealScale : critical ? kCriticalScale : kNormalScale;
     const engine::Vec2 size = measuring.PreferredSize(kTextWidth) * grown;
     // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
-    // the last taken, and without room in any the text does not come.
+    // the last taken. Without room in any, a text rises in the first all the same, but not in a crowd.
     at.y += size.y / 2;
     engine::Vec2 move;
     const size_t tries = lanes ? std::size(kTextLanes) : 1;
+    const size_t first = lanes ? lanes->next % std::size(kTextLanes) : 0;
+    const auto start_in = [&](size_t lane, engine::Vec2& start, engine::Vec2& way) {
+        start = at + engine::Vec2{kTextLanes[lane] * (size.x + kLaneGap), 0};
+        way = {0, kTextRise};
+        KeepOnField(start, way, size);
+    };
     size_t tried = 0;
     for (; tried < tries; ++tried) {
-        const size_t lane = lanes ? (lanes->next + tried) % std::size(kTextLanes) : 0;
-        engine::Vec2 start = at + engine::Vec2{kTextLanes[lane] * (size.x + kLaneGap), 0};
-        move = {0, kTextRise};
-        KeepOnField(start, move, size);
+        const size_t lane = (first + tried) % std::size(kTextLanes);
+        engine::Vec2 start;
+        start_in(lane, start, move);
         if (Covers(start, size, move)) continue;
         at = start;
         if (lanes) lanes->next = lane + 1;
         break;
     }
-    if (tried == tries) return nullptr;
+    if (tried == tries) {
+        if (crowd) return nullptr;
+        start_in(first, at, move);
+        if (lanes) lanes->next = first + 1;
+    }
     engine::Node& node = Take(hit_pool_, "fly/bloodHit", *texts_);
     auto& label = node.Get<engine::Text>();
     label.SetText(text);
@@ -542,8 +562,8 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
         room = !Covers(higher, size, higher_move);
         if (level == 0 || room) std::tie(start, move) = std::pair{higher, higher_move};
     }
-    // Without room a name would be written over other names and numbers, and none of them could be read.
-    if (!room) return;
+    // In a crowd, without room a name would be written over other names and numbers, and none of them could be read.
+    if (!room && Crowded()) return;
     engine::Node& node = Take(name_pool_, "fly/skillText", *texts_);
     auto& label = node.Get<engine::Text>();
     label.SetText(name);
@@ -599,6 +619,10 @@ void BattleScreen::PlaySound(std::string_view clip, float volume) {
 void BattlePage::Awake() {
     screen_ = std::make_unique<BattleScreen>(GetNode());
     manager_ = std::make_unique<BattleManager>(player_, timers_, *screen_);
+}
+
+void BattlePage::OnEnable() {
+    if (manager_) manager_->RedrawBars();
 }
 
 void BattlePage::LateUpdate() {

@@ -74,29 +74,35 @@ public:
         int64_t heal_sum = 0;
     };
 
-    /// A rising text whose lower edge starts at a point of the screen, beside those still rising from the same fighter;
-    /// none while too many are afloat, in all or from that fighter, nor where it would cover a text afloat. The whole
-    /// rise stays on the field: within the screen's sides and below the health bars. Healing is drawn smaller, a few at
-    /// a time over the field. The text risen, or null.
+    /// A rising text whose lower edge starts at a point of the screen, beside those still rising from the same fighter
+    /// where there is room; none while more than kTextsAfloat are afloat. In a crowd (Crowded) it is also none while
+    /// too many rise from that fighter, or where it would cover a text afloat, and healing is drawn smaller, a few at a
+    /// time over the field. The whole rise stays on the field: within the screen's sides and below the health bars. The
+    /// text risen, or null.
     engine::Node* RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
                            const std::shared_ptr<TextLanes>& lanes);
-    /// A fighter's healing of `amount` after `word` ("+N", or the word and "+N") rising as RiseText's do; while the
-    /// fighter's last healing of the same word rises, it adds to that one's sum instead.
+    /// A fighter's healing of `amount` after `word` ("+N", or the word and "+N") rising as RiseText's do; in a crowd,
+    /// while the fighter's last healing of the same word rises, it adds to that one's sum instead.
     void RiseHeal(std::string_view word, int64_t amount, engine::Vec2 at, const std::shared_ptr<TextLanes>& lanes);
-    /// A skill's name that rises sideways with its lower edge starting at `at`, kept on the field in the same way;
-    /// none where it would cover a text afloat even a name's height or two higher.
+    /// A skill's name that rises sideways with its lower edge starting at `at`, a name's height or two higher where
+    /// that is clear of the texts afloat, kept on the field in the same way. In a crowd, none where no height is clear.
     void SideText(const std::string& name, engine::Vec2 at, bool leftward);
     /// A fighter's name label, which the rising numbers keep clear of while it shows.
     void KeepClear(engine::Node& label);
     void PlaySound(std::string_view clip, float volume);
     engine::Node& Field() const { return *field_; }
 
-    /// At most this many hit texts float at once.
+    /// No new hit text starts while more than this many float.
     static constexpr int kTextsAfloat = 200;
-    /// And at most this many from one fighter, so that each can be read.
+    /// A field with more fighters than this is a crowd: there, the texts of late stages' hordes, hundreds a second,
+    /// would cover one another until none could be read, so only those with room rise. With fewer, every text rises.
+    static constexpr int kCrowd = 20;
+    /// In a crowd, at most this many from one fighter, so that each can be read.
     static constexpr int kTextsPerFighter = 3;
-    /// Healing afloat at once over the whole field: a crowd regenerating every second would bury the blows.
+    /// In a crowd, healing afloat at once over the whole field: a crowd regenerating every second would bury the blows.
     static constexpr int kHealsAfloat = 6;
+    /// Whether more than kCrowd fighters stand on the field.
+    bool Crowded() const;
 
     /// Fighters lower on the field are drawn over those above them, and their names and bars in the same order; a
     /// fighter's names and bars follow its figure. Run every frame.
@@ -183,6 +189,8 @@ public:
 
 protected:
     void Awake() override;
+    /// The page shown again shows the battle as it stands in its first frame.
+    void OnEnable() override;
     void OnApplicationFocus(bool focused) override;
     void LateUpdate() override;
 

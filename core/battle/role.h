@@ -47,6 +47,8 @@ public:
     void resetPosition();
     /// Hands the HP's share to the battle manager's bars.
     void FlashHpBarState();
+    /// The HP's share of the maximum, 0 to 1.
+    float HpRate() const;
 
     // Current values: the base attributes with what the buffs add.
 

@@ -132,8 +132,12 @@ void Role::PlaceAt(engine::Vec2 position) {
     view_->SetPosition(position);
 }
 
+float Role::HpRate() const {
+    return hpMax != 0 ? static_cast<float>(curHp) / static_cast<float>(hpMax) : 0;
+}
+
 void Role::FlashHpBarState() {
-    const float rate = hpMax != 0 ? static_cast<float>(curHp) / static_cast<float>(hpMax) : 0;
+    const float rate = HpRate();
     if (kindOfRole == RoleKind::MainRole) {
         manager_.ShowMainRoleHpBar(oldRate, rate, nameLabel);
     } else {

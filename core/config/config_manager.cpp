@@ -1,5 +1,9 @@
 #include "core/config/config_manager.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "core/config/cell.h"
 #include "core/config/drop_table.h"
 #include "foundation/collections.h"
@@ -17,7 +21,7 @@ ConfigManager::NameMap<MenPai> ConfigManager::menPaiMap;
 OrderedMap<std::string, std::vector<ConfigManager::DropRate>> ConfigManager::dropRateMap;
 OrderedMap<int32_t, std::vector<const Shop*>> ConfigManager::shopCnf;
 OrderedMap<int32_t, int32_t> ConfigManager::shopWeightMap;
-OrderedMap<int32_t, OrderedMap<int32_t, const Build*>> ConfigManager::buildTypeMap;
+ConfigManager::BuildLevels ConfigManager::buildTypeMap;
 OrderedMap<int32_t, ConfigManager::MapRewardConfig> ConfigManager::mapTuJianDic;
 OrderedMap<int32_t, std::vector<const TujianShow*>> ConfigManager::mapCnfListDic;
 OrderedMap<std::string, std::vector<const Success*>> ConfigManager::achievenmentGroup;
@@ -88,7 +92,7 @@ void ConfigManager::Init() {
     GroupShopOffers();
     IndexByName(menPaiMap);
     FillDraw(lianGongExp, &Practicevalue::Weight);
-    for (const Build* row : GetConfigList<Build>()) buildTypeMap[row->Type].try_emplace(row->Levels, row);
+    for (const Build* row : GetConfigList<Build>()) AddBuildLevel(buildTypeMap, *row);
     IndexAtlas();
     for (const Success* row : GetConfigList<Success>()) {
         achievenmentGroup[AchievementKey(row->Group, row->Type)].push_back(row);
@@ -101,6 +105,12 @@ void ConfigManager::Init() {
         starRate.SetVal(cell.Int(0), cell.Int(1));
     }
     starRate.Sort();
+}
+
+void ConfigManager::AddBuildLevel(BuildLevels& levels, const Build& row) {
+    if (!levels[row.Type].try_emplace(row.Levels, &row).second) {
+        throw std::logic_error(fmt::format("Building {} has a row of level {} already", row.Type, row.Levels));
+    }
 }
 
 const RowMap* ConfigManager::RowsOf(std::string_view table) {

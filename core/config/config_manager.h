@@ -90,7 +90,11 @@ public:
     static OrderedMap<int32_t, std::vector<const Shop*>> shopCnf;
     static OrderedMap<int32_t, int32_t> shopWeightMap;
     /// By building, then by level.
-    static OrderedMap<int32_t, OrderedMap<int32_t, const Build*>> buildTypeMap;
+    using BuildLevels = OrderedMap<int32_t, OrderedMap<int32_t, const Build*>>;
+    static BuildLevels buildTypeMap;
+    /// Enters a building's level under its type. Throws std::logic_error when the type has a row of that level already,
+    /// which keeps it, as a second table of one name is refused.
+    static void AddBuildLevel(BuildLevels& levels, const Build& row);
     /// By monster id.
     static OrderedMap<int32_t, MapRewardConfig> mapTuJianDic;
     /// By stage id: its atlas tiers, lowest first.

@@ -80,7 +80,9 @@ int64_t BattleCnt(const Data::Attribute* attribute) {
 }
 
 int64_t SpeedByRate(int64_t base, int64_t rate) {
-    constexpr int64_t kLowestRate = -90;
+    // The formula holds down to -99; at -100 it would divide by zero and below give a negative interval, so those
+    // rates count as the slowest one it defines.
+    constexpr int64_t kLowestRate = -99;
     constexpr int64_t kPerCent = 100;
     const int64_t divisor = SaturatingAdd(kPerCent, std::max(rate, kLowestRate));
     return SaturatingMultiply(base, kPerCent) / divisor;

@@ -25,8 +25,8 @@ Data::Attribute& Add(Data::Attribute& attribute, const std::vector<std::string>*
 /// Combat power; 0 for null.
 int64_t BattleCnt(const Data::Attribute* attribute);
 
-/// An interval or a pause lengthened or shortened by a speed rate: base × 100 ÷ (100 + rate), the rate no lower
-/// than -90. A base of 0 stays 0.
+/// An interval or a pause lengthened or shortened by a speed rate: base × 100 ÷ (100 + rate), a rate of -100 or below
+/// counting as -99. A base of 0 stays 0.
 int64_t SpeedByRate(int64_t base, int64_t rate);
 
 }  // namespace Extend

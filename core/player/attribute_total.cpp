@@ -48,7 +48,7 @@ Data::Attribute TrainingPart(const DataBase::RoleData& role) {
     Data::Attribute part;
     for (const auto& [exercise, info] : role.KongFuLevel) {
         if (!info) continue;
-        if (const auto* level = ConfigManager::GetConfigById<PlanTable::Practice>(info->Level)) {
+        if (const auto* level = DataBase::RoleData::LianGongLevelRow(info->Level)) {
             Extend::Add(part, DataBase::RoleData::GetLianGongLevelAttribute(info->CnfId, *level), 1);
         }
     }

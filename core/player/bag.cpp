@@ -54,6 +54,8 @@ void DataBase::RoleData::readItemList(const ItemList& list, bool show) {
         } else if (item->ItemId == goldId) {
             SetGoldCnt(item->Count);
         } else if (item->Count >= 1 && ConfigManager::GetConfigById<PlanTable::Item>(item->ItemId)) {
+            // A record of fewer than one makes no entry and takes nothing from a stack: the bag holds no stack of
+            // nothing, as a save read back and every taking already have it.
             auto [entry, added] = Package.try_emplace(item->Uid, item);
             if (added) continue;
             if (!entry->second) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/config/cell.h"
 #include "core/config/config_manager.h"
 #include "core/player/data_base.h"
@@ -28,7 +30,7 @@ std::shared_ptr<Data::GameItem> NewPiece(const PlanTable::Item& row) {
 
 ItemList DataBase::NewGameItem(int32_t id, int64_t count) {
     const auto* row = ConfigManager::GetConfigById<PlanTable::Item>(id);
-    if (!row || count < 1) return {};
+    if (!row) return {};
     ItemList items;
     // Compared without sign, so that a kind out of range stacks rather than making pieces.
     if (static_cast<uint32_t>(row->ItemType) > static_cast<uint32_t>(Data::ItemType::Jewel)) {
@@ -41,7 +43,8 @@ ItemList DataBase::NewGameItem(int32_t id, int64_t count) {
         items.push_back(std::move(stack));
         return items;
     }
-    items.reserve(static_cast<size_t>(std::min<int64_t>(count, 1024)));
+    // A count below 1 makes no piece.
+    items.reserve(static_cast<size_t>(std::clamp<int64_t>(count, 0, 1024)));
     for (int64_t piece = 0; piece < count; ++piece) items.push_back(NewPiece(*row));
     return items;
 }

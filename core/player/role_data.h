@@ -81,6 +81,9 @@ struct DataBase::RoleData : Data::RoleData {
     static ItemList TakePartItem(const Data::GameItem& item);
     /// Training exercise `cnfId`'s attributes at the training level `cnf`; null for an exercise out of 1 to 15.
     static const std::vector<std::string>* GetLianGongLevelAttribute(int32_t cnfId, const PlanTable::Practice& cnf);
+    /// The row of a training level; a level that a save holds past the table's last, from before training stopped
+    /// there, takes the last row, so that it keeps what that level grants. Null for a level below the first.
+    static const PlanTable::Practice* LianGongLevelRow(int32_t level);
 
     // Attribute totals.
 

@@ -112,14 +112,23 @@ void DataBase::RoleData::AddWeaponExp(int64_t uid, int64_t exp) {
 }
 
 ItemList DataBase::RoleData::TakePartItem(const Data::GameItem& item) {
-    if (item.StrengthLevel == 0) return {};
     int64_t spent = 0;
     for (int32_t level = 1; level <= item.StrengthLevel; ++level) {
         if (const auto* row = ConfigManager::GetConfigById<PlanTable::WeaponUpNeed>(level)) {
             spent = SaturatingAdd<int64_t>(spent, row->UpNeed);
         }
     }
-    return NewGameItem(takePartTen, spent / kRefundDivisor);
+    // A piece never strengthened, one at a level below 1, which only a damaged save holds, or experience short of a
+    // whole piece refunds no record at all.
+    const int64_t refund = spent / kRefundDivisor;
+    if (refund < 1) return {};
+    return NewGameItem(takePartTen, refund);
+}
+
+const PlanTable::Practice* DataBase::RoleData::LianGongLevelRow(int32_t level) {
+    if (const auto* row = ConfigManager::GetConfigById<PlanTable::Practice>(level)) return row;
+    const auto rows = ConfigManager::GetConfigList<PlanTable::Practice>();
+    return !rows.empty() && level > rows.back()->Id ? rows.back() : nullptr;
 }
 
 const std::vector<std::string>* DataBase::RoleData::GetLianGongLevelAttribute(int32_t cnfId,

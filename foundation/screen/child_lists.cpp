@@ -64,7 +64,8 @@ engine::Node* GetRootObjInScene(std::string_view name) {
 void GetAllChildInScene(const NodeTest& call) {
     engine::Node& scene = engine::TheScenes().Root();
     for (int i = 0; i < scene.ChildCount(); ++i) {
-        if (!FindAllChild(scene.Child(i), call)) return;
+        engine::Node& root = scene.Child(i);
+        if (root.ChildCount() == 0 || !FindAllChild(root, call)) return;
     }
 }
 

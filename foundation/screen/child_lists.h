@@ -37,7 +37,7 @@ bool FindAllChild(engine::Node& father, const NodeTest& action);
 engine::Node* GetRootObjInScene(std::string_view name);
 
 /// FindAllChild on each top node of the open scene, stopping after the first whose walk ended on false. A top node
-/// without children does not stop it.
+/// without children counts as false and stops it too.
 void GetAllChildInScene(const NodeTest& call);
 
 }  // namespace UtilsExtend

@@ -81,12 +81,22 @@ std::string DecimalText(float value) {
     return fmt::format("{:.7G}", value);
 }
 
-int FindDigit(std::string_view name) {
+static std::string DigitsOf(std::string_view name) {
     std::string digits;
     for (const Character& character : Characters(name)) {
         if (IsDecimalDigit(character.code)) digits += character.text;
     }
+    return digits;
+}
+
+int FindDigit(std::string_view name) {
+    const std::string digits = DigitsOf(name);
     return digits.empty() ? 0 : ParseNumber<int32_t>(digits);
+}
+
+std::optional<int> TryFindDigit(std::string_view name) {
+    const std::string digits = DigitsOf(name);
+    return digits.empty() ? 0 : TryParseNumber<int32_t>(digits);
 }
 
 template <typename Number>

@@ -35,6 +35,8 @@ std::string DecimalText(float value);
 /// The digits of a text read as one number: 123 for "1.2.3", 0 when there are none. Throws when they are too many for
 /// 32 bits or are other digits than 0 to 9.
 int FindDigit(std::string_view name);
+/// As FindDigit, but none in place of the exception.
+std::optional<int> TryFindDigit(std::string_view name);
 
 /// Reads a whole text, blanks around it aside, as a number of type int32_t, int64_t, float or double. Throws
 /// std::invalid_argument when it is none, std::out_of_range when it does not fit.

@@ -36,10 +36,7 @@ Outcome TakeParts(DataBase::RoleData& role, const std::vector<Ticked>& ticked) {
             if (record) outcome.gained.push_back(std::make_shared<Data::GameItem>(*record));
         }
     }
-    ItemList toBag;
-    toBag.reserve(outcome.gained.size());
-    for (const auto& record : outcome.gained) toBag.push_back(std::make_shared<Data::GameItem>(*record));
-    role.AddItemToPackage(toBag, true);
+    role.AddItemToPackage(Package::Copies(outcome.gained), true);
     return outcome;
 }
 

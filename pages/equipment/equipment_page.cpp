@@ -236,7 +236,8 @@ void EquipPage::SetEquipSelectOff() {
     UtilsExtend::CloseAllChild(*commonAttributeContent, false);
     UtilsExtend::CloseAllChild(*spAttributeContent, false);
     itemAttributeNode->SetActive(false);
-    // Nothing is left to tap: a button of the piece shown last could act on it again after it has gone.
+    // Nothing is left to tap: the buttons of the piece shown last would strengthen or dismantle a piece that the
+    // details no longer show, as the one just deselected.
     for (engine::Node* button : {strengthBtn.Get(), washBtn.Get(), takePartBtn.Get()}) {
         Extend::Btn(*button, {});
         button->SetActive(false);

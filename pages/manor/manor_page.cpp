@@ -267,8 +267,7 @@ void DongFuPage::LoadBuildInside(int32_t tp) {
                 [self, view, bar, tp, id, seconds](float value) {
                     if (!self || !view || !bar || tp != self->curSelectBuildTp) return;
                     const auto wanted = static_cast<int32_t>(std::trunc(value));
-                    const int32_t count =
-                        Manor::SetServants(DataBase::GetRoleData(), tp, id, wanted, UtilsExtend::CurTimeOfSeconds());
+                    const int32_t count = Manor::SetServants(DataBase::GetRoleData(), tp, id, wanted);
                     if (static_cast<float>(count) != value) bar->SetValueWithoutNotify(static_cast<float>(count));
                     SetText(*view, "People", Manor::PeopleText(count));
                     SetText(*view, "Speed", Manor::SpeedText(count, seconds));

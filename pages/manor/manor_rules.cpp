@@ -155,12 +155,11 @@ int32_t ServantsOfBuilding(const DataBase::RoleData& role, int32_t building) {
     return servants;
 }
 
-int32_t SetServants(DataBase::RoleData& role, int32_t building, int32_t product, int32_t wanted, int64_t now) {
+int32_t SetServants(DataBase::RoleData& role, int32_t building, int32_t product, int32_t wanted) {
     const int32_t before = Servants(role, product);
     const int32_t limit = std::min(WorkerLimit(role, building), SaturatingAdd(FreeServants(role), before));
     const int32_t count = std::clamp(wanted, 0, std::max(limit, 0));
     role.BuildingPeople[product] = count;
-    if (before == 0 && count > 0) role.BuildProductTimeSec[product] = now;
     return count;
 }
 

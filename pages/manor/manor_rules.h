@@ -85,9 +85,9 @@ int32_t Servants(const DataBase::RoleData& role, int32_t product);
 int32_t ServantsOfBuilding(const DataBase::RoleData& role, int32_t building);
 
 /// Puts up to `wanted` servants on a product of `building`, within the building's limit and the servants free, and
-/// returns the count set. A product that gets its first servant starts its clock at `now`, so idle time yields
-/// nothing.
-int32_t SetServants(DataBase::RoleData& role, int32_t building, int32_t product, int32_t wanted, int64_t now);
+/// returns the count set. The product's clock is left alone: once servants are back on a product that stood idle, the
+/// next tick counts every batch since its last production for the new count.
+int32_t SetServants(DataBase::RoleData& role, int32_t building, int32_t product, int32_t wanted);
 /// Counts below 0, which an old or edited save may hold, become 0.
 void RepairServants(DataBase::RoleData& role);
 

@@ -149,12 +149,14 @@ void RoleGiftPage::OpenInfoPage(const PlanTable::Pulse& cnf) {
                  extendItemShowCell::GetAttributeText(Rules::PerPoint(cnf), kLineBreak));
     infoPage->Get<engine::Text>("info/slot/name").SetText(cnf.Name);
     const int32_t id = cnf.Id;
-    Extend::Btn(infoPage->At("info/btn"), [this, id] {
+    // The budget as it stands when the panel opens; each press of the panel counts against it.
+    const int32_t max = Rules::MaxPoints(DataBase::GetRoleData());
+    Extend::Btn(infoPage->At("info/btn"), [this, id, max] {
         const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id);
         if (!row) return;
         DataBase::RoleData& role = DataBase::GetRoleData();
-        if (auto refusal = Rules::CheckAdd(role, *row)) return Pages::Tips::Fly(*refusal);
-        Rules::AddPoint(role, *row);
+        if (auto refusal = Rules::CheckAdd(role, *row, max)) return Pages::Tips::Fly(*refusal);
+        Rules::AddPoint(role, *row, max);
         AfterPlus(*row);
     });
 }

@@ -51,15 +51,16 @@ std::vector<const PlanTable::Pulse*> GroupOf(int32_t group) {
     return points;
 }
 
-std::optional<std::string> CheckAdd(const DataBase::RoleData& role, const PlanTable::Pulse& point) {
+std::optional<std::string> CheckAdd(const DataBase::RoleData& role, const PlanTable::Pulse& point,
+                                    std::optional<int32_t> max) {
     if (point.Premise != 0 && LevelOf(role, point.Premise) < kPremisePoints) return std::string(kPremiseShort);
-    if (UsedPoints(role) >= MaxPoints(role)) return std::string(kNoPoints);
+    if (UsedPoints(role) >= max.value_or(MaxPoints(role))) return std::string(kNoPoints);
     if (LevelOf(role, point.Id) >= point.Limit) return std::string(kFull);
     return std::nullopt;
 }
 
-bool AddPoint(DataBase::RoleData& role, const PlanTable::Pulse& point) {
-    if (CheckAdd(role, point)) return false;
+bool AddPoint(DataBase::RoleData& role, const PlanTable::Pulse& point, std::optional<int32_t> max) {
+    if (CheckAdd(role, point, max)) return false;
     role.PulseLevelMap[point.Id] = LevelOf(role, point.Id) + 1;
     Training::RefreshTotals(role);
     return true;
@@ -105,7 +106,7 @@ Data::Attribute PerPoint(const PlanTable::Pulse& point) {
 }
 
 std::string LeftPointsText(const DataBase::RoleData& role) {
-    return fmt::format(fmt::runtime(kLeftPoints), MaxPoints(role) - UsedPoints(role));
+    return fmt::format(fmt::runtime(kLeftPoints), std::max(MaxPoints(role) - UsedPoints(role), 0));
 }
 
 std::string LevelText(const DataBase::RoleData& role, const PlanTable::Pulse& point) {

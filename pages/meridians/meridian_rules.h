@@ -42,10 +42,12 @@ int32_t LevelOf(const DataBase::RoleData& role, int32_t point);
 std::vector<const PlanTable::Pulse*> GroupOf(int32_t group);
 
 /// Why no point can be added to `point` now; none when one can. The tests run in this order: the point it needs has
-/// too few, none are left, it is full.
-std::optional<std::string> CheckAdd(const DataBase::RoleData& role, const PlanTable::Pulse& point);
+/// too few, none are left, it is full. `max` is the budget as the point panel took it when it opened; without it, the
+/// budget now.
+std::optional<std::string> CheckAdd(const DataBase::RoleData& role, const PlanTable::Pulse& point,
+                                    std::optional<int32_t> max = std::nullopt);
 /// Adds one point when the rules allow it; false, changing nothing, when they refuse.
-bool AddPoint(DataBase::RoleData& role, const PlanTable::Pulse& point);
+bool AddPoint(DataBase::RoleData& role, const PlanTable::Pulse& point, std::optional<int32_t> max = std::nullopt);
 
 /// Row and column of the point's cell, 1 to 5 each; a part that is no number counts 0.
 struct Cell {
@@ -69,6 +71,7 @@ engine::Color LineColor(const DataBase::RoleData& role, const PlanTable::Pulse& 
 
 /// What one point adds.
 Data::Attribute PerPoint(const PlanTable::Pulse& point);
+/// The points left, never below 0: points spent under an earlier budget stay spent.
 std::string LeftPointsText(const DataBase::RoleData& role);
 std::string LevelText(const DataBase::RoleData& role, const PlanTable::Pulse& point);
 

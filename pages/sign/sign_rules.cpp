@@ -5,6 +5,7 @@
 #include "core/config/config_manager.h"
 #include "core/config/economy_rows.h"
 #include "foundation/time/calendar.h"
+#include "pages/package_rules.h"
 
 namespace Pages::Sign {
 namespace {
@@ -29,16 +30,6 @@ const PlanTable::Sign* WeekRow(int32_t day) {
 }
 const PlanTable::Sevenday* NewRoleRow(int32_t day) {
     return ConfigManager::GetConfigById<PlanTable::Sevenday>(day);
-}
-
-/// Adds copies, so that the records shown afterwards are not the bag's own entries, which later gains change.
-void AddCopies(DataBase::RoleData& role, const ItemList& items) {
-    ItemList copies;
-    copies.reserve(items.size());
-    for (const auto& item : items) {
-        if (item) copies.push_back(std::make_shared<Data::GameItem>(*item));
-    }
-    role.AddItemToPackage(copies, true);
 }
 
 bool SameClaim(const std::optional<Claim>& next, const Claim& claim) {
@@ -145,7 +136,8 @@ std::variant<ItemList, std::string> Grant(DataBase::RoleData& role, const Claim&
     } else {
         ++counter;
     }
-    AddCopies(role, items);
+    // Copies, so that the records shown afterwards are not the bag's own entries, which later gains change.
+    role.AddItemToPackage(Package::Copies(items), true);
     return items;
 }
 
@@ -159,7 +151,7 @@ std::optional<ItemList> TakeStreak(DataBase::RoleData& role) {
     const PlanTable::Global* global = ConfigManager::GetGlobalCnf();
     ItemList items = global ? Extend::GetItemList(global->FiveDayReward) : ItemList();
     sign.ContinueWeekDay = 0;
-    AddCopies(role, items);
+    role.AddItemToPackage(Package::Copies(items), true);
     return items;
 }
 

@@ -52,7 +52,6 @@ void StrengthBody::Awake() {
     init = true;
     engine::Node& page = GetNode();
     DataBase::RoleData& role = DataBase::GetRoleData();
-    Rules::MendLevels(role);
 
     engine::Node& thisRole = page.At("thisRole");
     expTip = thisRole.Get<engine::Text>("tip");

@@ -107,17 +107,6 @@ int32_t TopLevel() {
     return levels.empty() ? 0 : levels.back()->Id;
 }
 
-void MendLevels(DataBase::RoleData& role) {
-    const int32_t top = TopLevel();
-    const PlanTable::Practice* last = LevelRow(top);
-    if (!last) return;
-    for (auto& [id, info] : role.KongFuLevel) {
-        if (!info || info->Level <= top) continue;
-        info->Level = top;
-        info->Exp = last->Exp;
-    }
-}
-
 int32_t Stars(int32_t level) {
     return std::max(level, 0) / kLevelsPerStar;
 }
@@ -203,7 +192,7 @@ Bar BarOf(const Data::KongFuInfo* info) {
 
 Data::Attribute LevelAttribute(const Data::KongFuInfo& info) {
     Data::Attribute attribute;
-    if (const PlanTable::Practice* level = LevelRow(info.Level)) {
+    if (const PlanTable::Practice* level = DataBase::RoleData::LianGongLevelRow(info.Level)) {
         Extend::Add(attribute, DataBase::RoleData::GetLianGongLevelAttribute(info.CnfId, *level), 1);
     }
     return attribute;

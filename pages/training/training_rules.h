@@ -74,8 +74,6 @@ bool Select(DataBase::RoleData& role, int32_t kind, std::optional<int64_t> now);
 
 /// The last level of the table: an exercise stops there, with its attributes, its experience full.
 int32_t TopLevel();
-/// Brings an exercise stored past the top level back to it, so that it keeps the top level's attributes.
-void MendLevels(DataBase::RoleData& role);
 int32_t Stars(int32_t level);
 
 /// Draws a training event; null when there are none.

@@ -1,6 +1,7 @@
 #include "shell/ui/resources_loader.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <variant>
 
@@ -17,6 +18,9 @@ namespace HUResources = ScriptAdapter::HUResources;
 std::unordered_map<std::string, std::variant<engine::AssetPtr, AssetList<engine::Asset>>> prefabsCache;
 std::unordered_map<std::string, Sprites> atlasMap;
 
+/// Where a name whose digits read as no 32-bit number sorts: after every other, as the largest number.
+constexpr int32_t kUnreadNameNumber = std::numeric_limits<int32_t>::max();
+
 /// An asset with the number in its name.
 template <typename T>
 struct SrcBean {
@@ -24,7 +28,8 @@ struct SrcBean {
     int32_t nameNum = 0;
 
     static SrcBean ReadOne(const std::shared_ptr<const T>& asset) {
-        return {asset, asset ? UtilsExtend::FindDigit(asset->name) : 0};
+        if (!asset) return {asset, 0};
+        return {asset, UtilsExtend::TryFindDigit(asset->name).value_or(kUnreadNameNumber)};
     }
 };
 

@@ -67,10 +67,11 @@ TEST(SpeedByRate, LengthensOrShortensByTheRate) {
         int64_t base, rate, expected;
     };
     const Case cases[] = {
-        {1500, 0, 1500},     {1500, 50, 1000},  {1500, 100, 750},  {300, 50, 200},
-        {300, 100, 150},     {300, 30, 230},    {1500, -50, 3000},  // a slow lengthens
-        {1500, -100, 15000}, {300, -200, 3000},                     // no lower than -90
-        {0, 50, 0},          {0, -300, 0},
+        {1500, 0, 1500},      {1500, 50, 1000},   {1500, 100, 750},    {300, 50, 200},
+        {300, 100, 150},      {300, 30, 230},     {1500, -50, 3000},    // a slow lengthens
+        {1500, -90, 15000},   {1500, -95, 30000}, {1500, -99, 150000},  // down to the formula's last rate
+        {1500, -100, 150000}, {300, -200, 30000},                       // where it breaks, as -99
+        {0, 50, 0},           {0, -300, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Extend::SpeedByRate(c.base, c.rate), c.expected) << c.base << " " << c.rate;
 }
@@ -173,8 +174,9 @@ TEST_F(AttributeTotal, SlowsWithoutDividingByZero) {
     Role().AddSkill(212);  // 19#-200, 20#-200
     Role().PosSkillList[1] = 212;
     const auto total = Role().GetRoleAttribute();
-    EXPECT_EQ(total->AtkSpeedVal, 15000);
-    EXPECT_EQ(total->MoveSpeedVal, 3000);
+    // Rates of -100 and below count as -99, the slowest that the formula defines.
+    EXPECT_EQ(total->AtkSpeedVal, 150000);
+    EXPECT_EQ(total->MoveSpeedVal, 30000);
 }
 
 TEST_F(AttributeTotal, CountsEveryAtlasTierReachedAndTheStorageBox) {

@@ -74,11 +74,30 @@ TEST_F(Bag, CountsCurrenciesAndEveryGainAsAnAchievement) {
     EXPECT_EQ(Role().CostGold, 500);
 }
 
-TEST_F(Bag, MakesNoEntryOfACountBelowOne) {
-    EXPECT_THAT(Extend::GetItemBean("1204#5."), IsEmpty());
-    EXPECT_THAT(DataBase::NewGameItem(kPill, 0), IsEmpty());
+TEST_F(Bag, ACountBelowOneMakesAStackRecordAndNoPieceAndTheBagTakesNoneOfIt) {
+    // A count that does not parse is 0: the record of a stackable is made all the same.
+    const auto unparsed = Extend::GetItemList({"1204#5."});
+    ASSERT_EQ(unparsed.size(), 1U);
+    EXPECT_EQ(unparsed[0]->ItemId, 1204);
+    EXPECT_EQ(unparsed[0]->Count, 0);
+    EXPECT_EQ(DataBase::NewGameItem(kPill, -3).at(0)->Count, -3);
+    EXPECT_THAT(DataBase::NewGameItem(kBowl, 0), IsEmpty());
+    EXPECT_THAT(DataBase::NewGameItem(kBowl, -1), IsEmpty());
     EXPECT_THAT(DataBase::NewGameItem(999999, 1), IsEmpty());
+
+    // A negative currency subtracts, and counts as no spending.
+    Role().AddItemToPackage("3000#500", false);
+    Role().AddItemToPackage("3000#-200", false);
+    Role().AddItemToPackage(DataBase::diamondId, -5, false);
+    EXPECT_EQ(Role().GoldCnt, 300);
+    EXPECT_EQ(Role().CostGold, 500);
+    EXPECT_EQ(Role().DiamondCnt, -5);
+    EXPECT_EQ(Role().CostDiamond, 0);
+
+    // The bag holds no stack of nothing, nor takes from a stack through a gain.
     Role().AddItemToPackage(kPill, 2, false);
+    Role().AddItemToPackage(kMetal, 0, false);
+    Role().AddItemToPackage(kPill, -1, false);
     Role().readItemList(
         {std::make_shared<Data::GameItem>(Data::GameItem{.Uid = kMetal, .ItemId = kMetal}),
          std::make_shared<Data::GameItem>(Data::GameItem{.Uid = kPill, .ItemId = kPill, .Count = -5}), nullptr},

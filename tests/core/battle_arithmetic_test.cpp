@@ -119,7 +119,7 @@ TEST(BattleStats, SpeedRatesAndSlows) {
     };
     EXPECT_EQ(AttackInterval(base, {}), 1500);
     EXPECT_EQ(AttackInterval(base, with(&Data::Attribute::AtkSpeedRateUp, 50)), 1000);
-    EXPECT_EQ(AttackInterval(base, with(&Data::Attribute::AtkSpeedRateUp, -95)), 15000);
+    EXPECT_EQ(AttackInterval(base, with(&Data::Attribute::AtkSpeedRateUp, -95)), 30000);
     EXPECT_EQ(AttackInterval(base, with(&Data::Attribute::AtkSpeedVal, 500)), 2000);
     EXPECT_EQ(MoveInterval(base, {}, 30, false), 428);
     EXPECT_EQ(MoveInterval(base, {}, 30, true), 300);

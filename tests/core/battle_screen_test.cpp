@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,24 @@ protected:
         }
         DataBase::GetRoleData().AddExp(need);
         DataBase::GetRoleData().CurMap = 3;
+    }
+
+    /// More fighters standing on the field than make a crowd.
+    static std::vector<std::unique_ptr<battle::FighterView>> Crowd(battle::BattleScreen& screen) {
+        std::vector<std::unique_ptr<battle::FighterView>> crowd;
+        for (int fighter = 0; fighter <= battle::BattleScreen::kCrowd; ++fighter) {
+            crowd.push_back(screen.NewFighterView());
+            crowd.back()->SetShown(true);
+        }
+        return crowd;
+    }
+    /// The texts afloat over the page, each with its scale.
+    static std::vector<std::pair<std::string, float>> Afloat(const engine::Node& page) {
+        std::vector<std::pair<std::string, float>> texts;
+        for (const auto& text : page.At("hitTextPool").Children()) {
+            if (text->ActiveSelf()) texts.emplace_back(text->Get<engine::Text>().GetText(), text->Scale().x);
+        }
+        return texts;
     }
 
     engine::Node& ui_ = world_.Root().AddChild("ui");
@@ -74,10 +93,14 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
 
     ASSERT_TRUE(PlayUntil([&] { return !DataBase::GetRoleData().MapBossKill.empty(); }, 120));
     Play(120);
-    const int nodes = CountNodes(page);
+    // The rising texts and effects are pooled: their layer grows to the most afloat at once, which a field of few
+    // fighters, whose every text rises, keeps well under the cap of hit texts.
+    const engine::Node& texts = page.At("hitTextPool");
+    const int nodes = CountNodes(page) - CountNodes(texts);
     const int tweens = engine::tween::Count();
     Play(240);
-    EXPECT_LE(CountNodes(page), nodes + 10);
+    EXPECT_LE(CountNodes(page) - CountNodes(texts), nodes + 10);
+    EXPECT_LE(texts.ChildCount(), battle::BattleScreen::kTextsAfloat);
     EXPECT_LE(engine::tween::Count(), tweens + 50);
     for (const auto& problem : problems_.Take()) {
         EXPECT_EQ(problem.find("prefab"), std::string::npos) << problem;
@@ -86,11 +109,47 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
 
 }  // namespace
 
+// On a field of a few fighters, as the first stages have, every text rises: blows and dodges however many come from
+// one fighter, each healing apart and as large as a blow, and every skill's name, until more than 200 are afloat.
+TEST_F(BattleScreenTest, OnAFieldOfFewEveryTextRises) {
+    engine::Node& page = Show("battle/battlePage");
+    battle::BattleScreen screen(page);
+    std::vector<std::unique_ptr<battle::FighterView>> few;
+    for (int fighter = 0; fighter < 8; ++fighter) few.push_back(screen.NewFighterView());
+    ASSERT_FALSE(screen.Crowded());
+    const engine::Vec2 middle = page.WorldBounds().Center();
+    const auto lanes = std::make_shared<battle::BattleScreen::TextLanes>();
+    for (int blow = 0; blow < 10; ++blow) {
+        EXPECT_NE(screen.RiseText("-123456", battle::TextTone::Damage, middle, blow == 0, lanes), nullptr) << blow;
+    }
+    screen.RiseHeal("", 40, middle, lanes);
+    screen.RiseHeal("", 2, middle, lanes);
+    screen.SideText("独孤九剑", middle, false);
+    screen.SideText("独孤九剑", middle, false);
+    Play(0.6);
+    std::map<std::string, std::vector<float>> scales;
+    for (const auto& [text, scale] : Afloat(page)) scales[text].push_back(scale);
+    EXPECT_EQ(scales["-123456"].size(), 10U);
+    EXPECT_THAT(scales["-123456"], testing::Contains(testing::FloatEq(3)));
+    EXPECT_THAT(scales["+40"], testing::ElementsAre(testing::FloatEq(2)));
+    EXPECT_THAT(scales["+2"], testing::ElementsAre(testing::FloatEq(2)));
+    EXPECT_EQ(scales["独孤九剑"].size(), 2U);
+    Play(1);
+    EXPECT_TRUE(Afloat(page).empty());
+
+    int risen = 0;
+    for (int blow = 0; blow < 210; ++blow) {
+        risen += screen.RiseText("-1", battle::TextTone::Damage, middle, false, nullptr) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(risen, battle::BattleScreen::kTextsAfloat + 1);
+}
+
 // Rising texts in a crowd: each stays readable, clear of the others, of the name labels and of the bars, and on the
 // screen.
 TEST_F(BattleScreenTest, RisingTextsKeepClearOfOneAnotherOfLabelsAndOfTheBars) {
     engine::Node& page = Show("battle/battlePage");
     battle::BattleScreen screen(page);
+    const auto crowd = Crowd(screen);
     engine::Node& pool = page.At("hitTextPool");
     // Where the letters of the texts afloat are, which is narrower than their nodes.
     const auto afloat = [&pool] {
@@ -239,10 +298,12 @@ TEST_F(BattleScreenTest, EffectImagesAreTakenFromThePoolUnturnedAndParkedWhenGiv
     EXPECT_EQ(page.At("hitTextPool").ChildCount(), 2);
 }
 
-// Healing is merged per fighter and kept to a few over the field, so that a regenerating crowd leaves room for blows.
-TEST_F(BattleScreenTest, HealingIsMergedAndKeptFew) {
+// In a crowd, healing is merged per fighter and kept to a few over the field, so that a regenerating crowd leaves room
+// for blows.
+TEST_F(BattleScreenTest, HealingIsMergedAndKeptFewInACrowd) {
     engine::Node& page = Show("battle/battlePage");
     battle::BattleScreen screen(page);
+    const auto crowd = Crowd(screen);
     engine::Node& pool = page.At("hitTextPool");
     const auto shown = [&pool] {
         std::vector<std::string> texts;

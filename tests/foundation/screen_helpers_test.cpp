@@ -90,6 +90,7 @@ TEST_F(Screen, WalksVisitChildrenFirstAndStopOnlyTheirOwnLevel) {
     scene_.AddChild("bare");
     engine::Node& last = scene_.AddChild("last");
     last.AddChild("end");
+    scene_.AddChild("after").AddChild("never");
 
     std::vector<std::string> seen;
     const auto note = [&](engine::Node& node) {
@@ -106,13 +107,19 @@ TEST_F(Screen, WalksVisitChildrenFirstAndStopOnlyTheirOwnLevel) {
     });
     EXPECT_THAT(seen, ElementsAre("row"));
 
-    // A top node without children goes on to the next; one whose walk ends on false stops the rest.
-    seen.clear();
-    GetAllChildInScene([&](engine::Node& node) {
-        seen.push_back(node.Name());
-        return node.Name() != "end";
-    });
-    EXPECT_THAT(seen, ElementsAre("deep", "row", "second", "end"));
+    // A top node without children stops the rest, and so does one whose walk ends on false.
+    const auto walkScene = [&] {
+        seen.clear();
+        GetAllChildInScene([&](engine::Node& node) {
+            seen.push_back(node.Name());
+            return node.Name() != "end";
+        });
+        return seen;
+    };
+    EXPECT_THAT(walkScene(), ElementsAre("deep", "row", "second"));
+    other.AddChild("o");
+    scene_.At("bare").AddChild("b");
+    EXPECT_THAT(walkScene(), ElementsAre("deep", "row", "second", "o", "b", "end"));
     EXPECT_EQ(GetRootObjInScene("other"), &other);
     EXPECT_EQ(GetRootObjInScene("none"), nullptr);
 }

@@ -87,6 +87,10 @@ TEST(NumberText, DigitsTagsAndLines) {
     EXPECT_EQ(FindDigit("1.2.3"), 123);
     EXPECT_EQ(FindDigit("版本"), 0);
     EXPECT_THROW(FindDigit("１２"), std::invalid_argument);
+    EXPECT_EQ(TryFindDigit("v1.2"), 12);
+    EXPECT_EQ(TryFindDigit("版本"), 0);
+    EXPECT_EQ(TryFindDigit("１２"), std::nullopt);
+    EXPECT_EQ(TryFindDigit("f99999999999"), std::nullopt);
     EXPECT_EQ(replaceAllDigt("a1b22"), "ab");
     EXPECT_EQ(replaceAllDigt("武１当"), "武当");
     EXPECT_EQ(ColorText("伤害", "#FF0000"), "<color=#FF0000>伤害</color>");

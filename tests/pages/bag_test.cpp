@@ -271,6 +271,43 @@ TEST_F(BagPage, DismantlingYieldsTheCellsAndTheRefundOnce) {
     EXPECT_EQ(Role().GetItemCountByItemId(1335), 8);
 }
 
+TEST_F(BagPage, TheWindowShowsTheYieldAsGainedWhenItNamesOneItemTwice) {
+    // Each piece yields 合金铁 (1335) in a cell and again as the refund of level 3, with none of it in the bag before.
+    const struct {
+        int32_t id;
+        std::vector<std::string> shown;
+        int64_t metal;
+    } cases[] = {
+        {808, {"1335#1", "1329#1", "1335#8"}, 9},
+        {813, {"1327#2", "1335#5", "1335#8"}, 13},
+        {3029, {"1334#2", "1335#2", "1336#2", "1335#8"}, 10},
+    };
+    for (const auto& [id, shown, metal] : cases) {
+        SCOPED_TRACE(id);
+        Role().Package.clear();
+        view_.windows.clear();
+        const auto piece = Add(id, 1, 0, 3);
+        Open();
+        TapSlot(piece);
+        AskAction()();
+        Step(2);
+        ASSERT_EQ(view_.windows.size(), 1U);
+        EXPECT_EQ(view_.windows[0].first, "分解获得");
+        const auto cells = [this] {
+            std::vector<std::string> cells;
+            for (const auto& item : view_.windows[0].second) {
+                cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
+            }
+            return cells;
+        };
+        EXPECT_EQ(cells(), shown);
+        EXPECT_EQ(Role().GetItemCountByItemId(1335), metal);
+        // Later gains change the bag's stack, not what was shown.
+        Role().AddItemToPackage(1335, 5, false);
+        EXPECT_EQ(cells(), shown);
+    }
+}
+
 TEST_F(BagPage, TheYieldOfAPieceAtLevelZeroIsItsCellsAlone) {
     Data::GameItem piece{.Uid = 1, .ItemId = 796, .ItemType = Data::ItemType::Weapon, .Count = 1};
     std::vector<std::string> cells;

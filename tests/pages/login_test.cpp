@@ -189,22 +189,19 @@ TEST_F(LoginScreens, ANewAccountCreatesACharacterThatIsSavedAndFoundAgainByLoggi
     EXPECT_EQ(started_, 1);
     EXPECT_FALSE(create.ActiveSelf());
 
-    // The character is on the live record and on the device at once.
+    // The character is on the live record; the page saves nothing itself, the game's own saves take it to the device.
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    const auto saved = DataBase::StringToRoleData(*storage_.Get(DataBase::roleDataKey));
-    for (const Data::RoleData* record :
-         {static_cast<const Data::RoleData*>(&role), static_cast<const Data::RoleData*>(saved.get())}) {
-        EXPECT_EQ(std::string(record->RoleName), "李逍遥客");
-        EXPECT_EQ(record->MenPaiId, 3);
-        EXPECT_EQ(record->RoleUid, ServiceProvider::uidTmp);
-        EXPECT_EQ(record->GoldCnt, 100);
-        ASSERT_EQ(record->PosSkillList.size(), sect.Skill.size());
-        for (size_t i = 0; i < sect.Skill.size(); ++i) {
-            EXPECT_EQ(record->PosSkillList.at(static_cast<int32_t>(i + 1)), sect.Skill[i]);
-            EXPECT_EQ(record->RoleSkills.at(sect.Skill[i])->Level, 1);
-        }
-        EXPECT_EQ(record->Package.size(), 3);
+    EXPECT_FALSE(storage_.Get(DataBase::roleDataKey));
+    EXPECT_EQ(std::string(role.RoleName), "李逍遥客");
+    EXPECT_EQ(role.MenPaiId, 3);
+    EXPECT_EQ(role.RoleUid, ServiceProvider::uidTmp);
+    EXPECT_EQ(role.GoldCnt, 100);
+    ASSERT_EQ(role.PosSkillList.size(), sect.Skill.size());
+    for (size_t i = 0; i < sect.Skill.size(); ++i) {
+        EXPECT_EQ(role.PosSkillList.at(static_cast<int32_t>(i + 1)), sect.Skill[i]);
+        EXPECT_EQ(role.RoleSkills.at(sect.Skill[i])->Level, 1);
     }
+    EXPECT_EQ(role.Package.size(), 3);
     EXPECT_THAT(view_.flown, testing::Contains("3000#100"));
     EXPECT_THAT(Shown(), ElementsAre("fly 创角成功"));
 

@@ -120,16 +120,16 @@ TEST_F(ManorRules, ServantsStayWithinTheBuildingsLimitAndThePool) {
     Role().BuildingLevel[kBackHill] = 1;          // Timber, 3 servants at most.
     EXPECT_EQ(Manor::WorkerLimit(Role(), kBackHill), 3);
 
-    EXPECT_EQ(Manor::SetServants(Role(), kBackHill, kTimber, 9, kNow), 3);
-    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kGrain, 9, kNow), 2);
+    EXPECT_EQ(Manor::SetServants(Role(), kBackHill, kTimber, 9), 3);
+    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kGrain, 9), 2);
     EXPECT_EQ(Manor::FreeServants(Role()), 0);
-    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kFineGrain, 1, kNow), 0);
+    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kFineGrain, 1), 0);
     // Moving one down frees servants for the others at once.
-    EXPECT_EQ(Manor::SetServants(Role(), kBackHill, kTimber, 1, kNow), 1);
-    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kFineGrain, 5, kNow), 2);
+    EXPECT_EQ(Manor::SetServants(Role(), kBackHill, kTimber, 1), 1);
+    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kFineGrain, 5), 2);
     EXPECT_EQ(Manor::GetWorkUseAndTotal(Role()), std::make_pair(5, 5));
     EXPECT_EQ(Manor::ServantsOfBuilding(Role(), kFarm), 4);
-    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kGrain, -4, kNow), 0);
+    EXPECT_EQ(Manor::SetServants(Role(), kFarm, kGrain, -4), 0);
 
     // A negative count from an old save frees nothing that is not there.
     Role().BuildingPeople[kOre] = -7;
@@ -137,25 +137,24 @@ TEST_F(ManorRules, ServantsStayWithinTheBuildingsLimitAndThePool) {
     EXPECT_EQ(Role().BuildingPeople.at(kOre), 0);
 }
 
-TEST_F(ManorRules, AProductGetsNothingForTheTimeItStoodIdle) {
+TEST_F(ManorRules, ServantsPutBackOnAnIdleProductEarnEveryBatchSinceItsLastProduction) {
     Role().BuildingLevel[Manor::kGatehouse] = 2;
     Role().BuildingLevel[kFarm] = 1;
-    // Produced once long ago, then left without servants.
-    Role().BuildProductTimeSec[kGrain] = kNow - 100'000;
+    // Produced once 1,050 seconds ago, then left without servants.
+    Role().BuildProductTimeSec[kGrain] = kNow - 1'050;
     Role().BuildingPeople[kGrain] = 0;
     EXPECT_THAT(Manor::Produce(Role(), kNow), IsEmpty());
-    EXPECT_EQ(Role().BuildProductTimeSec.at(kGrain), kNow - 100'000);
+    EXPECT_EQ(Role().BuildProductTimeSec.at(kGrain), kNow - 1'050);
 
-    Manor::SetServants(Role(), kFarm, kGrain, 2, kNow);
-    EXPECT_EQ(Role().BuildProductTimeSec.at(kGrain), kNow);
-    // More servants later do not move the clock.
-    Manor::SetServants(Role(), kFarm, kGrain, 1, kNow + 50);
-    Manor::SetServants(Role(), kFarm, kGrain, 3, kNow + 60);
-    EXPECT_EQ(Role().BuildProductTimeSec.at(kGrain), kNow);
-    const auto yields = Manor::Produce(Role(), kNow + 450);
+    // Neither the first servants nor more of them later move the clock.
+    Manor::SetServants(Role(), kFarm, kGrain, 2);
+    Manor::SetServants(Role(), kFarm, kGrain, 3);
+    EXPECT_EQ(Role().BuildProductTimeSec.at(kGrain), kNow - 1'050);
+    const auto yields = Manor::Produce(Role(), kNow + 150);
     ASSERT_EQ(yields.size(), 1U);
-    EXPECT_EQ(yields[0].count, 6);  // Two whole batches for three servants.
-    EXPECT_EQ(Held(kGrain), 6);
+    EXPECT_EQ(yields[0].count, 18);  // Six whole batches of 200 seconds for the three servants now on it.
+    EXPECT_EQ(Held(kGrain), 18);
+    EXPECT_EQ(Role().BuildProductTimeSec.at(kGrain), kNow + 150);
 }
 
 TEST_F(ManorRules, ATickProducesEveryWholeBatchOnceAndDropsTheRest) {

@@ -269,4 +269,29 @@ TEST_F(MeridianChart, TabsShareTheBudgetAndTrainingRaisesItWhenTheChartShowsAgai
     EXPECT_THAT(view_.Take(), ElementsAre("alert 练功等级每颗星获得2点"));
 }
 
+TEST_F(MeridianChart, ThePanelCountsAgainstTheBudgetOfItsOpeningAndNoneLeftShowsNoLowerThanZero) {
+    Train({20});
+    Open();
+    TapOn(Slot(1));
+    // Training earns a star while the panel stands open: its presses still count against the two points it opened with.
+    Role().KongFuLevel[1]->Level = 40;
+    Press();
+    Press();
+    Press();
+    EXPECT_THAT(view_.Take(), ElementsAre("fly 没有剩余点数了"));
+    EXPECT_EQ(Rules::LevelOf(Role(), 1), 2);
+    // Opened again, it takes the new budget.
+    TapOn(page_->At("info2/bg"));
+    TapOn(Slot(1));
+    Press();
+    EXPECT_EQ(Rules::LevelOf(Role(), 1), 3);
+
+    // Points spent under a budget that a save no longer reaches stay spent, and none are left, not fewer.
+    Role().KongFuLevel[1]->Level = 20;
+    EXPECT_EQ(Rules::LeftPointsText(Role()), "剩余点数:0\n点击查看");
+    TapOn(page_->At("info2/bg"));
+    TapOn(page_->At("jingMaiInfo/btnGroup/btn2"));
+    EXPECT_EQ(LeftShown(), "剩余点数:0\n点击查看");
+}
+
 }  // namespace

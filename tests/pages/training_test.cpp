@@ -221,16 +221,20 @@ TEST_F(Training, AnExerciseStopsAtTheTopLevelWithItsAttributes) {
     EXPECT_THAT(Rules::BarOf(&info).exp, "6800/6800");
     EXPECT_EQ(Rules::BarOf(&info).fill, 1.0F);
 
-    // A record from before the stop keeps what the top level grants.
+    // A record from before the stop keeps its level, its fifth star and what the top level grants.
+    const int64_t topHp = Rules::LevelAttribute(info).Hp;
+    ASSERT_GT(topHp, 0);
     info.Level = top + 1;
     info.Exp = 12;
     Role().GetRoleAttribute();
-    EXPECT_EQ(Role().OldLianGongAttribute->Hp, 0);
-    Rules::MendLevels(Role());
-    EXPECT_EQ(info.Level, top);
-    Role().GetRoleAttribute();
-    EXPECT_EQ(Role().OldLianGongAttribute->Hp, Rules::LevelAttribute(info).Hp);
-    EXPECT_GT(Role().OldLianGongAttribute->Hp, 0);
+    EXPECT_EQ(Role().OldLianGongAttribute->Hp, topHp);
+    EXPECT_EQ(Rules::LevelAttribute(info).Hp, topHp);
+    EXPECT_EQ(Rules::Stars(info.Level), 5);
+    // Trained on, it gathers experience but no level, and its bar has no need to show.
+    ASSERT_TRUE(Rules::Tick(Role(), 1, kNow, false, Fixed(1)));
+    EXPECT_EQ(info.Level, top + 1);
+    EXPECT_GT(info.Exp, 12);
+    EXPECT_EQ(Rules::BarOf(&info).exp, "-/-");
 }
 
 TEST_F(Training, AStoredExerciseWithoutARowIsPassedOver) {

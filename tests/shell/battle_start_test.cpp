@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/battle/battle_manager.h"
@@ -5,6 +6,8 @@
 #include "core/config/config_manager.h"
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
+#include "foundation/time/calendar.h"
 #include "shell/ui/top_ui.h"
 #include "tests/shell/game_screen_fixture.h"
 
@@ -98,6 +101,66 @@ TEST_F(BattleStart, TheBossButtonClicksAndCallsOneBoss) {
     Play(0.5);
     EXPECT_EQ(bosses(), 1);
     EXPECT_FALSE(button.ActiveInHierarchy());
+    problems_.Take();
+}
+
+// The battle plays on behind the other pages and draws nothing there; whatever its page shows is current in the first
+// frame in which it shows again.
+TEST_F(BattleStart, ThePageShownAgainShowsTheBattleAsItStands) {
+    const auto* sect = PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(1);
+    ASSERT_NE(sect, nullptr);
+    DataBase::ClearData(*sect, "令狐冲", {});
+    Make(true);
+    Step(2);
+    auto* battle = battle::BattleManager::GetInstance();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(PlayUntil([battle] { return battle->MainRole() && !battle->GetEnemyList().empty(); }, 10));
+    engine::Node& page = *UIManager::GetUI(UIType::BattlePage);
+    const auto strip = [&page](const char* bar) {
+        std::vector<std::string> names;
+        const engine::Node& list = page.At(std::string("battleField/") + bar + "/buffList");
+        for (const auto& item : list.Children()) {
+            if (item->ActiveSelf()) names.push_back(TextAt(*item, "Text"));
+        }
+        return names;
+    };
+    const auto fill = [&page](const char* bar) {
+        return page.Get<engine::Image>(std::string("battleField/") + bar + "/val").FillAmount();
+    };
+
+    UIManager::ClosePanel(UIType::BattlePage);
+    battle::Role& main = *battle->MainRole();
+    battle::Role& monster = *battle->GetEnemyList().front();
+    const std::string mainText = TextAt(page, "battleField/MainRoleHpBar/Text");
+    const std::vector<std::string> mainStrip = strip("MainRoleHpBar");
+    // Behind another page: the main fighter loses three quarters of its HP, takes 金钟罩 (buff 5) and swallows a pill,
+    // and a monster is hit to half.
+    main.SetCurHp(main.hpMax / 4);
+    main.FlashHpBarState();
+    main.MakeBuff(1, "5#2#100#0", main);
+    DataBase::GetRoleData().DrugBuff =
+        std::make_shared<Data::Buff>(Data::Buff{.Id = 20, .EndMills = UtilsExtend::CurTimeOfMills() + 600000});
+    battle->FlashMainRoleState(false);
+    monster.SetCurHp(monster.hpMax / 2);
+    monster.FlashHpBarState();
+    EXPECT_EQ(TextAt(page, "battleField/MainRoleHpBar/Text"), mainText) << "a hidden battle draws nothing";
+    EXPECT_EQ(strip("MainRoleHpBar"), mainStrip);
+
+    UIManager::OpenPanel(UIType::BattlePage);
+    const float rate = main.HpRate();
+    EXPECT_NEAR(rate, 0.25, 0.01);
+    EXPECT_EQ(TextAt(page, "battleField/MainRoleHpBar/Text"), fmt::format("令狐冲  {:.1f}%", rate * 100));
+    EXPECT_FLOAT_EQ(fill("MainRoleHpBar"), rate);
+    std::vector<std::string> names;
+    for (const auto& [id, buff] : main.roleBuffList) names.push_back(buff.buffCnf->Name);
+    EXPECT_THAT(names, testing::Contains("金钟罩"));
+    EXPECT_EQ(strip("MainRoleHpBar"), names);
+    EXPECT_TRUE(page.At("battleField/BossHpBar").ActiveSelf());
+    EXPECT_EQ(TextAt(page, "battleField/BossHpBar/Text"), monster.monName + "  50.0%");
+    EXPECT_FLOAT_EQ(fill("BossHpBar"), monster.HpRate());
+    // The first frame keeps what was drawn: no fill left running from before the page was hidden undoes it.
+    Step(1);
+    EXPECT_FLOAT_EQ(fill("MainRoleHpBar"), main.HpRate());
     problems_.Take();
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "shell/ui/event_manager.h"
@@ -93,6 +96,14 @@ TEST(Collections, WalksStopAtTheFirstFalseAndIgnoreWhatIsAppended) {
     });
     EXPECT_THAT(indexed, ElementsAre(std::pair(0, 4), std::pair(1, 5), std::pair(2, 6)));
 
+    seen.clear();
+    Extend::Each(list, [&](int value) {
+        seen.push_back(value);
+        list.clear();
+        return true;
+    });
+    EXPECT_THAT(seen, ElementsAre(4));
+
     const std::map<int, float> map{{1, 0.5F}, {2, 1.5F}, {3, 2.5F}};
     std::vector<int> keys;
     Extend::Each(map, [&](int key, float value) {
@@ -107,6 +118,20 @@ TEST(Collections, FindAllGivesNoneForAnEmptyListAndEmptyForNoMatch) {
     EXPECT_FALSE(Extend::FindAllInList(std::vector<int>{}, odd).has_value());
     EXPECT_THAT(*Extend::FindAllInList(std::vector<int>{2, 4}, odd), testing::IsEmpty());
     EXPECT_THAT(*Extend::FindAllInList(std::vector<int>{1, 2, 3}, odd), ElementsAre(1, 3));
+}
+
+TEST(Collections, AnEmptyStepDoesNothingAndFindsNone) {
+    const std::vector<int> list{1, 2, 3};
+    const std::array<int, 2> array{1, 2};
+    const std::map<int, int> map{{1, 2}};
+    EXPECT_NO_THROW(Extend::Each(list, std::function<bool(int)>()));
+    EXPECT_NO_THROW(Extend::Each(list, std::function<bool(int, int)>()));
+    EXPECT_NO_THROW(Extend::Each(std::span<const int>(array), std::function<bool(int)>()));
+    EXPECT_NO_THROW(Extend::Each(map, std::function<bool(int, int)>()));
+    bool (*none)(int) = nullptr;
+    EXPECT_NO_THROW(Extend::Each(list, none));
+    EXPECT_FALSE(Extend::FindAllInList(list, std::function<bool(int)>()).has_value());
+    EXPECT_FALSE(Extend::FindAllInList(list, none).has_value());
 }
 
 TEST(Collections, SplitAttributeReadsTwoWholeNumbers) {

@@ -117,5 +117,18 @@ TEST_F(Resources, AnAtlasComesInTheOrderOfTheNumbersInItsNames) {
     EXPECT_FALSE(ResourcesLoader::LoadItemImg(-1));
 }
 
+TEST_F(Resources, ANameWhoseDigitsReadAsNoNumberSortsLastAndRaisesNothing) {
+    // Digits beyond 32 bits, and full-width ones, read as no number: such names come after all others, as listed.
+    const std::vector<std::string> names = {"f99999999999", "f2", "g１２", "f1"};
+    std::vector<std::string> texts;
+    for (const std::string& name : names) texts.push_back("effect_p/n/" + name);
+    HUResources::AddAssetBundle(MakeBundle("effect_p", texts, names));
+    EXPECT_THAT(Names(ResourcesLoader::LoadAtlas("effect_p/loading")),
+                ElementsAre("f1", "f2", "f99999999999", "g１２"));
+    EXPECT_THAT(Names(ResourcesLoader::LoadAll<engine::TextAsset>("effect_p/n", true)),
+                ElementsAre("f1", "f2", "f99999999999", "g１２"));
+    EXPECT_THAT(problems_.Take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace ScriptAdapter

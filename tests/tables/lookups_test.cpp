@@ -24,6 +24,21 @@ TEST(Lookups, ASecondTableOfOneNameIsRefusedAndAMissingOneGivesNone) {
     EXPECT_THROW(AddTable(tables, "Item", RowMap()), std::logic_error);
     EXPECT_EQ(tables.Find("Item")->size(), 1U) << "the first stays";
 
+    // Likewise a second row of one building's level.
+    ConfigManager::BuildLevels levels;
+    Build first;
+    first.Id = 1;
+    first.Type = 2;
+    first.Levels = 3;
+    Build again = first;
+    again.Id = 2;
+    ConfigManager::AddBuildLevel(levels, first);
+    EXPECT_THROW(ConfigManager::AddBuildLevel(levels, again), std::logic_error);
+    EXPECT_EQ(*levels.Find(2)->Find(3), &first);
+    again.Levels = 4;
+    ConfigManager::AddBuildLevel(levels, again);
+    EXPECT_EQ(levels.Find(2)->size(), 2U);
+
     EXPECT_TRUE(ConfigManager::GetConfigList<Unbuilt>().empty());
     EXPECT_EQ(ConfigManager::GetConfigById<Unbuilt>(1), nullptr);
 }

@@ -99,9 +99,8 @@ std::vector<int32_t> Shortages(const DataBase::RoleData& role) {
 }
 
 /// The servants go to the products that the raises are short of, in that order, as many as each takes; the rest
-/// spread one at a time over the other products. A product keeps its servants, and its clock, when its share does
-/// not change.
-void PlaceServants(DataBase::RoleData& role, int64_t nowSec) {
+/// spread one at a time over the other products. A product keeps its servants when its share does not change.
+void PlaceServants(DataBase::RoleData& role) {
     namespace Manor = Pages::Manor;
     struct Place {
         int32_t building;
@@ -132,7 +131,7 @@ void PlaceServants(DataBase::RoleData& role, int64_t nowSec) {
         for (const Place& place : places) {
             const int32_t now = Manor::Servants(role, place.product->Id);
             if (now != place.wanted && (place.wanted < now) == fewer) {
-                Manor::SetServants(role, place.building, place.product->Id, place.wanted, nowSec);
+                Manor::SetServants(role, place.building, place.product->Id, place.wanted);
             }
         }
     }
@@ -289,7 +288,7 @@ void TendManor(DataBase::RoleData& role, int64_t nowSec) {
         }
         if (lowest) raised = Manor::Raise(role, lowest->id);
     }
-    PlaceServants(role, nowSec);
+    PlaceServants(role);
 }
 
 void TendAlchemy(DataBase::RoleData& role, int64_t nowSec) {
