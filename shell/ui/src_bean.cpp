@@ -1,0 +1,47 @@
+#include "shell/ui/src_bean.h"
+
+#include <deque>
+#include <vector>
+
+#include "foundation/text/number_text.h"
+
+namespace {
+
+/// Every pair made; a deque keeps their addresses.
+std::deque<SrcBean> made;
+std::vector<SrcBean*> pool;
+
+}  // namespace
+
+SrcBean& SrcBean::ReadOne(engine::AssetPtr asset) {
+    SrcBean* bean = nullptr;
+    if (pool.empty()) {
+        bean = &made.emplace_back();
+    } else {
+        bean = pool.back();
+        pool.pop_back();
+    }
+    bean->nameNum = asset ? UtilsExtend::FindDigit(asset->name) : 0;
+    bean->obj = std::move(asset);
+    return *bean;
+}
+
+size_t SrcBean::Made() {
+    return made.size();
+}
+
+size_t SrcBean::Free() {
+    return pool.size();
+}
+
+int SrcBean::CompareTo(const SrcBean& other) const {
+    if (nameNum > other.nameNum) return 1;
+    if (nameNum < other.nameNum) return -1;
+    return 0;
+}
+
+void SrcBean::Return() {
+    obj = nullptr;
+    nameNum = 0;
+    pool.push_back(this);
+}
