@@ -73,6 +73,21 @@ TEST_F(ScriptBehaviourTest, AComponentAddedFromScriptCodeWakesOnceWithItsObject)
     EXPECT_THROW(ScriptBehaviour::AddTo(node, "ScriptAdapter.HookCount"), std::invalid_argument);
 }
 
+TEST_F(ScriptBehaviourTest, AComponentMadeFromAnObjectTakesItsTypesName) {
+    const engine::script::Table& table = ScriptHost::CurrentTable();
+    const engine::script::Instance tally = ScriptHost::Instantiate("ScriptAdapter", "Tally", {int64_t{1}});
+    const engine::script::Type* type = table.FindType("ScriptAdapter.Tally");
+    ASSERT_TRUE(tally && type);
+    engine::Node& node = world_.Root().AddChild("made");
+    ScriptBehaviour& carried = node.AddComponent<ScriptBehaviour>(table, tally, *type);
+    Step(2);
+    EXPECT_EQ(carried.Name(), "ScriptAdapter.Tally");
+    EXPECT_EQ(carried.Instance(), tally.get()) << "no second object is made as it wakes";
+    EXPECT_EQ(carried.Interpreter(), &table);
+    EXPECT_EQ(carried.ToString(), "ScriptAdapter.Tally");
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
+}
+
 TEST_F(ScriptBehaviourTest, AModuleLoadsFromAFileOnlyWithItsSymbols) {
     const engine::TemporaryFolder folder;
     const std::filesystem::path module = folder.Path() / "variant.dll";
