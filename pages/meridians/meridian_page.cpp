@@ -105,7 +105,12 @@ void RoleGiftPage::FlashLayoutContent(int32_t tp) {
         shown_.push_back(cnf);
         const int32_t id = cnf->Id;
         Extend::Btn(slot, [this, id] {
-            if (const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id)) OpenInfoPage(*row);
+            const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id);
+            if (!row) return;
+            OpenInfoPage(*row, DataBase::GetRoleData(), [this, id] {
+                if (const auto* added = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id))
+                    AfterPlus(*added);
+            });
         });
     }
     for (size_t i = used; i < slotCollection.size(); ++i) {
@@ -142,20 +147,25 @@ engine::Node* RoleGiftPage::SlotOf(int32_t point) const {
     return found == slotNodeMap.end() ? nullptr : found->second.Get();
 }
 
-void RoleGiftPage::OpenInfoPage(const PlanTable::Pulse& cnf) {
+void RoleGiftPage::OpenInfoPage(const PlanTable::Pulse& cnf, DataBase::RoleData& roleData,
+                                std::function<void()> afterPlus) {
     infoPage->SetActive(true);
     infoPage->Get<engine::Text>("info/attribute")
         .SetText(std::string(Rules::kPerPoint) + kLineBreak +
                  extendItemShowCell::GetAttributeText(Rules::PerPoint(cnf), kLineBreak));
     infoPage->Get<engine::Text>("info/slot/name").SetText(cnf.Name);
     const int32_t id = cnf.Id;
-    Extend::Btn(infoPage->At("info/btn"), [this, id] {
+    // A reset of the save replaces the live record while the panel may stay open: the button keeps the one it
+    // was given.
+    std::shared_ptr<DataBase::RoleData> live = DataBase::GetRoleDataShared();
+    if (live.get() != &roleData) live = nullptr;
+    DataBase::RoleData* role = &roleData;
+    Extend::Btn(infoPage->At("info/btn"), [id, live, role, afterPlus = std::move(afterPlus)] {
         const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id);
         if (!row) return;
-        DataBase::RoleData& role = DataBase::GetRoleData();
-        if (auto refusal = Rules::CheckAdd(role, *row)) return Pages::Tips::Fly(*refusal);
-        Rules::AddPoint(role, *row);
-        AfterPlus(*row);
+        if (auto refusal = Rules::CheckAdd(*role, *row)) return Pages::Tips::Fly(*refusal);
+        Rules::AddPoint(*role, *row);
+        if (afterPlus) afterPlus();
     });
 }
 
