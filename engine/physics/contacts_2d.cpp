@@ -57,11 +57,14 @@ void Collider2D::OnDisable() {
 
 std::string Collision2D::ToString() const {
     if (!collider) return "Collision2D with nothing";
-    std::string path = collider->Name();
-    for (const Node* parent = collider->Parent(); parent && parent->Parent(); parent = parent->Parent()) {
-        path = parent->Name() + "/" + path;
+    std::vector<const Node*> line;
+    for (const Node* node = collider.Get(); node && node->Parent(); node = node->Parent()) line.push_back(node);
+    std::string text = "Collision2D with ";
+    for (auto node = line.rbegin(); node != line.rend(); ++node) {
+        if (node != line.rbegin()) text += '/';
+        text += (*node)->Name();
     }
-    return "Collision2D with " + path;
+    return text;
 }
 
 void Contacts2D::Add(Collider2D& collider) {
@@ -95,10 +98,11 @@ void Contacts2D::Step() {
         Tell(pair.first, pair.second, Phase::Exit, {});
         Tell(pair.second, pair.first, Phase::Exit, {});
     }
-    for (const auto& [pair, overlap] : now) {
+    for (const auto& entry : now) {
+        const Pair& pair = entry.first;
         const bool was = std::ranges::any_of(before, [&](const Pair& old) { return same(old, pair); });
-        Tell(pair.first, pair.second, was ? Phase::Stay : Phase::Enter, overlap);
-        Tell(pair.second, pair.first, was ? Phase::Stay : Phase::Enter, overlap);
+        Tell(pair.first, pair.second, was ? Phase::Stay : Phase::Enter, entry.second);
+        Tell(pair.second, pair.first, was ? Phase::Stay : Phase::Enter, entry.second);
     }
 }
 

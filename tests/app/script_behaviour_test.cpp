@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/bundle_cache.h"
+#include "engine/platform/app.h"
 #include "engine/script/script_module.h"
 #include "engine/storage/files.h"
 #include "module_public_key.h"
 #include "shell/host/script_behaviour.h"
 #include "shell/host/script_host.h"
+#include "shell/host/script_loader.h"
 #include "shell/host/updateable.h"
 #include "tests/support/engine_test.h"
 
@@ -173,6 +176,24 @@ TEST_F(UpdateableTest, OneRunnerLastsAcrossScenesAndReplacesAnEarlierOne) {
     Updateable::CloseCoroutine(counting);
     Step(3);
     EXPECT_EQ(frames, 4);
+}
+
+}  // namespace
+}  // namespace ScriptAdapter
+
+namespace ScriptAdapter {
+namespace {
+
+class LoaderFolders : public support::EngineTest {};
+
+TEST_F(LoaderFolders, TheLoaderNamesItsFoldersAndTheNewestCachedHashOfABundle) {
+    EXPECT_EQ(ScriptLoader::AssetBundleFolder(), engine::app::ContentFolder() / "AssetBundles");
+    EXPECT_EQ(ScriptLoader::GetCache(), engine::TheBundleCache().Folder().string());
+    EXPECT_FALSE(ScriptLoader::GetPackageHash("scripts_p")) << "nothing cached";
+    const engine::BundleHash hash = engine::BundleHash::Of(engine::AsBytes("module"));
+    engine::TheBundleCache().Store("scripts_p", hash, engine::AsBytes("module"));
+    EXPECT_EQ(ScriptLoader::GetPackageHash("scripts_p"), hash.Text());
+    EXPECT_FALSE(ScriptLoader::GetPackageHash("prefab_p"));
 }
 
 }  // namespace
