@@ -204,8 +204,7 @@ BattleScreen::BattleScreen(engine::Node& page)
       boss_button_(&page.At("battleField/BossBtn")),
       map_name_(&page.Get<engine::Text>("battleField/mapName")),
       revival_(&page.At("deadProgress")),
-      revival_bar_(&page.Get<engine::Image>("deadProgress/bar")),
-      revival_text_(&page.Get<engine::Text>("deadProgress/value")) {
+      deadProgress_(&page.Get<ProgressBarInvoker>("deadProgress")) {
     for (auto [bar, path] :
          {std::pair{&main_bar_, "battleField/MainRoleHpBar"}, {&monster_bar_, "battleField/BossHpBar"}}) {
         engine::Node& node = page.At(path);
@@ -332,10 +331,9 @@ void BattleScreen::ShowBuffList(Bar which, const std::vector<std::string>& names
 
 void BattleScreen::ShowRevival(float seconds, const std::string& text) {
     revival_->SetActive(true);
-    revival_text_->SetText(text);
-    engine::tween::Kill(*revival_bar_);
-    revival_bar_->SetFillAmount(1);
-    engine::tween::Fill(*revival_bar_, 0, seconds).SetEase(engine::Ease::Linear);
+    // Full, then empty over the revival time.
+    deadProgress_->SetSize(1);
+    deadProgress_->Show(text, 0, seconds);
 }
 
 void BattleScreen::HideRevival() {

@@ -11,6 +11,7 @@
 #include "core/battle/task_timers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "foundation/screen/progress_bar_invoker.h"
 
 namespace engine {
 class AudioSource;
@@ -157,8 +158,8 @@ private:
     engine::Node* boss_button_;
     engine::Text* map_name_;
     engine::Node* revival_;
-    engine::Image* revival_bar_;
-    engine::Text* revival_text_;
+    /// The revival bar, "deadProgress".
+    ProgressBarInvoker* deadProgress_;
     HpBar main_bar_;
     HpBar monster_bar_;
     std::deque<engine::Node*> effect_pool_;

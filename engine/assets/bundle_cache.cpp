@@ -40,6 +40,19 @@ bool Remove(const fs::path& path) {
     return !error;
 }
 
+/// A store writes its file beside the version under a name of this form, and renames it once it is whole.
+bool IsPartialFile(const fs::path& file) {
+    return file.filename().string().find(".partial-") != std::string::npos;
+}
+
+void SweepPartialFiles(const fs::path& folder) {
+    for (const fs::path& name : FilesIn(folder)) {
+        for (const fs::path& file : FilesIn(name)) {
+            if (IsPartialFile(file)) Remove(file);
+        }
+    }
+}
+
 }  // namespace
 
 BundleHash BundleHash::Of(ByteView file) {
@@ -60,9 +73,19 @@ BundleHash BundleHash::Parse(std::string_view text) {
     return hash;
 }
 
-BundleCache::BundleCache(fs::path folder) : folder_(std::move(folder)) {}
+BundleCache::BundleCache(fs::path folder)
+    : folder_(std::move(folder)), swept_(std::async(std::launch::async, SweepPartialFiles, folder_).share()) {}
+
+bool BundleCache::Ready() const {
+    return swept_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void BundleCache::Settle() const {
+    swept_.wait();
+}
 
 std::vector<BundleHash> BundleCache::Versions(std::string_view name) const {
+    Settle();
     if (!IsPlainName(name)) return {};
     std::vector<fs::path> files = FilesIn(folder_ / name);
     std::ranges::sort(files, std::greater(), [](const fs::path& file) {
@@ -79,6 +102,7 @@ std::vector<BundleHash> BundleCache::Versions(std::string_view name) const {
 }
 
 std::optional<fs::path> BundleCache::FileOf(std::string_view name, const BundleHash& hash) const {
+    Settle();
     if (!IsPlainName(name) || hash.Text().empty()) return std::nullopt;
     return folder_ / name / hash.Text();
 }
@@ -91,6 +115,7 @@ void BundleCache::Store(std::string_view name, const BundleHash& hash, ByteView 
 }
 
 bool BundleCache::RemoveOtherVersions(std::string_view name, const BundleHash& kept) {
+    Settle();
     if (!IsPlainName(name)) return true;
     bool removed = true;
     for (const fs::path& file : FilesIn(folder_ / name)) {
@@ -100,6 +125,7 @@ bool BundleCache::RemoveOtherVersions(std::string_view name, const BundleHash& k
 }
 
 bool BundleCache::Clear() {
+    Settle();
     return Remove(folder_);
 }
 

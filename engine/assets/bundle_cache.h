@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,16 @@ private:
 };
 
 /// Downloaded bundles, kept by name and hash. A name that is not a plain file name is never stored and never found.
+///
+/// On opening, the cache sweeps away, on a thread of its own, what stores cut off by the end of an earlier run left
+/// behind; it is ready once that is done. Every operation but Folder and Ready waits for it.
 class BundleCache {
 public:
     explicit BundleCache(std::filesystem::path folder);
 
     const std::filesystem::path& Folder() const { return folder_; }
+    /// Whether the sweep of the opening is over, so that no operation waits for it.
+    bool Ready() const;
 
     /// The cached versions of a bundle, the most recently stored first.
     std::vector<BundleHash> Versions(std::string_view name) const;
@@ -48,7 +54,10 @@ public:
     bool Clear();
 
 private:
+    void Settle() const;
+
     std::filesystem::path folder_;
+    std::shared_future<void> swept_;
 };
 
 /// The cache of the open Session.

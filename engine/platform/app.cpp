@@ -108,4 +108,12 @@ std::optional<int> ExitCode() {
     return TheSession().exit_code;
 }
 
+Vec2 ScreenPixels() {
+    return TheSession().screen_pixels.value_or(kDesignSize);
+}
+
+void SetScreenPixels(Vec2 pixels) {
+    TheSession().screen_pixels = pixels;
+}
+
 }  // namespace engine::app

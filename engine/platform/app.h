@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/geometry.h"
+
 /// The application and the device it runs on. Main thread only; all but Version and ProgramFolder need a Session.
 namespace engine::app {
 
@@ -59,6 +61,10 @@ bool VerticalSync();
 void SetVerticalSync(bool on);
 /// Keeps the screen from dimming and sleeping.
 void KeepScreenAwake(bool awake);
+/// The screen's present width and height in pixels: the window's drawing area, or the design's size without one.
+Vec2 ScreenPixels();
+/// Recorded by the main loop whenever the drawing area changes.
+void SetScreenPixels(Vec2 pixels);
 
 /// Asks the main loop to run the quit hooks and end after this frame. The first exit code counts.
 void Quit(int exit_code = 0);

@@ -281,6 +281,7 @@ void MainLoop::RefreshOutputSize() {
     int height = 0;
     SDL_GetRendererOutputSize(sdl_, &width, &height);
     renderer_->SetOutputSize(width, height);
+    app::SetScreenPixels({static_cast<float>(width), static_cast<float>(height)});
 }
 
 Vec2 MainLoop::ToDesign(float x, float y) const {

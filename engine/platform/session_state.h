@@ -5,6 +5,7 @@
 
 #include "engine/assets/bundle_cache.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/geometry.h"
 #include "engine/platform/session.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_ring.h"
@@ -29,6 +30,8 @@ struct Session::State {
     std::optional<int> frame_rate_cap;
     bool vertical_sync = true;
     std::optional<int> exit_code;
+    /// The window's drawing area in pixels, as last measured; none without a window.
+    std::optional<Vec2> screen_pixels;
 };
 
 /// Throws std::logic_error when no Session is open.

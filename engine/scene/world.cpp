@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/physics/contacts_2d.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/tween/tween_runner.h"
@@ -22,6 +23,7 @@ World::World()
       lifecycle_(std::make_unique<Lifecycle>()),
       routines_(std::make_unique<RoutineRunner>()),
       tweens_(std::make_unique<TweenRunner>()),
+      contacts_(std::make_unique<Contacts2D>()),
       last_clock_seconds_(TheClock().Seconds()) {
     if (the_world) throw std::logic_error("there is a world already");
     the_world = this;
@@ -48,6 +50,7 @@ void World::Step() {
     for (const auto due = static_cast<int64_t>(time_.game_seconds / kFixedStepSeconds); fixed_steps_ < due;
          ++fixed_steps_) {
         lifecycle_->RunFixedUpdates();
+        contacts_->Step();
     }
     lifecycle_->RunUpdates();
     routines_->Step();

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Contacts2D;
 class Lifecycle;
 class RoutineRunner;
 class TweenRunner;
@@ -38,8 +39,8 @@ public:
     Scenes& GetScenes() { return scenes_; }
     const FrameTime& Time() const { return time_; }
 
-    /// One frame, as long as the clock has moved since the last: a pending change of scene, starts, fixed steps,
-    /// updates, routines, tweens, late updates, destruction, and last `before_draw`.
+    /// One frame, as long as the clock has moved since the last: a pending change of scene, starts, fixed steps
+    /// (each with its 2D contacts), updates, routines, tweens, late updates, destruction, and last `before_draw`.
     void Step();
 
     /// Runs the focus and pause hooks when this is a change. The time spent in the background is no game time.
@@ -56,6 +57,7 @@ public:
     Lifecycle& Hooks() { return *lifecycle_; }
     RoutineRunner& Routines() { return *routines_; }
     TweenRunner& Tweens() { return *tweens_; }
+    Contacts2D& Contacts() { return *contacts_; }
     void DestroyLater(Node& node) { doomed_.emplace_back(node); }
     /// Keeps the memory of something destroyed until the frame ends, since a caller may still be inside it.
     void Bury(std::unique_ptr<Object> object) { buried_.push_back(std::move(object)); }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenRunner> tweens_;
+    std::unique_ptr<Contacts2D> contacts_;
     std::vector<Handle<Node>> doomed_;
     std::vector<std::unique_ptr<Object>> buried_;
 

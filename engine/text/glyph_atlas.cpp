@@ -135,8 +135,9 @@ const GlyphImage* GlyphAtlas::Find(text::Typeface& typeface, char32_t code, int 
     pixels = std::clamp(pixels, 1, kLargestPixels);
     outline = std::clamp(outline, 0, 63);
     const uint64_t key = (uint64_t{code} << 24) | (uint64_t(pixels) << 7) | (uint64_t(outline) << 1) | (bold ? 1 : 0);
-    auto found = glyphs_.find(key);
-    if (found == glyphs_.end()) found = glyphs_.emplace(key, Raster(typeface, code, pixels, bold, outline)).first;
+    auto& glyphs = glyphs_[&typeface];
+    auto found = glyphs.find(key);
+    if (found == glyphs.end()) found = glyphs.emplace(key, Raster(typeface, code, pixels, bold, outline)).first;
     return found->second ? &*found->second : nullptr;
 }
 

@@ -37,7 +37,8 @@ private:
     std::optional<GlyphImage> Raster(text::Typeface& typeface, char32_t code, int pixels, bool bold, int outline);
 
     AtlasPages pages_;
-    std::unordered_map<uint64_t, std::optional<GlyphImage>> glyphs_;
+    /// By typeface, then by character, size, outline and weight.
+    std::unordered_map<const text::Typeface*, std::unordered_map<uint64_t, std::optional<GlyphImage>>> glyphs_;
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/bundle.h"
 #include "engine/base/log.h"
@@ -65,7 +69,48 @@ SDL_RWops* Reader(const std::shared_ptr<ZipArchive::File>& file) {
     return stream;
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+/// Where fonts are installed, the user's own first, as the desktop's data folders have them.
+std::vector<std::filesystem::path> FontFolders() {
+    std::vector<std::filesystem::path> folders;
+    const char* home = std::getenv("HOME");
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && *data_home) {
+        folders.emplace_back(std::filesystem::path(data_home) / "fonts");
+    } else if (home && *home) {
+        folders.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
+    }
+    if (home && *home) folders.emplace_back(std::filesystem::path(home) / ".fonts");
+    const char* data_dirs = std::getenv("XDG_DATA_DIRS");
+    std::string dirs = data_dirs && *data_dirs ? data_dirs : "/usr/local/share:/usr/share";
+    for (size_t start = 0; start <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (end > start) folders.emplace_back(std::filesystem::path(dirs.substr(start, end - start)) / "fonts");
+        start = end + 1;
+    }
+    return folders;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> FindSystemFont(std::string_view fileName) {
+    const std::string wanted = Lower(fileName);
+    for (const std::filesystem::path& folder : FontFolders()) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(
+                 folder, std::filesystem::directory_options::skip_permission_denied, error);
+             !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (Lower(entry->path().filename().string()) == wanted && entry->is_regular_file(error))
+                return entry->path();
+        }
+    }
+    return std::nullopt;
+}
 
 Typeface* Typeface::Game() {
     static std::unique_ptr<Typeface> game;
@@ -81,7 +126,29 @@ Typeface* Typeface::Game() {
     return game.get();
 }
 
+Typeface* Typeface::System(std::string_view fileName) {
+    static std::map<std::filesystem::path, std::unique_ptr<Typeface>> opened;
+    const std::optional<std::filesystem::path> file = FindSystemFont(fileName);
+    if (!file) return nullptr;
+    auto [entry, first] = opened.try_emplace(*file);
+    if (first) entry->second = std::make_unique<Typeface>(*file);
+    return entry->second->Usable() ? entry->second.get() : nullptr;
+}
+
+Typeface* Typeface::Default() {
+    if (Typeface* system = System(kDefaultFileName)) return system;
+    return Game();
+}
+
 Typeface::Typeface(std::shared_ptr<ZipArchive::File> file) : file_(std::move(file)) {
+    ReadMeasures();
+}
+
+Typeface::Typeface(std::filesystem::path file) : path_(std::move(file)) {
+    ReadMeasures();
+}
+
+void Typeface::ReadMeasures() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log::Error("Cannot start the glyph rasteriser: {}", TTF_GetError());
     reference_ = Open(kReferencePixels, false, false);
     reference_bold_ = Open(kReferencePixels, true, false);
@@ -99,10 +166,10 @@ Typeface::~Typeface() {
 }
 
 _TTF_Font* Typeface::Open(int pixels, bool bold, bool hinted) {
-    SDL_RWops* bytes = Reader(file_);
+    SDL_RWops* bytes = file_ ? Reader(file_) : SDL_RWFromFile(path_.c_str(), "rb");
     TTF_Font* font = bytes ? TTF_OpenFontRW(bytes, 1, pixels) : nullptr;
     if (!font) {
-        log::Error("Cannot read the typeface {}: {}", kFontPath, TTF_GetError());
+        log::Error("Cannot read the typeface {}: {}", file_ ? std::string(kFontPath) : path_.string(), TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font, hinted ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);

@@ -19,6 +19,7 @@ float Eased(Ease ease, float share) {
         case Ease::InOutSine: return (1 - std::cos(share * std::numbers::pi_v<float>)) / 2;
         case Ease::OutBack: return 1 + rest * rest * (kOvershoot * share - rest);
         case Ease::InOutExpo: return share < 0.5F ? std::exp2(20 * share - 10) / 2 : 1 - std::exp2(10 - 20 * share) / 2;
+        case Ease::InFlash: return share * share * (1 + std::cos(2 * std::numbers::pi_v<float> * kFlashes * share)) / 2;
     }
     return share;
 }

@@ -6,6 +6,25 @@
 
 namespace engine {
 
+void TweenState::Reset() {
+    // Handles to the tween that held the place before see it as gone.
+    Renew();
+    target = nullptr;
+    target_life = {};
+    owner = {};
+    apply = nullptr;
+    on_update = nullptr;
+    on_complete = nullptr;
+    seconds = 0;
+    delay = 0;
+    ease = Ease::OutQuad;
+    loops = 1;
+    loop_type = LoopType::Restart;
+    elapsed = 0;
+    paused = false;
+    killed = false;
+}
+
 void TweenState::Advance(float delta) {
     elapsed += delta;
     if (elapsed < delay) return;
@@ -31,7 +50,13 @@ void TweenState::Show(int64_t pass, float share) {
 }
 
 TweenState& TweenRunner::Add(const Object& target) {
-    TweenState& state = states_.emplace_back();
+    if (free_.empty()) {
+        states_.emplace_back();
+    } else {
+        states_.splice(states_.end(), free_, free_.begin());
+        states_.back().Reset();
+    }
+    TweenState& state = states_.back();
     state.target = &target;
     state.target_life = target;
     by_target_.emplace(&target, &state);
@@ -42,16 +67,34 @@ void TweenRunner::Step(float delta) {
     // A tween that a callback makes takes its first step in the next frame.
     auto state = states_.begin();
     for (size_t left = states_.size(); left > 0; --left) {
-        if (state->Active() && !state->paused && !log::Guard("Tween failed", [&] { state->Advance(delta); })) {
-            state->killed = true;
+        if (state->Active() && !state->paused) {
+            if (safe_) {
+                if (!log::Guard("Tween failed", [&] { state->Advance(delta); })) state->killed = true;
+            } else {
+                try {
+                    state->Advance(delta);
+                } catch (...) {
+                    state->killed = true;
+                    throw;
+                }
+            }
         }
         if (state->Active()) {
             ++state;
-        } else {
-            Forget(*state);
-            state = states_.erase(state);
+            continue;
         }
+        if (debug_ && !state->killed) log::Info("A tween ended with its target before it was done");
+        Forget(*state);
+        auto next = std::next(state);
+        free_.splice(free_.end(), states_, state);
+        state = next;
     }
+}
+
+void TweenRunner::SetCapacity(int tweens, int sequences) {
+    sequences_ = sequences;
+    const int wanted = std::max(tweens, 0) + std::max(sequences, 0);
+    while (Capacity() < wanted) free_.emplace_back();
 }
 
 void TweenRunner::Forget(const TweenState& state) {

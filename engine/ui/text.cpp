@@ -124,11 +124,22 @@ void Text::CopyState(const Component& source) {
     outline_ = text.outline_;
     outline_width_ = text.outline_width_;
     line_spacing_ = text.line_spacing_;
+    typeface_ = text.typeface_;
     Changed();
 }
 
+void Text::SetTypeface(text::Typeface* typeface) {
+    if (typeface_ == typeface) return;
+    typeface_ = typeface;
+    Changed();
+}
+
+text::Typeface* Text::Face() const {
+    return typeface_ ? typeface_ : text::Typeface::Game();
+}
+
 text::Layout Text::LayOut(float font_size, float width) const {
-    text::Typeface* typeface = text::Typeface::Game();
+    text::Typeface* typeface = Face();
     if (!typeface) return {};
     return text::LayOut(styled_, *typeface,
                         {.font_size = font_size,
@@ -179,7 +190,7 @@ Vec2 Text::RenderedSize() const {
 
 void Text::Draw(DrawList& list) const {
     const text::Layout& layout = Refreshed();
-    text::Typeface* typeface = text::Typeface::Game();
+    text::Typeface* typeface = Face();
     if (!typeface || layout.glyphs.empty()) return;
 
     const Rect rect = GetNode().LocalRect();

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// A text in the game's one typeface, broken into lines to fit its rectangle (between any two Chinese characters, at
-/// spaces between Latin words). Invalid UTF-8 shows as U+FFFD. Rich texts take `<color=#ff0000>…</color>`,
+/// A text in the game's typeface, or in another one chosen by code, broken into lines to fit its rectangle (between any
+/// two Chinese characters, at spaces between Latin words). Invalid UTF-8 shows as U+FFFD. Rich texts take
+/// `<color=#ff0000>…</color>`,
 /// `<color=red>`, `<size=24>…</size>` and `<b>`; a plain one shows the tags as they are. In a template:
 /// `<Text text="确定" size="28" align="center middle" rich="true" outline="#000000" outline-width="1.5" shrink="true"
 /// min-size="10" wrap="true" line-spacing="1"/>`.
@@ -38,6 +39,9 @@ public:
     void SetOutline(Color color, float width = 1.5F);
     /// A share of the font size between the lines; 1 by default.
     void SetLineSpacing(float spacing);
+    /// The typeface to draw in; null, as at first, for the game's own.
+    void SetTypeface(text::Typeface* typeface);
+    text::Typeface* GetTypeface() const { return typeface_; }
 
     /// The size that the whole text needs at its font size: at most `width` wide when wrapping, unbounded otherwise.
     Vec2 PreferredSize(float width) const;
@@ -57,6 +61,8 @@ private:
     const text::Layout& Refreshed() const;
     text::Layout LayOut(float font_size, float width) const;
     void Changed();
+    /// The chosen typeface, or the game's; null while there is none.
+    text::Typeface* Face() const;
 
     std::string text_;
     int font_size_ = 24;
@@ -69,6 +75,7 @@ private:
     Color outline_{0, 0, 0, 0};
     float outline_width_ = 1.5F;
     float line_spacing_ = 1;
+    text::Typeface* typeface_ = nullptr;
 
     mutable std::vector<text::Styled> styled_;
     mutable text::Layout layout_;

@@ -25,7 +25,7 @@ const engine::ComponentType<YaBiaoPage> kType("YaBiaoPage");
 /// On a node that wakes when the game starts, such as the sect hub itself: the escort of an earlier run is checked
 /// from the start of this one, and not only once the player opens its tab.
 class EscortCheck final : public engine::Component {
-    void Awake() override { Pages::Escort::Watch::Begin(); }
+    void Awake() override { Pages::Escort::Watch::StartBiaoCheCheck(); }
 };
 const engine::ComponentType<EscortCheck> kCheckType("EscortCheck");
 
@@ -65,7 +65,7 @@ void YaBiaoPage::Awake() {
         },
         this);
     // An escort that set out in an earlier run goes on being checked.
-    Escort::Watch::Begin();
+    StartBiaoCheCheck();
 
     Extend::Btn(page.At("List/FlashBtn"), [self] {
         if (self) self->OnRefresh(false);
@@ -80,6 +80,10 @@ void YaBiaoPage::Awake() {
 
 void YaBiaoPage::OnEnable() {
     Refill();
+}
+
+void YaBiaoPage::StartBiaoCheCheck() {
+    Escort::Watch::StartBiaoCheCheck();
 }
 
 void YaBiaoPage::Refill() {
@@ -153,7 +157,7 @@ void YaBiaoPage::OnStart() {
     const engine::Handle<YaBiaoPage> self(this);
     service->GetNowSec([self, wagon = chosen_](int64_t serverSec) {
         if (!Escort::Start(DataBase::GetRoleData(), wagon, serverSec)) return;
-        Escort::Watch::Begin();
+        Escort::Watch::StartBiaoCheCheck();
         if (self) self->Refill();
     });
 }

@@ -21,6 +21,8 @@ class YaBiaoPage final : public engine::Component {
 public:
     /// The offers afresh, and no wagon chosen.
     void Refill();
+    /// Finds the running escort and starts the once-a-second check that ends it; harmless when none runs.
+    void StartBiaoCheCheck();
 
     /// The wagon chosen since the page was last shown; null for none.
     const Pages::Escort::Wagon& Chosen() const { return chosen_; }

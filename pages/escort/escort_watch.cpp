@@ -55,7 +55,7 @@ void Check(TaskHelper::GameTaskCell& cell) {
 
 }  // namespace
 
-void Begin() {
+void StartBiaoCheCheck() {
     // One check at a time: a new one takes the place of the one before, and the question already out stays.
     if (task) task->Cancel();
     task = nullptr;

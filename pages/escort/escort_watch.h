@@ -17,7 +17,7 @@ inline constexpr int64_t kAskAgainSeconds = 10;
 inline constexpr float kPeriodMills = 1000;
 
 /// Starts the check, in place of any earlier one, when an escort runs. Harmless to call at any time.
-void Begin();
+void StartBiaoCheCheck();
 /// Whether a check is under way.
 bool Checking();
 

@@ -105,7 +105,12 @@ void RoleGiftPage::FlashLayoutContent(int32_t tp) {
         shown_.push_back(cnf);
         const int32_t id = cnf->Id;
         Extend::Btn(slot, [this, id] {
-            if (const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id)) OpenInfoPage(*row);
+            const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id);
+            if (!row) return;
+            OpenInfoPage(*row, DataBase::GetRoleData(), [this, id] {
+                if (const auto* added = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id))
+                    AfterPlus(*added);
+            });
         });
     }
     for (size_t i = used; i < slotCollection.size(); ++i) {
@@ -142,22 +147,26 @@ engine::Node* RoleGiftPage::SlotOf(int32_t point) const {
     return found == slotNodeMap.end() ? nullptr : found->second.Get();
 }
 
-void RoleGiftPage::OpenInfoPage(const PlanTable::Pulse& cnf) {
+void RoleGiftPage::OpenInfoPage(const PlanTable::Pulse& cnf, DataBase::RoleData& roleData,
+                                std::function<void()> afterPlus) {
     infoPage->SetActive(true);
     infoPage->Get<engine::Text>("info/attribute")
         .SetText(std::string(Rules::kPerPoint) + kLineBreak +
                  extendItemShowCell::GetAttributeText(Rules::PerPoint(cnf), kLineBreak));
     infoPage->Get<engine::Text>("info/slot/name").SetText(cnf.Name);
     const int32_t id = cnf.Id;
-    // The budget as it stands when the panel opens; each press of the panel counts against it.
-    const int32_t max = Rules::MaxPoints(DataBase::GetRoleData());
-    Extend::Btn(infoPage->At("info/btn"), [this, id, max] {
+    // A reset of the save replaces the live record while the panel may stay open: the button keeps the one it
+    // was given. Each press counts against the budget as it stood when the panel opened.
+    std::shared_ptr<DataBase::RoleData> live = DataBase::GetRoleDataShared();
+    if (live.get() != &roleData) live = nullptr;
+    DataBase::RoleData* role = &roleData;
+    const int32_t max = Rules::MaxPoints(roleData);
+    Extend::Btn(infoPage->At("info/btn"), [id, live, role, max, afterPlus = std::move(afterPlus)] {
         const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(id);
         if (!row) return;
-        DataBase::RoleData& role = DataBase::GetRoleData();
-        if (auto refusal = Rules::CheckAdd(role, *row, max)) return Pages::Tips::Fly(*refusal);
-        Rules::AddPoint(role, *row, max);
-        AfterPlus(*row);
+        if (auto refusal = Rules::CheckAdd(*role, *row, max)) return Pages::Tips::Fly(*refusal);
+        Rules::AddPoint(*role, *row, max);
+        if (afterPlus) afterPlus();
     });
 }
 

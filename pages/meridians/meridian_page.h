@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "core/config/training_rows.h"
+#include "core/player/role_data.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 
@@ -25,8 +27,9 @@ public:
     int32_t GetMaxPoint() const;
     /// Draws the channels between the points shown.
     void FlashLine();
-    /// Opens the panel of a point; its button adds a point while the rules allow.
-    void OpenInfoPage(const PlanTable::Pulse& cnf);
+    /// Opens the panel of a point; its button adds a point to `roleData` while the rules allow, and then runs
+    /// `afterPlus`.
+    void OpenInfoPage(const PlanTable::Pulse& cnf, DataBase::RoleData& roleData, std::function<void()> afterPlus);
     /// Fills the training page's totals with what the meridians give, shown or not.
     void FlashPulseAttribute();
 

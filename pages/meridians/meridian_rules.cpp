@@ -73,11 +73,11 @@ Cell CellOf(const PlanTable::Pulse& point) {
 
 float SlotSize(engine::Vec2 area) {
     const float side = static_cast<float>(kGridSide);
-    return std::max(0.0F, std::min((area.x - side * kSlotGap) / side, (area.y - side * kSlotGap) / side));
+    return std::max(0.0F, std::min((area.x - side * slotGapX) / side, (area.y - side * slotGapX) / side));
 }
 
 engine::Vec2 CellCentre(Cell cell, float slotSize) {
-    const float step = slotSize + kSlotGap;
+    const float step = slotSize + slotGapX;
     return {static_cast<float>(cell.column - 1) * step + slotSize / 2,
             -(static_cast<float>(cell.row - 1) * step + slotSize / 2)};
 }
@@ -94,8 +94,8 @@ engine::Color AddedColor() {
 }
 
 engine::Color LineColor(const DataBase::RoleData& role, const PlanTable::Pulse& point) {
-    static const engine::Color dim = UtilsExtend::HexToColor(kDimLine);
-    if (LevelOf(role, point.Premise) < kPremisePoints) return dim;
+    static const engine::Color grayColor = UtilsExtend::HexToColor(kDimLine);
+    if (LevelOf(role, point.Premise) < kPremisePoints) return grayColor;
     return LevelOf(role, point.Id) >= 1 ? kGold : kWhite;
 }
 

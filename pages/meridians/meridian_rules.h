@@ -22,7 +22,7 @@ inline constexpr int32_t kPremisePoints = 5;
 inline constexpr int32_t kGroups = 3;
 /// The chart is a grid of five rows and five columns, with this gap between cells.
 inline constexpr int32_t kGridSide = 5;
-inline constexpr float kSlotGap = 40;
+inline constexpr float slotGapX = 40;
 
 inline constexpr const char* kPremiseShort = "前置经脉最低需要5点";
 inline constexpr const char* kNoPoints = "没有剩余点数了";

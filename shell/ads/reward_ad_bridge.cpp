@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "core/player/data_base.h"
 #include "engine/base/log.h"
+#include "engine/platform/app.h"
 #include "net/http/service_provider.h"
 #include "shell/ads/reward_ad_listeners.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using namespace engine::ads::reward;
 
-/// The size of picture the advert may use, in pixels: the design's.
-constexpr engine::Vec2 kScreenPixels{1280, 720};
 /// What the full-screen video asks for, whatever the screen.
 constexpr engine::Vec2 kFullScreenPixels{1080, 1920};
 
@@ -34,7 +33,7 @@ void RewardAdBridge::LoadRewardAd(Played played, Error error) {
     Release(*rewardAd);
     const AdSlot slot{.placement_id = build_settings::kAdPlacement,
                       .deep_link = true,
-                      .image_size = kScreenPixels,
+                      .image_size = engine::app::ScreenPixels(),
                       .user_id = ServiceProvider::loginToken(),
                       .media_extra = std::to_string(DataBase::GetRoleUID()),
                       .orientation = Orientation::Horizontal};

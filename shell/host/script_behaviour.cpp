@@ -28,6 +28,12 @@ const engine::ComponentType<ScriptBehaviour> kType("ScriptBehaviour");
 
 }  // namespace
 
+ScriptBehaviour::ScriptBehaviour(const engine::script::Table& interpreter, engine::script::Instance instance,
+                                 const engine::script::Type& type)
+    : name_(type.name), table_(&interpreter) {
+    SetInstance(std::move(instance), type);
+}
+
 void ScriptBehaviour::Configure(const engine::Fields& fields) {
     fields.Read("Name", name_);
 }

@@ -14,6 +14,12 @@ namespace ScriptAdapter {
 /// the type lacks does nothing. The object stays with the load of the module that made it.
 class ScriptBehaviour final : public engine::Component, public engine::BeginDragHandler, public engine::EndDragHandler {
 public:
+    /// Makes its object of the type `Name` when it wakes.
+    ScriptBehaviour() = default;
+    /// Carries `instance`, an object of `type` in the module of `interpreter`; Name becomes the type's full name.
+    ScriptBehaviour(const engine::script::Table& interpreter, engine::script::Instance instance,
+                    const engine::script::Type& type);
+
     /// The full name of the type: namespace, a full stop and the class.
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -44,6 +44,20 @@ engine::TextAssetPtr ModuleOf(const engine::BundlePtr& bundle) {
 
 }  // namespace
 
+std::filesystem::path ScriptLoader::AssetBundleFolder() {
+    return AssetBundleLoader::AssetBundleFolder();
+}
+
+std::optional<std::string> ScriptLoader::GetCache() {
+    return AssetBundleLoader::GetCache();
+}
+
+std::optional<std::string> ScriptLoader::GetPackageHash(std::string_view packageName) {
+    const std::vector<engine::BundleHash> versions = engine::TheBundleCache().Versions(packageName);
+    if (versions.empty()) return std::nullopt;
+    return versions.front().Text();
+}
+
 void ScriptLoader::Configure(const engine::Fields& fields) {
     fields.Read("UpdateScriptName", UpdateScriptName);
 }
@@ -131,16 +145,15 @@ engine::Routine ScriptLoader::Load() {
 
 engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction onComplete, bool* loaded) {
     *loaded = false;
-    const std::string address = (AssetBundleLoader::AssetBundleFolder() / packageName).string();
+    const std::string address = (AssetBundleFolder() / packageName).string();
     engine::BundlePtr bundle;
     std::string error;
     // Not cached: the packaged bundle is opened where it lies.
-    engine::Routine read =
-        AssetBundleLoader::LoadAssetBundle(AssetBundleLoader::AssetBundleFolder().string(), packageName, 0,
-                                           [&](const std::string& fault, engine::BundlePtr received) {
-                                               error = fault;
-                                               bundle = std::move(received);
-                                           });
+    engine::Routine read = AssetBundleLoader::LoadAssetBundle(
+        AssetBundleFolder().string(), packageName, 0, [&](const std::string& fault, engine::BundlePtr received) {
+            error = fault;
+            bundle = std::move(received);
+        });
     co_await read;
     if (!bundle) {
         engine::log::Error("Load {} Failed {}: {}", packageName, address, error);
@@ -152,7 +165,7 @@ engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction 
 engine::Routine ScriptLoader::LoadCache(std::string packageName, engine::BundleHash hash, BundleAction onComplete,
                                         bool* loaded) {
     *loaded = false;
-    const std::string address = AssetBundleLoader::GetCache().value_or("");
+    const std::string address = GetCache().value_or("");
     engine::BundlePtr bundle;
     std::string error;
     engine::Routine read = AssetBundleLoader::LoadCachedAssetBundle(

@@ -34,6 +34,13 @@ public:
     /// Handles the unloading of "Update", once per load of that scene.
     static void OnSceneUnloaded(const std::string& scene);
 
+    /// The folder of the packaged bundles.
+    static std::filesystem::path AssetBundleFolder();
+    /// The first folder of the bundle cache; none when it has none.
+    static std::optional<std::string> GetCache();
+    /// The first hash under which the bundle cache holds a bundle of that name; none when it holds none.
+    static std::optional<std::string> GetPackageHash(std::string_view packageName);
+
 protected:
     void Configure(const engine::Fields& fields) override;
     void OnEnable() override;

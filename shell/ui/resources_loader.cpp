@@ -1,14 +1,13 @@
 #include "shell/ui/resources_loader.h"
 
 #include <algorithm>
-#include <limits>
 #include <unordered_map>
 #include <variant>
 
 #include "core/config/config_manager.h"
 #include "engine/assets/prefab.h"
 #include "engine/base/log.h"
-#include "foundation/text/number_text.h"
+#include "shell/ui/src_bean.h"
 
 namespace ResourcesLoader {
 namespace {
@@ -16,30 +15,40 @@ namespace {
 namespace HUResources = ScriptAdapter::HUResources;
 
 std::unordered_map<std::string, std::variant<engine::AssetPtr, AssetList<engine::Asset>>> prefabsCache;
-std::unordered_map<std::string, Sprites> atlasMap;
 
-/// Where a name whose digits read as no 32-bit number sorts: after every other, as the largest number.
-constexpr int32_t kUnreadNameNumber = std::numeric_limits<int32_t>::max();
-
-/// An asset with the number in its name.
-template <typename T>
-struct SrcBean {
-    std::shared_ptr<const T> obj;
-    int32_t nameNum = 0;
-
-    static SrcBean ReadOne(const std::shared_ptr<const T>& asset) {
-        if (!asset) return {asset, 0};
-        return {asset, UtilsExtend::TryFindDigit(asset->name).value_or(kUnreadNameNumber)};
-    }
+/// The ordered sprites of an atlas; callers hold on to them, so an entry is never erased, only emptied.
+struct AtlasEntry {
+    Sprites sprites;
+    bool read = false;
 };
+std::unordered_map<std::string, AtlasEntry> atlasMap;
+
+/// Lets go of everything taken from a bundle whose objects were destroyed; a later request reads it anew.
+void Forget(const std::string& bundle) {
+    std::erase_if(prefabsCache, [&](const auto& entry) { return HUResources::GetPackageName(entry.first) == bundle; });
+    for (auto& [path, entry] : atlasMap) {
+        if (HUResources::GetPackageName(path) != bundle) continue;
+        entry.sprites.clear();
+        entry.read = false;
+    }
+}
+
+void ListenForDestroyedObjects() {
+    static const bool listening = (HUResources::ObjectsDestroyed().Add(&Forget), true);
+    (void)listening;
+}
 
 /// Equal numbers keep their order.
 template <typename T>
 void SortByNameNumber(AssetList<T>& assets) {
-    std::vector<SrcBean<T>> beans(assets.size());
-    std::ranges::transform(assets, beans.begin(), &SrcBean<T>::ReadOne);
-    std::ranges::stable_sort(beans, {}, &SrcBean<T>::nameNum);
-    std::ranges::transform(beans, assets.begin(), &SrcBean<T>::obj);
+    std::vector<SrcBean*> beans;
+    beans.reserve(assets.size());
+    for (const auto& asset : assets) beans.push_back(&SrcBean::ReadOne(asset));
+    std::ranges::stable_sort(beans, [](const SrcBean* a, const SrcBean* b) { return a->CompareTo(*b) < 0; });
+    for (size_t i = 0; i < beans.size(); ++i) {
+        assets[i] = std::dynamic_pointer_cast<const T>(beans[i]->obj);
+        beans[i]->Return();
+    }
 }
 
 /// What is stored under `path`. It is empty when it was stored in the other form.
@@ -68,6 +77,7 @@ engine::SpritePtr SpriteOf(const engine::AtlasPtr& atlas, std::string_view name)
 }  // namespace
 
 engine::AssetPtr LoadAsset(const std::string& path, bool store) {
+    ListenForDestroyedObjects();
     if (auto stored = Stored<engine::AssetPtr>(path)) return *stored;
     engine::AssetPtr asset = HUResources::Load(path);
     if (!asset) WarnOfMissing(path);
@@ -76,6 +86,7 @@ engine::AssetPtr LoadAsset(const std::string& path, bool store) {
 }
 
 AssetList<engine::Asset> LoadAssets(const std::string& path, bool sort, bool store) {
+    ListenForDestroyedObjects();
     if (auto stored = Stored<AssetList<engine::Asset>>(path)) return *stored;
     auto assets = HUResources::LoadAll(path);
     if (!assets || assets->empty()) {
@@ -110,9 +121,9 @@ engine::AudioClipPtr GetSound(const std::string& path, const std::function<void(
 }
 
 const Sprites& LoadAtlas(const std::string& path, const std::function<void(const Sprites&)>& call) {
-    const auto [entry, first_request] = atlasMap.try_emplace(path);
-    Sprites& sprites = entry->second;
-    if (first_request) {
+    AtlasEntry& entry = atlasMap[path];
+    Sprites& sprites = entry.sprites;
+    if (!std::exchange(entry.read, true)) {
         if (const auto atlas = Load<engine::Atlas>(path, {}, false)) {
             sprites = atlas->sprites;
             SortByNameNumber(sprites);

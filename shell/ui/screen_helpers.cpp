@@ -1,9 +1,12 @@
 #include "shell/ui/screen_helpers.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <memory>
+#include <numbers>
 
 #include <fmt/format.h>
 
@@ -23,12 +26,20 @@
 namespace Extend {
 namespace {
 
-constexpr std::array<const char*, 6> kStarColors{"FBFFFE", "4EFF0D", "00BDFF", "BD12E0", "EF0C2D", "FFA300"};
+/// Star grade to the colour of its name, as text and as a colour.
+const std::map<int, std::string> RankColorText{{0, "#FBFFFE"}, {1, "#4EFF0D"}, {2, "#00BDFF"},
+                                               {3, "#BD12E0"}, {4, "#EF0C2D"}, {5, "#FFA300"}};
+const std::map<int, engine::Color> RankColor = [] {
+    std::map<int, engine::Color> colours;
+    for (const auto& [grade, text] : RankColorText) colours.emplace(grade, UtilsExtend::HexToColor(text.substr(1)));
+    return colours;
+}();
 constexpr std::array<const char*, 8> kSkillTypes{"普攻", "拳掌", "指爪", "脚踢", "轻功", "器械", "心法", "秘籍"};
 constexpr const char* kRedDotName = "red dot of this parent";
-constexpr const char* kLockName = "locked Mark of parent";
+constexpr const char* lockofParentName = "locked Mark of parent";
 constexpr engine::Vec2 kRedDotSize{32, 32};
-constexpr engine::Vec2 kRedDotInset = kRedDotSize * 0.6F;
+/// How far in from the corner a red dot's centre stands.
+constexpr engine::Vec2 offsetSize = kRedDotSize * 3 / 5;
 /// The panels' moves hold off input for at most this long.
 constexpr float kAnimationMaskSeconds = 2;
 
@@ -58,13 +69,12 @@ void Punch(engine::Node& btn, engine::Button& button, engine::Vec2 end_scale, co
     button.SetInteractable(false);
     engine::Handle<engine::Button> held(button);
     engine::Handle<engine::Node> node(btn);
-    engine::tween::PunchScale(btn, {kPunchScale, kPunchScale}, kPunchSeconds, 10, 1)
-        .OnComplete([node, held, end_scale, action] {
-            if (!node) return;
-            node->SetScale(end_scale);
-            if (held) held->SetInteractable(true);
-            action();
-        });
+    engine::tween::PunchScale(btn, clickPunchScale, kPunchSeconds, 10, 1).OnComplete([node, held, end_scale, action] {
+        if (!node) return;
+        node->SetScale(end_scale);
+        if (held) held->SetInteractable(true);
+        action();
+    });
 }
 
 engine::Node& Mark(engine::Node& parent, const char* name, bool& made) {
@@ -98,7 +108,7 @@ void SetOnRedDot(engine::Node& parent, engine::SpritePtr sp) {
     engine::Node& dot = Mark(parent, kRedDotName, made);
     dot.SetActive(true);
     if (!made) return;
-    dot.SetLocalPosition(parent.Size() * 0.5F - kRedDotInset);
+    dot.SetLocalPosition(parent.Size() * 0.5F - offsetSize);
     dot.SetScale(1);
     dot.SetSize(kRedDotSize);
     auto& image = dot.AddComponent<engine::Image>();
@@ -113,7 +123,7 @@ void SetRedDotOff(engine::Node& parent) {
 void SetOnLock(engine::Node& parent, engine::SpritePtr sp) {
     if (!sp) sp = ResourcesLoader::Load<engine::Sprite>("etc_p/locked");
     bool made = false;
-    engine::Node& mark = Mark(parent, kLockName, made);
+    engine::Node& mark = Mark(parent, lockofParentName, made);
     mark.SetActive(true);
     if (!made) return;
     mark.SetLocalPosition({0, 0});
@@ -125,7 +135,7 @@ void SetOnLock(engine::Node& parent, engine::SpritePtr sp) {
 }
 
 void SetLockOff(engine::Node& parent) {
-    if (engine::Node* mark = parent.Find(kLockName)) mark->SetActive(false);
+    if (engine::Node* mark = parent.Find(lockofParentName)) mark->SetActive(false);
 }
 
 void UIAnimation_Move(engine::Node& panel, float timeLong, bool fade, std::function<void()> end) {
@@ -144,15 +154,25 @@ void UIAnimation_Move(engine::Node& panel, float timeLong, bool fade, std::funct
         });
 }
 
+void SetVerticalTurn(engine::Node& panel, float degrees) {
+    panel.SetRotation(0);
+    const float across = std::cos(degrees * std::numbers::pi_v<float> / 180);
+    panel.SetScale({std::max(across, 0.0F), panel.Scale().y});
+}
+
 void UIAnimation_Rotate(engine::Node& panel, float timeLong, bool fade, std::function<void()> end) {
+    const float from = fade ? kInitRotate : kFadeRotate;
     const float to = fade ? kFadeRotate : kInitRotate;
-    panel.SetRotation(fade ? kInitRotate : kFadeRotate);
+    SetVerticalTurn(panel, from);
     const TipsNode::Showing mask = TipsManager::Mask(kAnimationMaskSeconds);
     engine::Handle<engine::Node> node(panel);
-    engine::tween::Rotate(panel, to, timeLong)
+    engine::tween::Progress(panel, timeLong,
+                            [node, from, to](float share) {
+                                if (node) SetVerticalTurn(*node, from + (to - from) * share);
+                            })
         .SetEase(engine::Ease::InOutExpo)
         .OnComplete([node, to, mask, end = std::move(end)] {
-            if (node) node->SetRotation(to);
+            if (node) SetVerticalTurn(*node, to);
             mask.EndMask();
             if (end) end();
         });
@@ -193,11 +213,11 @@ void RegisterErrorMsg(SocketTcp& net, std::function<void()> reconnectCall, bool 
 }
 
 engine::Color StarColor(int star) {
-    return UtilsExtend::HexToColor(kStarColors.at(star));
+    return RankColor.at(star);
 }
 
 std::string StarColorText(int star) {
-    return std::string("#") + kStarColors.at(star);
+    return RankColorText.at(star);
 }
 
 std::string SkillTypeText(int type) {
@@ -241,9 +261,8 @@ void UIAnimation(engine::Node& panel, float timeLong, bool back, std::function<v
     if (!back) panel.SetLocalPosition({home.x + width, home.y});
     engine::Handle<engine::Node> node(panel);
     const engine::Vec2 to = back ? engine::Vec2{home.x - width, home.y} : home;
-    // The ease gathers speed towards the end, so the panel leaves or arrives at full pace.
     engine::tween::LocalMove(panel, to, timeLong)
-        .SetEase(engine::Ease::InQuad)
+        .SetEase(engine::Ease::InFlash)
         .OnComplete([node, home, mask, end = std::move(end)] {
             if (node) node->SetLocalPosition(home);
             mask.EndMask();

@@ -19,6 +19,7 @@ namespace Extend {
 /// The press punch of a tapped button, and how long it lasts.
 inline constexpr float kPunchScale = 0.1F;
 inline constexpr float kPunchSeconds = 0.05F;
+inline constexpr engine::Vec2 clickPunchScale{kPunchScale, kPunchScale};
 inline constexpr const char* kClickSound = "etc_p/click";
 
 /// Binds the node's tap, adding a button when it has none, in place of every earlier binding. A tap plays the
@@ -39,12 +40,19 @@ void SetLockOff(engine::Node& parent);
 
 /// Slides a panel in from above (or, with `fade`, out downwards) to its first home position, holding off input.
 void UIAnimation_Move(engine::Node& panel, float timeLong = 1, bool fade = false, std::function<void()> end = {});
-/// The panel's turn when it leaves by UIAnimation_Rotate, and its rest. Nodes turn in the screen plane only, so the
-/// panel turns a quarter about its pivot rather than edge-on.
+/// The panel's turn about the vertical axis, in degrees, when it leaves by UIAnimation_Rotate, and its rest.
 inline constexpr float kFadeRotate = 90;
 inline constexpr float kInitRotate = 0;
-/// Turns a panel from rest to a quarter turn (or, without `fade`, back to rest), holding off input.
+/// Turns a panel about its vertical axis from rest to edge-on (or, without `fade`, back to rest), holding off
+/// input. The screen is flat, so the turn shows as the panel's width narrowing to nothing and widening again.
 void UIAnimation_Rotate(engine::Node& panel, float timeLong = 1, bool fade = false, std::function<void()> end = {});
+/// Shows `panel` turned `degrees` about its vertical axis, upright in the screen's plane.
+void SetVerticalTurn(engine::Node& panel, float degrees);
+
+/// Binds the tap of a screen object, as AddBtnEvent.
+inline void ButtonEvent(engine::Node& obj, std::function<void()> action, bool needAnimation = true) {
+    AddBtnEvent(obj, std::move(action), needAnimation);
+}
 
 /// What the player is told when the connection to the game server is lost.
 inline constexpr const char* kReconnecting = "正在重连...";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/tween/graphic_tweens.h"
@@ -16,36 +17,16 @@
 #include "shell/ui/screen_helpers.h"
 #include "shell/ui/ui_manager.h"
 
-void ProgressBarInvoker::Bind() {
-    if (!valeOfText) valeOfText = Utils::Find<engine::Text>(GetNode(), "value");
-    if (!barOfProgress) barOfProgress = GetNode().GetComponent<engine::Scrollbar>();
+void TestClioder::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    engine::log::Error("enter{}", collision.ToString());
 }
 
-void ProgressBarInvoker::SetSize(float size) {
-    Bind();
-    if (barOfProgress) barOfProgress->SetSize(size);
+void TestClioder::OnCollisionStay2D(const engine::Collision2D& collision) {
+    engine::log::Error("stay{}", collision.ToString());
 }
 
-void ProgressBarInvoker::SetLine(const std::string& line) {
-    Bind();
-    if (valeOfText) valeOfText->SetText(line);
-}
-
-engine::Tween ProgressBarInvoker::Show(const std::string& line, float size, float delta, std::function<void()> end) {
-    SetLine(line);
-    lastAnimtion.Kill();
-    lastAnimtion = {};
-    if (delta == 0 || !barOfProgress) {
-        SetSize(size);
-        if (end) end();
-        return lastAnimtion;
-    }
-    engine::Handle<engine::Scrollbar> bar = barOfProgress;
-    lastAnimtion = engine::tween::Value(*barOfProgress, barOfProgress->Size(), size, delta, [bar](float value) {
-                       if (bar) bar->SetSize(value);
-                   }).SetEase(engine::Ease::Linear);
-    if (end) UIManager::NewTask(std::trunc(delta) * 1000, std::move(end));
-    return lastAnimtion;
+void TestClioder::OnCollisionExit2D(const engine::Collision2D& /*collision*/) {
+    engine::log::Error("leave");
 }
 
 void ToggleChange_BottomUI::Configure(const engine::Fields& fields) {
@@ -212,7 +193,7 @@ void CodeMark::Check(std::function<void()> onFit, engine::SpritePtr sp2) {
 }
 
 namespace {
-const engine::ComponentType<ProgressBarInvoker> kProgress("ProgressBarInvoker");
+const engine::ComponentType<TestClioder> kTestClioder("TestClioder");
 const engine::ComponentType<ToggleChange_BottomUI> kBottom("ToggleChange_BottomUI");
 const engine::ComponentType<ToggleTextChange> kTextChange("ToggleTextChange");
 const engine::ComponentType<FadeHelper> kFade("FadeHelper");

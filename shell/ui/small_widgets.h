@@ -8,8 +8,10 @@
 
 #include "engine/base/color.h"
 #include "engine/base/handle.h"
+#include "engine/physics/contacts_2d.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "foundation/screen/progress_bar_invoker.h"
 
 namespace engine {
 class Image;
@@ -18,27 +20,6 @@ class Scrollbar;
 class Slider;
 class Text;
 }  // namespace engine
-
-/// A bar with a text, such as the battle's revival countdown: on a node with a Scrollbar and a child "value" with a
-/// Text. `<ProgressBarInvoker/>`.
-class ProgressBarInvoker final : public engine::Component {
-public:
-    /// 0 to 1, at once.
-    void SetSize(float size);
-    void SetLine(const std::string& line);
-    /// Shows `line` and moves the bar to `size` over `delta` seconds; a later Show stops the move but not the earlier
-    /// end. `end` runs after `delta` counted in whole seconds, or at once when `delta` is 0. The move, or an empty
-    /// tween when there is none.
-    engine::Tween Show(const std::string& line, float size, float delta = 0.2F, std::function<void()> end = {});
-
-private:
-    void Start() override { Bind(); }
-    void Bind();
-
-    engine::Handle<engine::Text> valeOfText;
-    engine::Handle<engine::Scrollbar> barOfProgress;
-    engine::Tween lastAnimtion;
-};
 
 /// Shows `Object` while its own toggle is on, from the first change on. `<ToggleChange_BottomUI object="path"/>`.
 class ToggleChange_BottomUI final : public engine::Component {
@@ -87,6 +68,16 @@ private:
 
 /// Holds the scrollbar of the experience bar below it, its child "Scrollbar", for the screen that fills it.
 /// `<ExpBarHelper/>`.
+/// Writes the 2D contacts of its node's collider to the log, as errors so that they stand out: "enter", then "stay" at
+/// every physics step, each with the contact's text, and "leave". A tool for laying out colliders.
+/// `<Collider2D/><TestClioder/>`.
+class TestClioder final : public engine::Component, public engine::ContactHandler2D {
+public:
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionStay2D(const engine::Collision2D& collision) override;
+    void OnCollisionExit2D(const engine::Collision2D& collision) override;
+};
+
 class ExpBarHelper final : public engine::Component {
 public:
     /// Null when there is no such bar.

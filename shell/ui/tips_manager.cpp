@@ -5,11 +5,13 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "foundation/lists/endless_scroll.h"
 #include "foundation/screen/child_lists.h"
 #include "shell/ui/resources_loader.h"
 #include "shell/ui/screen_helpers.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr const char* kDialogTemplate = "tips/tipPage";
+/// Its asset path, which names its bundle.
+constexpr const char* kDialogPath = "prefab_p/tips/tipPage";
 constexpr const char* kFloatTemplate = "tips/floatMsg";
 constexpr float kFloatEndAlpha = 0.01F;
 
@@ -52,6 +56,7 @@ void TipsNode::InitAll() {
     inputField = at("window/input");
     itemWin = at("window/itemList");
     itemLayOut = at("window/itemList/view/con");
+    itemScroll = itemWin ? itemWin->GetComponent<EndlessScroll>() : nullptr;
     msgWinNode = at("window/msgWin");
     msgLine = msgWinNode ? Utils::Find<engine::Text>(*msgWinNode, "port/Content/msg") : nullptr;
 }
@@ -205,27 +210,37 @@ void TipsNode::InputWindows(const std::string& notice, const std::string& inputD
 void TipsNode::loadList(
     const std::vector<std::shared_ptr<Data::GameItem>>& items,
     const std::function<void(engine::Node& cell, const std::shared_ptr<Data::GameItem>&)>& childAction) {
-    const engine::Node* slot = itemLayOut && !items.empty() ? ResourcesLoader::getItemSlotPrefab() : nullptr;
-    if (!slot) return;
-    // Cells of earlier shows are reused in order. The list shows every item once: a pull at its ends adds nothing.
-    int index = 0;
-    for (const auto& item : items) {
-        index = UtilsExtend::ReloadViewListWithOldChild(*itemLayOut, index, *slot, [&](engine::Node& cell) {
-            // Named by place, so that a journey can tap one cell of several.
-            cell.SetName("item" + std::to_string(index));
-            cell.SetSize({kItemCellWidth, cell.Size().y});
-            if (ItemCellView::current && item) ItemCellView::current->Show(cell, *item);
-            if (childAction) childAction(cell, item);
-        });
-    }
+    if (!itemScroll || items.empty()) return;
+    if (!itemScroll->ItemTemplate) itemScroll->ItemTemplate = ResourcesLoader::getItemSlotPrefab();
+    if (!itemScroll->ItemTemplate) return;
+    const auto count = static_cast<int>(items.size());
+    itemScroll->OnWidth = [](int) { return static_cast<int>(kItemCellWidth); };
+    itemScroll->OnFill = [items, count, childAction](int index, engine::Node& cell) {
+        const std::shared_ptr<Data::GameItem>& item = items[index % count];
+        if (ItemCellView::current && item) ItemCellView::current->Show(cell, *item);
+        if (childAction) childAction(cell, item);
+    };
+    // The row shows every item once: a pull at either end adds nothing, so the template allows none.
+    itemScroll->OnPull = [](EndlessScroll::Direction) {};
+    CentreList(count);
+    itemScroll->InitData(count);
+}
+
+void TipsNode::CentreList(int count) {
+    const engine::Node* view = itemLayOut ? itemLayOut->Parent() : nullptr;
+    if (!view) return;
+    const float row =
+        static_cast<float>(count) * kItemCellWidth + static_cast<float>((count - 1) * itemScroll->ItemSpacing);
+    const int spare = static_cast<int>((view->Size().x - row) / 2);
+    itemScroll->LeftPadding = std::max(spare, 0);
+    itemScroll->RightPadding = std::max(spare, 0);
 }
 
 void TipsNode::ShowListBar() {
     engine::Node* bar = itemWin ? itemWin->Find("Bar") : nullptr;
-    const auto* grid = itemLayOut ? itemLayOut->GetComponent<engine::GridLayout>() : nullptr;
     const engine::Node* view = itemLayOut ? itemLayOut->Parent() : nullptr;
-    if (!bar || !grid || !view) return;
-    bar->SetActive(grid->PreferredSize().y > view->Size().y);
+    if (!bar || !view) return;
+    bar->SetActive(itemLayOut->Size().x > view->Size().x + 1);
 }
 
 void TipsNode::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& line,
@@ -233,6 +248,7 @@ void TipsNode::ItemShowWindows(const std::vector<std::shared_ptr<Data::GameItem>
     initAllNodeState();
     PlaceMessage(topPosition, msgSizeSmall, line);
     if (itemLayOut) UtilsExtend::CloseAllChild(*itemLayOut, false);
+    if (itemScroll) itemScroll->RecycleAll();
     Show(itemWin, true);
     // An empty list says so, rather than showing a blank well.
     if (engine::Node* empty = itemWin ? itemWin->Find("Empty") : nullptr) empty->SetActive(items.empty());
@@ -266,6 +282,7 @@ void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameI
     initAllNodeState();
     PlaceMessage(topPosition, msgSizeSmall, line);
     if (itemLayOut) UtilsExtend::CloseAllChild(*itemLayOut, false);
+    if (itemScroll) itemScroll->RecycleAll();
     Show(itemWin, true);
     // An empty list says so, rather than showing a blank well.
     if (engine::Node* empty = itemWin ? itemWin->Find("Empty") : nullptr) empty->SetActive(items.empty());
@@ -284,6 +301,11 @@ void TipsNode::ItemShowFunctionWin(const std::vector<std::shared_ptr<Data::GameI
     if (!items.empty()) {
         loadList(items, [this, picked_item](engine::Node& cell, const std::shared_ptr<Data::GameItem>& item) {
             engine::Handle<engine::Node> held(cell);
+            // A cell shows another item as the row slides; the mark goes with the item that was picked.
+            if (*picked_item == item) {
+                picked_ = held;
+                if (ItemCellView::current) ItemCellView::current->SetCheck(cell, true);
+            }
             Extend::Btn(cell, [this, held, item, picked_item] {
                 if (!held) return;
                 if (picked_ && ItemCellView::current) ItemCellView::current->SetCheck(*picked_, false);
@@ -317,8 +339,20 @@ TipsManager* TipsManager::GetInstance() {
         engine::log::Error("A dialog was asked for before the UI manager exists");
         return nullptr;
     }
-    if (!instance) instance.reset(new TipsManager());
-    // Nodes of a scene that has been left are gone; the pool forgets them.
+    if (!instance) {
+        instance.reset(new TipsManager());
+        tipsPrefab = ResourcesLoader::LoadPrefab(kDialogTemplate);
+        // The template goes with the objects of its bundle; the next node loads it anew.
+        ScriptAdapter::HUResources::ObjectsDestroyed().Add([](const std::string& bundle) {
+            if (bundle == ScriptAdapter::HUResources::GetPackageName(kDialogPath)) tipsPrefab = nullptr;
+        });
+    }
+    // The nodes of a scene that has been left belong to it; the pool forgets them.
+    const std::string& scene = engine::TheScenes().ActiveName();
+    if (instance->curScene != scene) {
+        instance->myNode.clear();
+        instance->curScene = scene;
+    }
     std::erase_if(instance->myNode, [](const engine::Handle<TipsNode>& node) { return !node; });
     return instance.get();
 }
@@ -329,10 +363,10 @@ TipsNode* TipsManager::getNode() {
         myNode.pop_front();
         if (node) return node.Get();
     }
-    const engine::Node* prefab = ResourcesLoader::LoadPrefab(kDialogTemplate);
+    if (!tipsPrefab) tipsPrefab = ResourcesLoader::LoadPrefab(kDialogTemplate);
     UIManager* ui = UIManager::GetInstance();
-    if (!prefab || !ui) return nullptr;
-    engine::Node& made = engine::Instantiate(*prefab, ui->GetNode());
+    if (!tipsPrefab || !ui) return nullptr;
+    engine::Node& made = engine::Instantiate(*tipsPrefab, ui->GetNode());
     made.SetActive(false);
     auto& node = made.AddComponent<TipsNode>();
     node.manager = this;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Node;
 class Text;
 }  // namespace engine
 
+class EndlessScroll;
 class TipsManager;
 
 /// How the item windows show an item in a cell made from "item/itemSlot". The item widgets implement it; without it
@@ -93,6 +95,9 @@ public:
     /// The text typed into the input window.
     std::string InputText() const;
 
+    /// The pool that the node goes back to. The pool sets it as it makes the node.
+    void SetManager(TipsManager* manager) { this->manager = manager; }
+
 private:
     friend class TipsManager;
 
@@ -102,8 +107,10 @@ private:
     void openLoading();
     void loadList(const std::vector<std::shared_ptr<Data::GameItem>>& items,
                   const std::function<void(engine::Node& cell, const std::shared_ptr<Data::GameItem>&)>& childAction);
-    /// Shows the list's bar only when its rows reach beyond the well, so that a list all in sight keeps a clean edge.
+    /// Shows the list's bar only when its cells reach beyond the well, so that a list all in sight keeps a clean edge.
     void ShowListBar();
+    /// Starts a short row where it leaves the well's middle, a long one at the well's edge.
+    void CentreList(int count);
     void PlaceMessage(engine::Vec2 position, engine::Vec2 size, const std::string& text);
     /// Binds one of the window's buttons to act on the present show only.
     void BindButton(engine::Node* button, std::function<void()> action);
@@ -115,6 +122,8 @@ private:
     engine::Handle<engine::Node> yesBtn, noBtn, confirmBtn, pageNode, inputField, itemWin, loadingNode, itemLayOut,
         blackMask, msgWinNode;
     engine::Handle<engine::Text> msgLine;
+    /// The row of the item windows, on the item list area.
+    engine::Handle<EndlessScroll> itemScroll;
     TipsManager* manager = nullptr;
     TaskHelper::Cell openLoadingTask, CloseTipsTask;
     engine::Handle<engine::Node> picked_;
@@ -132,6 +141,8 @@ public:
 
     /// Null, with an error in the log, while there is no UI manager or no dialog template.
     static TipsManager* GetInstance();
+    /// The dialog template, loaded with the instance; null while there is none.
+    static inline const engine::Node* tipsPrefab = nullptr;
 
     static void FloatMsg(const std::string& msg, engine::Color color);
     static TipsNode::Showing Mask(float endTime = 2);
@@ -160,6 +171,8 @@ private:
     TipsManager() = default;
 
     std::deque<engine::Handle<TipsNode>> myNode;
+    /// The active scene when the pool was last compared with it.
+    std::optional<std::string> curScene;
 };
 
 /// The shortcuts most screens use.

@@ -176,42 +176,54 @@ void TopUI::LevelUpEffect(engine::Vec2 position) {
     });
 }
 
-void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke) {
-    // An item that cannot be drawn flies nothing, and so counts nothing in flight.
-    if (!Config_Extend::GetConfigById<PlanTable::Item>(itemId)) return;
-    const engine::SpritePtr sprite = ResourcesLoader::LoadItemImg(itemId);
-    if (!sprite || !flyContent) return;
+engine::Node* TopUI::getItemFlyImage(const std::function<void(engine::Node& icon, engine::Vec2 target)>& end,
+                                     int32_t itemId) {
+    if (!Config_Extend::GetConfigById<PlanTable::Item>(itemId)) return nullptr;
     const engine::Node* target = itemId == DataBase::diamondId ? diamonCollection.Get()
                                  : itemId == DataBase::goldId  ? goldCollection.Get()
                                                                : packagePosition.Get();
+    const engine::SpritePtr sprite = ResourcesLoader::LoadItemImg(itemId);
+    if (!sprite || !flyContent) return nullptr;
+    engine::Node* icon = getFlyImage();
+    if (!icon) return nullptr;
+    if (auto* image = icon->GetComponent<engine::Image>()) {
+        image->SetSprite(sprite);
+        image->SetNativeSize();
+    }
+    icon->SetLocalPosition({0, 0});
+    engine::Vec2 offset{-kBurstRange + static_cast<float>(UtilsExtend::RandomRange(0, 700)),
+                        -kBurstRange + static_cast<float>(UtilsExtend::RandomRange(0, 700))};
+    if (offset == engine::Vec2{0, 0}) offset = {1, 1};
+    const engine::Vec2 to = target ? target->WorldPosition() : icon->WorldPosition();
+    engine::Handle<engine::Node> held(*icon);
+    engine::tween::LocalMove(*icon, offset, kBurstSeconds).OnComplete([held, to, end] {
+        if (held && end) end(*held, to);
+    });
+    return icon;
+}
+
+void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke) {
+    // An item that cannot be drawn flies nothing, and so counts nothing in flight.
+    if (!Config_Extend::GetConfigById<PlanTable::Item>(itemId) || !ResourcesLoader::LoadItemImg(itemId) ||
+        !flyContent) {
+        return;
+    }
     const int64_t number = IconCount(itemId, cnt, DataBase::GetRoleData().CurMap);
     engine::Handle<TopUI> self(*this);
-    for (int64_t i = 0; i < number; ++i) {
-        engine::Node* icon = getFlyImage();
-        if (!icon) break;
-        ++maxCnt;
-        if (auto* image = icon->GetComponent<engine::Image>()) {
-            image->SetSprite(sprite);
-            image->SetNativeSize();
-        }
-        icon->SetLocalPosition({0, 0});
-        engine::Vec2 offset{-kBurstRange + static_cast<float>(UtilsExtend::RandomRange(0, 700)),
-                            -kBurstRange + static_cast<float>(UtilsExtend::RandomRange(0, 700))};
-        if (offset == engine::Vec2{0, 0}) offset = {1, 1};
-        const engine::Vec2 end = target ? target->WorldPosition() : icon->WorldPosition();
-        engine::Handle<engine::Node> held(*icon);
+    const auto arrive = [self, endInvoke](engine::Node& icon, engine::Vec2 target) {
+        engine::Handle<engine::Node> held(icon);
         const auto arrived = [self, held, endInvoke] {
             --maxCnt;
             if (self && held) self->releaseFlyImage(*held);
             if (endInvoke) endInvoke();
         };
-        engine::tween::LocalMove(*icon, offset, kBurstSeconds).OnComplete([held, end, arrived] {
-            if (!held) return arrived();
-            engine::tween::Path(*held, UtilsExtend::DrawCurve(held->WorldPosition(), end, kFlightPoints),
-                                kFlightSeconds)
-                .SetEase(engine::Ease::Linear)
-                .OnComplete(arrived);
-        });
+        engine::tween::Path(icon, UtilsExtend::DrawCurve(icon.WorldPosition(), target, kFlightPoints), kFlightSeconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete(arrived);
+    };
+    for (int64_t i = 0; i < number; ++i) {
+        if (!getItemFlyImage(arrive, itemId)) break;
+        ++maxCnt;
     }
 }
 

@@ -56,6 +56,11 @@ public:
     /// screen, over the fighters.
     void LevelUpEffect(engine::Vec2 position);
 
+    /// Readies one icon of the item in the middle of the icon layer and bursts it out to a random place; once there,
+    /// `end` gets it and the world position of the item's counter or the bag. Null, and nothing made, for an item
+    /// without a catalogue row or an icon.
+    engine::Node* getItemFlyImage(const std::function<void(engine::Node& icon, engine::Vec2 target)>& end,
+                                  int32_t itemId);
     /// An idle item icon (`gold`), or an idle effect object over the battle, or a new one.
     engine::Node* getFlyImage(bool gold = true);
     /// Parks the object far off the screen, its frames stopped, and queues it again.

@@ -10,8 +10,10 @@
 #include "engine/base/log.h"
 #include "engine/platform/app.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/world.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "foundation/effects/src_animator.h"
@@ -78,6 +80,9 @@ constexpr const char* kItemShowTemplate = "item/itemShow";
 constexpr const char* kOptionButton = "topUI/optionPageBtn";
 constexpr const char* kClickTemplate = "click";
 constexpr const char* kClickAtlas = "effect_p/clickEffect";
+/// The many short tweens of the screens fit in this room, so the runner does not grow as the game plays.
+constexpr int kTweenRoom = 1200;
+constexpr int kSequenceRoom = 100;
 constexpr float kLoadingBarSeconds = 0.2F;
 constexpr float kLoadingFadeSeconds = 1;
 /// The loading bar's share counts five loads more than were announced.
@@ -147,6 +152,10 @@ void UIManager::Awake() {
     rewardAdBridge = &node.AddComponent<RewardAdBridge>();
     adSource_ = std::make_unique<BridgeSource>(*rewardAdBridge);
     gate_ = std::make_unique<AdGate>(adSource_.get());
+    engine::TweenRunner& tweens = engine::TheWorld().Tweens();
+    tweens.SetCapacity(kTweenRoom, kSequenceRoom);
+    tweens.SetDebugMode(false);
+    tweens.SetSafeMode(true);
     if (restoreSettings) restoreSettings();
     taskHelper = &node.AddComponent<TaskHelper>();
     firstClick = false;

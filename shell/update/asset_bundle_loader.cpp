@@ -18,12 +18,23 @@ std::optional<std::string> GetCache() {
     if (folder.empty()) return std::nullopt;
     return folder.string();
 }
+namespace {
+
+/// Every bundle request waits, a frame at a time, until the bundle cache has finished opening.
+engine::Routine CacheReady() {
+    while (!engine::TheBundleCache().Ready()) co_await engine::NextFrame();
+}
+
+}  // namespace
+
 std::string Join(const std::string& address, const std::string& name) {
     return address.empty() || address.ends_with('/') ? address + name : address + "/" + name;
 }
 
 engine::Routine LoadAssetBundle(std::string address, std::string name, engine::BundleHash hash, uint32_t crc,
                                 BundleCallback callback, Checks checks, Figures* figures) {
+    engine::Routine ready = CacheReady();
+    co_await ready;
     Figures unused;
     Figures& measured = figures ? *figures : unused;
     measured.downloadSize = 0;
@@ -55,6 +66,8 @@ engine::Routine LoadAssetBundle(std::string address, std::string name, engine::B
 }
 
 engine::Routine LoadAssetBundle(std::string address, std::string name, uint32_t crc, BundleCallback callback) {
+    engine::Routine ready = CacheReady();
+    co_await ready;
     engine::BundleRequest request({.address = Join(address, name), .name = name, .crc = crc});
     co_await engine::WaitUntil([&] { return request.Done(); });
     callback(request.Error(), request.Result());
@@ -62,6 +75,8 @@ engine::Routine LoadAssetBundle(std::string address, std::string name, uint32_t 
 
 engine::Routine LoadCachedAssetBundle(std::string address, std::string name, engine::BundleHash hash, uint32_t crc,
                                       BundleCallback callback, Checks checks) {
+    engine::Routine ready = CacheReady();
+    co_await ready;
     engine::BundleRequest request({.address = std::move(address),
                                    .hash = hash,
                                    .name = std::move(name),
@@ -89,7 +104,8 @@ engine::Routine LoadAssetBundleSize(std::string address, SizeCallback callback) 
         co_return;
     }
     int64_t size = 0;
-    if (const std::optional<std::string> length = request.Header("Content-Length")) {
+    // Header names match whatever their case.
+    if (const std::optional<std::string> length = request.Header("CONTENT-LENGTH")) {
         const auto [end, fault] = std::from_chars(length->data(), length->data() + length->size(), size);
         if (fault != std::errc() || end != length->data() + length->size()) size = 0;
     }

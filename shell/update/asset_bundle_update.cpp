@@ -168,7 +168,7 @@ engine::Routine AssetBundleUpdate::LoadConfig(std::string address, ExceptionActi
 engine::Routine AssetBundleUpdate::LoadCachePackage(ScriptAdapter::UpdateManifest stored, UpdateAction onUpdate,
                                                     CompleteAction onComplete, ExceptionAction onException) {
     HUResources::RemoveAllAssetBundle(false);
-    const std::string folder = AssetBundleLoader::GetCache().value_or("");
+    const std::string folder = GetCache().value_or("");
     const Items items = *stored.Items;
     auto loader =
         CreateFixedLoading(items, std::move(onUpdate), std::move(onComplete),
@@ -206,7 +206,7 @@ engine::Routine AssetBundleUpdate::LoadAssetBundleManifest(ExceptionAction onExc
         std::string error;
         engine::BundlePtr loaded;
         engine::Routine read = AssetBundleLoader::LoadAssetBundleManifest(
-            AssetBundleLoader::AssetBundleFolder().string(), [&](const std::string& fault, engine::BundlePtr bundle) {
+            HUResources::AssetBundleFolder().string(), [&](const std::string& fault, engine::BundlePtr bundle) {
                 error = fault;
                 loaded = std::move(bundle);
             });
@@ -227,7 +227,7 @@ engine::Routine AssetBundleUpdate::LoadDependencies(UpdateItem item, BundleCallb
                                                     std::shared_ptr<const engine::DependencyManifest> dependencies,
                                                     ExceptionAction onException,
                                                     ScriptAdapter::UpdateManifest packaged) {
-    const std::string folder = AssetBundleLoader::AssetBundleFolder().string();
+    const std::string folder = HUResources::AssetBundleFolder().string();
     for (const std::string& needed : dependencies->AllDependencies(item.Name)) {
         // A bundle that the manifest does not list has no hash to check it against.
         if (!packaged.Items->contains(needed)) continue;

@@ -49,6 +49,9 @@ public:
     /// The manifest size of the bundle being downloaded.
     static inline int64_t curDataSize = 0;
 
+    /// The first folder of the bundle cache; none when it has none.
+    static std::optional<std::string> GetCache() { return AssetBundleLoader::GetCache(); }
+
     /// Runs the whole update; the object must outlive it.
     engine::Routine Start(UpdateAction onUpdate, CompleteAction onComplete, ExceptionAction onException);
 

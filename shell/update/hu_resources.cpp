@@ -9,6 +9,7 @@
 #include "engine/platform/app.h"
 #include "engine/script/exports.h"
 #include "foundation/ordered_map.h"
+#include "shell/update/asset_bundle_loader.h"
 
 namespace ScriptAdapter::HUResources {
 namespace {
@@ -29,14 +30,29 @@ void AddRangeAssetBundle(const std::vector<engine::BundlePtr>& assetBundles) {
     for (const engine::BundlePtr& bundle : assetBundles) AddAssetBundle(bundle);
 }
 
-void RemoveAssetBundle(const std::string& name, bool /*isUnload*/) {
-    if (const engine::BundlePtr* bundle = mAssetBundles.Find(name)) (*bundle)->Unload();
-    mAssetBundles.erase(name);
+std::filesystem::path AssetBundleFolder() {
+    return AssetBundleLoader::AssetBundleFolder();
 }
 
-void RemoveAllAssetBundle(bool /*isUnload*/) {
-    for (const auto& [name, bundle] : mAssetBundles) bundle->Unload();
+engine::Event<const std::string&>& ObjectsDestroyed() {
+    static engine::Event<const std::string&> destroyed;
+    return destroyed;
+}
+
+void RemoveAssetBundle(const std::string& name, bool isUnload) {
+    const engine::BundlePtr* bundle = mAssetBundles.Find(name);
+    if (!bundle) return;
+    (*bundle)->Unload();
+    mAssetBundles.erase(name);
+    if (isUnload) ObjectsDestroyed()(name);
+}
+
+void RemoveAllAssetBundle(bool isUnload) {
+    const std::vector<engine::BundlePtr> removed = Backup();
+    for (const engine::BundlePtr& bundle : removed) bundle->Unload();
     mAssetBundles.clear();
+    if (!isUnload) return;
+    for (const engine::BundlePtr& bundle : removed) ObjectsDestroyed()(bundle->Name());
 }
 
 bool Contains(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/bundle.h"
+#include "engine/base/event.h"
 
 /// The registry of this run's bundles, and the one way to take assets out of them. An asset path begins with its
 /// bundle's name: "etc_p/click". Every load of the game module starts it empty.
@@ -21,9 +22,15 @@ void AddAssetBundle(const engine::BundlePtr& assetBundle);
 /// Stops at the first that cannot be added.
 void AddRangeAssetBundle(const std::vector<engine::BundlePtr>& assetBundles);
 
-/// Both unload what they remove. Assets are shared, so whatever `isUnload` says they go with their last holder.
+/// The folder of the bundles packaged with the game.
+std::filesystem::path AssetBundleFolder();
+
+/// Both unload what they remove. With `isUnload` the objects loaded from it are destroyed as well: ObjectsDestroyed
+/// tells every keeper of them to let them go, and they are gone once no node still shows them.
 void RemoveAssetBundle(const std::string& name, bool isUnload);
 void RemoveAllAssetBundle(bool isUnload);
+/// Raised with a bundle's name when it is removed with `isUnload`.
+engine::Event<const std::string&>& ObjectsDestroyed();
 
 bool Contains(const std::string& name);
 /// The bundles in the order in which they were added.

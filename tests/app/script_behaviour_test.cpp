@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/bundle_cache.h"
+#include "engine/platform/app.h"
 #include "engine/script/script_module.h"
 #include "engine/storage/files.h"
 #include "module_public_key.h"
 #include "shell/host/script_behaviour.h"
 #include "shell/host/script_host.h"
+#include "shell/host/script_loader.h"
 #include "shell/host/updateable.h"
 #include "tests/support/engine_test.h"
 
@@ -71,6 +74,21 @@ TEST_F(ScriptBehaviourTest, AComponentAddedFromScriptCodeWakesOnceWithItsObject)
     EXPECT_EQ(added.Interpreter(), &ScriptHost::CurrentTable());
     EXPECT_EQ(Calls("added awake"), 1);
     EXPECT_THROW(ScriptBehaviour::AddTo(node, "ScriptAdapter.HookCount"), std::invalid_argument);
+}
+
+TEST_F(ScriptBehaviourTest, AComponentMadeFromAnObjectTakesItsTypesName) {
+    const engine::script::Table& table = ScriptHost::CurrentTable();
+    const engine::script::Instance tally = ScriptHost::Instantiate("ScriptAdapter", "Tally", {int64_t{1}});
+    const engine::script::Type* type = table.FindType("ScriptAdapter.Tally");
+    ASSERT_TRUE(tally && type);
+    engine::Node& node = world_.Root().AddChild("made");
+    ScriptBehaviour& carried = node.AddComponent<ScriptBehaviour>(table, tally, *type);
+    Step(2);
+    EXPECT_EQ(carried.Name(), "ScriptAdapter.Tally");
+    EXPECT_EQ(carried.Instance(), tally.get()) << "no second object is made as it wakes";
+    EXPECT_EQ(carried.Interpreter(), &table);
+    EXPECT_EQ(carried.ToString(), "ScriptAdapter.Tally");
+    EXPECT_THAT(problems_.Take(), testing::IsEmpty());
 }
 
 TEST_F(ScriptBehaviourTest, AModuleLoadsFromAFileOnlyWithItsSymbols) {
@@ -158,6 +176,24 @@ TEST_F(UpdateableTest, OneRunnerLastsAcrossScenesAndReplacesAnEarlierOne) {
     Updateable::CloseCoroutine(counting);
     Step(3);
     EXPECT_EQ(frames, 4);
+}
+
+}  // namespace
+}  // namespace ScriptAdapter
+
+namespace ScriptAdapter {
+namespace {
+
+class LoaderFolders : public support::EngineTest {};
+
+TEST_F(LoaderFolders, TheLoaderNamesItsFoldersAndTheNewestCachedHashOfABundle) {
+    EXPECT_EQ(ScriptLoader::AssetBundleFolder(), engine::app::ContentFolder() / "AssetBundles");
+    EXPECT_EQ(ScriptLoader::GetCache(), engine::TheBundleCache().Folder().string());
+    EXPECT_FALSE(ScriptLoader::GetPackageHash("scripts_p")) << "nothing cached";
+    const engine::BundleHash hash = engine::BundleHash::Of(engine::AsBytes("module"));
+    engine::TheBundleCache().Store("scripts_p", hash, engine::AsBytes("module"));
+    EXPECT_EQ(ScriptLoader::GetPackageHash("scripts_p"), hash.Text());
+    EXPECT_FALSE(ScriptLoader::GetPackageHash("prefab_p"));
 }
 
 }  // namespace

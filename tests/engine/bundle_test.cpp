@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <fstream>
+
 #include "engine/assets/bundle_request.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/sprite.h"
@@ -178,6 +180,23 @@ TEST_F(BundleTest, ACachedBundleCostsNoTransferUnlessItIsDamaged) {
     TheBundleCache().Store("test_p", BundleHash::Of(AsBytes("old")), AsBytes("old"));
     EXPECT_TRUE(TheBundleCache().RemoveOtherVersions("test_p", *sound_.hash));
     EXPECT_THAT(TheBundleCache().Versions("test_p"), ElementsAre(*sound_.hash));
+}
+
+TEST_F(BundleTest, OpeningTheCacheSweepsAwayStoresThatWereCutOff) {
+    const std::filesystem::path folder = profile_.Path() / "swept";
+    const BundleHash kept = BundleHash::Of(AsBytes("kept"));
+    {
+        BundleCache earlier(folder);
+        earlier.Store("test_p", kept, AsBytes("kept"));
+    }
+    const std::filesystem::path cut_off = folder / "test_p" / (kept.Text() + ".partial-a1b2c3");
+    std::ofstream(cut_off) << "half";
+
+    BundleCache cache(folder);
+    EXPECT_THAT(cache.Versions("test_p"), ElementsAre(kept));
+    EXPECT_TRUE(cache.Ready());
+    EXPECT_FALSE(std::filesystem::exists(cut_off));
+    EXPECT_TRUE(std::filesystem::exists(*cache.FileOf("test_p", kept)));
 }
 
 TEST_F(BundleTest, ABadDownloadNeverEntersTheCache) {

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_runner.h"
 
 namespace engine {
 namespace {
@@ -237,6 +238,52 @@ TEST_F(SceneTest, EndedTweensNeverComplete) {
     Frames(2);
     EXPECT_THAT(Taken(), ElementsAre("paused"));
     EXPECT_EQ(tween::Count(), 0);
+}
+
+TEST_F(SceneTest, TheRunnerReusesThePlacesOfEndedTweensWithinItsRoom) {
+    TweenRunner& runner = world.Tweens();
+    runner.SetCapacity(8, 2);
+    EXPECT_EQ(runner.Capacity(), 10);
+    EXPECT_EQ(runner.SequenceCapacity(), 2);
+    const Tween first = tween::Delay(parent, 0.1F);
+    Frames(2);
+    EXPECT_FALSE(first.Active());
+    const Tween second = tween::Delay(parent, 0.1F);
+    EXPECT_FALSE(first.Active()) << "a handle to an ended tween stays ended when its place is taken again";
+    EXPECT_TRUE(second.Active());
+    for (int i = 0; i < 12; ++i) tween::Delay(child, 1);
+    EXPECT_EQ(runner.Capacity(), 13) << "more than the room still run";
+    EXPECT_EQ(tween::Count(), 13);
+}
+
+TEST_F(SceneTest, SafeModeKeepsTheOtherTweensGoingWhenOneThrowsAndDebugModeTellsOfLostTargets) {
+    TweenRunner& runner = world.Tweens();
+    EXPECT_TRUE(runner.SafeMode());
+    EXPECT_FALSE(runner.DebugMode());
+    const auto failing = [&] {
+        return tween::Progress(parent, 1, [](float) { throw std::runtime_error("bad step"); });
+    };
+    const auto counting = [&](int* steps) { return tween::Progress(parent, 1, [steps](float) { ++*steps; }); };
+    int steps = 0;
+    const Tween failed = failing();
+    counting(&steps);
+    Frames(1);
+    EXPECT_FALSE(failed.Active());
+    EXPECT_EQ(steps, 1);
+    EXPECT_THAT(std::exchange(errors, {}), testing::Contains(HasSubstr("bad step")));
+
+    runner.SetSafeMode(false);
+    const Tween unguarded = failing();
+    EXPECT_THROW(runner.Step(0.1F), std::runtime_error);
+    EXPECT_FALSE(unguarded.Active());
+    runner.SetSafeMode(true);
+
+    runner.SetDebugMode(true);
+    tween::Delay(child, 1);
+    child.Destroy();
+    Frames(2);
+    runner.SetDebugMode(false);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("ended with its target")));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/scene/node.h"
+#include "engine/storage/files.h"
+#include "engine/text/typeface.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
@@ -296,6 +301,77 @@ TEST_F(Endless, PullingPastTheTopReportsItOnce) {
     list.OnDrop({});
     list.OnDrop({});
     EXPECT_THAT(pulled_, ElementsAre(EndlessScroll::Direction::Top));
+}
+
+TEST_F(Endless, AcrossItemsLieFromTheLeftAndEachAxisHasItsOwnForms) {
+    list_.SetActive(false);
+    auto& list = list_.AddComponent<EndlessScroll>();
+    list.Type = EndlessScroll::ScrollType::Horizontal;
+    list.ItemTemplate = row_;
+    list.OnWidth = [](int item) { return item == 0 ? 100 : 50; };
+    list.OnPull = [this](EndlessScroll::Direction side) { pulled_.push_back(side); };
+    list.LeftPadding = 10;
+    list.RightPadding = 20;
+    list.ItemSpacing = 5;
+    list.IsPullLeft = true;
+    list.LeftPullLabel = "右拉";
+    list.LeftReleaseLabel = "松开";
+    list.LabelOffset = 50;
+    list.PullValue = 2;
+    content_.SetPlacement({.anchor_min = {0, 0}, .anchor_max = {0, 1}, .pivot = {0, 0.5F}});
+    list_.SetActive(true);
+
+    list.InitData(3);
+    EXPECT_EQ(list.Position(0), 10);
+    EXPECT_EQ(list.Position(1), 115);
+    EXPECT_EQ(list.Position(2), 170);
+    EXPECT_EQ(RectTransformExtensions::GetWidth(content_), 240);
+    EXPECT_EQ(list.PoolSize(), 10) << "400 wide over items of 66 on average, and four more";
+    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(list.Views()[1]->AnchoredPosition().x, 115);
+    EXPECT_EQ(list.Views()[1]->SizeDelta().x, 50);
+    EXPECT_TRUE(list.LeftLabel && list.RightLabel);
+    EXPECT_FALSE(list.TopLabel || list.BottomLabel);
+
+    content_.SetAnchoredPosition({120, 0});
+    Step();
+    EXPECT_EQ(list.LeadingLabel()->GetText(), "松开");
+    list.OnDrop({});
+    EXPECT_THAT(pulled_, ElementsAre(EndlessScroll::Direction::Left));
+
+    // The vertical forms work on the other axis, whatever the list's own.
+    list.OnHeight = [](int) { return 100; };
+    EXPECT_EQ(list.CalcSizesPositionsVertical(2), 200 + 5);
+    EXPECT_EQ(list.Position(1), -105);
+    EXPECT_EQ(list.CalcSizesPositions(2), 100 + 50 + 10 + 20 + 5);
+}
+
+TEST_F(Endless, ThePullLabelsTakeTheSystemsDefaultTypefaceWhereItHasOne) {
+    const std::filesystem::path font = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font to stand in for the system's";
+    const engine::TemporaryFolder data;
+    std::filesystem::create_directories(data.Path() / "fonts/truetype");
+    std::filesystem::copy_file(font, data.Path() / "fonts/truetype/Arial.ttf");
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string kept = before ? before : "";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+
+    EXPECT_EQ(engine::text::FindSystemFont("arial.TTF"), data.Path() / "fonts/truetype/Arial.ttf");
+    EXPECT_FALSE(engine::text::FindSystemFont("NoSuchFace.ttf"));
+    auto& list = Make(std::vector<int>(5, 100));
+    list.InitData(5);
+    list.AssignDefaultFont();
+    ASSERT_NE(list.LabelsFont, nullptr);
+    EXPECT_EQ(list.LabelsFont, engine::text::Typeface::System("Arial.ttf"));
+    EXPECT_TRUE(list.LabelsFont->Provides(U'拉'));
+    EXPECT_EQ(list.TopLabel->GetTypeface(), list.LabelsFont);
+    EXPECT_EQ(list.BottomLabel->GetTypeface(), list.LabelsFont);
+
+    if (before) {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST_F(Lists, TweensScrollAndFill) {

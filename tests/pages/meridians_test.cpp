@@ -249,6 +249,25 @@ TEST_F(MeridianChart, ThePanelAddsPointsUntilARefusal) {
     EXPECT_EQ(Rules::UsedPoints(Role()), 6);
 }
 
+TEST_F(MeridianChart, ThePanelAddsToTheRecordItWasGivenAndThenRunsItsAfterPlus) {
+    Train({40});
+    Open();
+    const auto* point = PlanTable::ConfigManager::GetConfigById<PlanTable::Pulse>(1);
+    ASSERT_TRUE(point);
+    int after = 0;
+    Chart().OpenInfoPage(*point, Role(), [&] { ++after; });
+    EXPECT_TRUE(page_->At("info2").ActiveSelf());
+    EXPECT_EQ(page_->Get<engine::Text>("info2/info/slot/name").GetText(), point->Name);
+    Press();
+    Press();
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(Role().PulseLevelMap.at(1), 2);
+    EXPECT_EQ(LevelShown(1), "0/5") << "the chart's own after-plus was not asked for";
+    for (int i = 0; i < 3; ++i) Press();
+    EXPECT_THAT(view_.Take(), ElementsAre("fly 没有剩余点数了"));
+    EXPECT_EQ(after, 4) << "a refusal runs nothing after";
+}
+
 TEST_F(MeridianChart, TabsShareTheBudgetAndTrainingRaisesItWhenTheChartShowsAgain) {
     Train({40});
     Role().PulseLevelMap[1] = 3;

@@ -8,6 +8,7 @@
 #include "engine/ads/reward_video.h"
 #include "engine/ads/rewarded_video.h"
 #include "engine/base/log.h"
+#include "engine/platform/app.h"
 #include "engine/scene/world.h"
 #include "foundation/bytes/encoding.h"
 #include "net/http/service_provider.h"
@@ -82,9 +83,12 @@ protected:
 };
 
 TEST_F(Adverts, AWatchToTheEndIsReportedAndConfirmedOnce) {
+    engine::app::SetScreenPixels({1920, 1080});
     bridge_->LoadRewardAd([this] { ++played_; }, [this](const std::string& error) { errors_.push_back(error); });
     Watch(0.5);
     ASSERT_TRUE(Shown());
+    ASSERT_TRUE(bridge_->HeldRewardAd());
+    EXPECT_EQ(bridge_->HeldRewardAd()->Slot().image_size, (engine::Vec2{1920, 1080})) << "the screen's own pixels";
     EXPECT_EQ(played_, 0);
     Watch(engine::ads::AdvertPlayer::kSeconds);
     EXPECT_TRUE(Shown()->Complete());

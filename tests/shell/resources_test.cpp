@@ -5,6 +5,7 @@
 
 #include "engine/assets/sprite.h"
 #include "shell/ui/resources_loader.h"
+#include "shell/ui/src_bean.h"
 #include "shell/update/hu_resources.h"
 #include "tests/support/engine_test.h"
 
@@ -100,6 +101,54 @@ TEST_F(Resources, TheLoaderKeepsWhatItLoadedForTheRun) {
     EXPECT_THAT(problems_.Take(), testing::Contains("can not find resources ->voice_p/area1"));
 }
 
+TEST_F(Resources, UnloadingABundleWithItsObjectsLetsGoOfWhatWasTakenFromIt) {
+    const auto held = ResourcesLoader::Load<engine::TextAsset>("etc_p/click");
+    ASSERT_TRUE(held);
+    const ResourcesLoader::Sprites& frames = ResourcesLoader::LoadAtlas("etc_p/loading");
+    ASSERT_EQ(frames.size(), 5);
+    const auto voices = ResourcesLoader::Load<engine::TextAsset>("voice_p/battle");
+
+    HUResources::RemoveAssetBundle("etc_p", true);
+    EXPECT_FALSE(HUResources::Contains("etc_p"));
+    EXPECT_FALSE(ResourcesLoader::Load<engine::TextAsset>("etc_p/click"));
+    EXPECT_THAT(frames, IsEmpty()) << "the list that callers hold lets go of its sprites";
+    // What another bundle gave stays.
+    HUResources::RemoveAllAssetBundle(false);
+    EXPECT_EQ(ResourcesLoader::Load<engine::TextAsset>("voice_p/battle"), voices);
+    problems_.Take();
+
+    // Registered again, the bundle is read anew.
+    HUResources::AddAssetBundle(MakeBundle("etc_p", {"etc_p/click"}, {"f10", "f2"}));
+    EXPECT_EQ(ResourcesLoader::LoadAtlas("etc_p/loading").size(), 2);
+    EXPECT_TRUE(ResourcesLoader::Load<engine::TextAsset>("etc_p/click"));
+    EXPECT_EQ(HUResources::AssetBundleFolder().filename(), "AssetBundles");
+}
+
+TEST(SrcBean, PairsComparedByTheirNumberComeBackToThePool) {
+    const auto named = [](std::string name) {
+        auto asset = std::make_shared<engine::TextAsset>();
+        asset->name = std::move(name);
+        return asset;
+    };
+    SrcBean& high = SrcBean::ReadOne(named("loading_10"));
+    SrcBean& low = SrcBean::ReadOne(named("a1b2"));
+    SrcBean& none = SrcBean::ReadOne(nullptr);
+    EXPECT_EQ(high.nameNum, 10);
+    EXPECT_EQ(low.nameNum, 12);
+    EXPECT_EQ(high.CompareTo(low), -1);
+    EXPECT_EQ(low.CompareTo(high), 1);
+    EXPECT_EQ(none.CompareTo(SrcBean::ReadOne(named("plain"))), 0);
+
+    const size_t made = SrcBean::Made();
+    const size_t free = SrcBean::Free();
+    high.Return();
+    EXPECT_FALSE(high.obj);
+    EXPECT_EQ(high.nameNum, 0);
+    EXPECT_EQ(SrcBean::Free(), free + 1);
+    EXPECT_EQ(&SrcBean::ReadOne(named("f3")), &high);
+    EXPECT_EQ(SrcBean::Made(), made);
+}
+
 TEST_F(Resources, AnAtlasComesInTheOrderOfTheNumbersInItsNames) {
     EXPECT_THAT(Names(ResourcesLoader::LoadAtlas("etc_p/loading")), ElementsAre("plain", "f1", "f2", "g2", "f10"));
     int calls = 0;
@@ -115,6 +164,11 @@ TEST_F(Resources, AnAtlasComesInTheOrderOfTheNumbersInItsNames) {
                               [](const std::string& line) { return line.find("图集资源不存在") != std::string::npos; }),
         1);
     EXPECT_FALSE(ResourcesLoader::LoadItemImg(-1));
+    // Sorting again takes its pairs from the pool.
+    ResourcesLoader::LoadAll<engine::TextAsset>("voice_p/area", true, false);
+    const size_t made = SrcBean::Made();
+    ResourcesLoader::LoadAll<engine::TextAsset>("voice_p/area", true, false);
+    EXPECT_EQ(SrcBean::Made(), made);
 }
 
 TEST_F(Resources, ANameWhoseDigitsReadAsNoNumberSortsLastAndRaisesNothing) {

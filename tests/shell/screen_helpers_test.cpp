@@ -43,22 +43,26 @@ protected:
 TEST_F(ScreenHelpers, ATurnHoldsOffInputForAtMostTwoSecondsAndEndsExactly) {
     engine::Node& panel = Utils::GetCanvas()->AddChild("panel");
     panel.SetRotation(30);
+    panel.SetScale({1, 0.8F});
     int ends = 0;
     Extend::UIAnimation_Rotate(panel, 3, true, [&] { ++ends; });
-    EXPECT_FLOAT_EQ(panel.Rotation(), Extend::kInitRotate) << "a leave starts from rest";
+    EXPECT_FLOAT_EQ(panel.Rotation(), 0) << "a leave starts upright, at rest";
+    EXPECT_FLOAT_EQ(panel.Scale().x, 1);
     EXPECT_EQ(Showing(), 1U);
     Play(2.1);
     EXPECT_EQ(Showing(), 0U) << "input is free again while the panel still turns";
-    EXPECT_GT(panel.Rotation(), 0);
-    EXPECT_LT(panel.Rotation(), Extend::kFadeRotate);
+    EXPECT_GT(panel.Scale().x, 0);
+    EXPECT_LT(panel.Scale().x, 1) << "turning about the vertical axis, it narrows";
+    EXPECT_FLOAT_EQ(panel.Scale().y, 0.8F);
+    EXPECT_FLOAT_EQ(panel.Rotation(), 0);
     Play(1);
-    EXPECT_FLOAT_EQ(panel.Rotation(), Extend::kFadeRotate);
+    EXPECT_FLOAT_EQ(panel.Scale().x, 0) << "edge-on";
     EXPECT_EQ(ends, 1) << "its late end closes a mask that has closed itself, harmlessly";
 
     Extend::UIAnimation_Rotate(panel, 0.5F, false, [&] { ++ends; });
-    EXPECT_FLOAT_EQ(panel.Rotation(), Extend::kFadeRotate);
+    EXPECT_FLOAT_EQ(panel.Scale().x, 0);
     Play(0.6);
-    EXPECT_FLOAT_EQ(panel.Rotation(), Extend::kInitRotate);
+    EXPECT_FLOAT_EQ(panel.Scale().x, 1) << "and widens back to rest";
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(Showing(), 0U);
 }
@@ -70,7 +74,9 @@ TEST_F(ScreenHelpers, ASlideComesInFromTheRightAndEndsWhereThePanelStood) {
     Utils::UIAnimation(panel, 1, false, [&] { ++ends; });
     EXPECT_FLOAT_EQ(panel.LocalPosition().x, 100 + engine::kDesignSize.x);
     EXPECT_EQ(Showing(), 1U);
-    Play(0.5);
+    Play(0.25);
+    EXPECT_NEAR(panel.LocalPosition().x, 100 + engine::kDesignSize.x, 2) << "it flashes back to where it set out";
+    Play(0.25);
     EXPECT_GT(panel.LocalPosition().x, 100 + engine::kDesignSize.x / 2) << "slow at first";
     Play(0.6);
     EXPECT_EQ(panel.LocalPosition(), (engine::Vec2{100, 50}));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/battle/battle_manager.h"
+#include "engine/physics/contacts_2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
@@ -9,6 +11,7 @@
 #include "foundation/effects/src_animator.h"
 #include "foundation/screen/event_trigger.h"
 #include "shell/ui/small_widgets.h"
+#include "shell/ui/ui_manager.h"
 #include "tests/shell/game_screen_fixture.h"
 
 namespace {
@@ -47,6 +50,71 @@ TEST_F(Widgets, AProgressBarEndsOnWholeSecondsOfItsMove) {
     Play(0.1);
     EXPECT_EQ(ends, 4);
     EXPECT_TRUE(second.Active()) << "the move itself takes the full 2.7 s";
+}
+
+TEST_F(Widgets, ABarWhoseHandleIsFilledShowsItsSizeAsTheFill) {
+    engine::Node& node = world_.Root().AddChild("filled", {.size_delta = {200, 20}});
+    engine::Node& handle = node.AddChild("bar", engine::Placement::Fill());
+    auto& fill = handle.AddComponent<engine::Image>();
+    fill.SetType(engine::Image::Type::Filled);
+    node.AddComponent<engine::Scrollbar>().SetHandle(&handle);
+    node.AddChild("value").AddComponent<engine::Text>();
+    auto& bar = node.AddComponent<ProgressBarInvoker>();
+    bar.SetSize(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1);
+    bar.Show("复活中...", 0, 1);
+    Play(0.5);
+    EXPECT_NEAR(fill.FillAmount(), 0.5F, 0.05F) << "it drains evenly";
+    EXPECT_FLOAT_EQ(node.GetComponent<engine::Scrollbar>()->Size(), 1);
+    Play(0.6);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
+}
+
+TEST_F(Widgets, AColliderTesterLogsEachContactOfItsNode) {
+    engine::Node& probe = world_.Root().AddChild("probe", {.size_delta = {50, 50}});
+    probe.AddComponent<engine::Collider2D>();
+    probe.AddComponent<TestClioder>();
+    engine::Node& wall = world_.Root().AddChild("wall", {.size_delta = {50, 50}});
+    wall.SetLocalPosition({500, 500});
+    wall.AddComponent<engine::Collider2D>();
+    Play(0.1);
+    EXPECT_THAT(problems_.Take(), testing::Not(testing::Contains(testing::HasSubstr("Collision2D"))));
+
+    wall.SetLocalPosition(probe.LocalPosition() + engine::Vec2{20, 0});
+    Play(0.05);
+    std::vector<std::string> lines = problems_.Take();
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0], "enterCollision2D with wall");
+    EXPECT_EQ(lines[1], "stayCollision2D with wall") << "at every physics step after the first";
+    wall.SetLocalPosition({500, 500});
+    Play(0.05);
+    lines = problems_.Take();
+    EXPECT_EQ(lines.back(), "leave");
+    EXPECT_EQ(std::ranges::count(lines, "leave"), 1);
+}
+
+/// The battle page of a started game.
+class RevivalBar : public support::GameScreen {
+protected:
+    RevivalBar() { Make(true); }
+};
+
+TEST_F(RevivalBar, TheBattlesRevivalBarDrainsFromFullOverTheRevivalTime) {
+    Step(2);
+    battle::BattleManager* battle = battle::BattleManager::GetInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->MainRoleDeadInvoker(4);
+    const engine::Node& dead = UIManager::GetUI(UIManager::UIType::BattlePage)->At("deadProgress");
+    EXPECT_TRUE(dead.ActiveSelf());
+    EXPECT_EQ(TextAt(dead, "value"), "复活中...");
+    const auto& fill = dead.Get<engine::Image>("Area/bar");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1);
+    Play(2);
+    EXPECT_NEAR(fill.FillAmount(), 0.5F, 0.05F);
+    Play(2.1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
+    battle->DeadProgressSetActive(false);
+    EXPECT_FALSE(dead.ActiveSelf());
 }
 
 TEST_F(Widgets, AFadeOutHidesTheScreenAndAFadeInIsOpaqueAlmostAtOnce) {

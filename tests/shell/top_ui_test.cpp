@@ -50,6 +50,27 @@ TEST_F(TopBar, EachArrivingIconRunsTheEndOnceAndAnUndrawableItemCountsNothing) {
     EXPECT_EQ(TopUI::maxCnt, 0);
 }
 
+TEST_F(TopBar, AnItemIconBurstsFromTheMiddleAndThenIsHandedOverWithItsTarget) {
+    ASSERT_TRUE(bar_);
+    int calls = 0;
+    engine::Vec2 target;
+    const auto end = [&](engine::Node&, engine::Vec2 to) {
+        ++calls;
+        target = to;
+    };
+    EXPECT_FALSE(bar_->getItemFlyImage(end, 999999));
+    engine::Node* icon = bar_->getItemFlyImage(end, 3000);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->LocalPosition(), (engine::Vec2{0, 0}));
+    Play(0.5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(icon->LocalPosition(), (engine::Vec2{0, 0})) << "on its way out";
+    Play(0.6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(target, world_.Root().At("game/root/topUI/goldCnt/bg").WorldPosition()) << "coins fly to the counter";
+    bar_->releaseFlyImage(*icon);
+}
+
 TEST_F(TopBar, TheLevelUpPlaysOverTheBattleAndIsParkedForTheNext) {
     ASSERT_TRUE(bar_);
     const engine::Vec2 at{400, 300};

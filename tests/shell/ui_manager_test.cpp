@@ -6,6 +6,7 @@
 #include "core/config/config_manager.h"
 #include "engine/input/raycast.h"
 #include "engine/platform/app.h"
+#include "engine/tween/tween_runner.h"
 #include "net/http/service_provider.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/top_ui.h"
@@ -36,6 +37,11 @@ TEST_F(Manager, WithoutACharacterTheLoginWaitsAndNothingRuns) {
     EXPECT_FALSE(manager.GameStarted());
     EXPECT_EQ(storage_.writes, 0) << "no repeating save runs before the game starts";
     EXPECT_EQ(UIManager::GetUI(UIManager::UIType::TopUI), &world_.Root().At("game/root/topUI"));
+    const engine::TweenRunner& tweens = world_.Tweens();
+    EXPECT_GE(tweens.Capacity(), 1300);
+    EXPECT_EQ(tweens.SequenceCapacity(), 100);
+    EXPECT_FALSE(tweens.DebugMode());
+    EXPECT_TRUE(tweens.SafeMode());
 
     // The advert layer names its version at error level as it starts; past that, nothing may be logged.
     EXPECT_THAT(problems_.Take(), testing::ElementsAre(testing::StartsWith("version ======")));
