@@ -10,7 +10,9 @@
 #include "net/messages/upload.h"
 #include "net/messages/url.h"
 #include "net/serializer/proto.h"
+#include "service/database.h"
 #include "service/login_guard.h"
+#include "service/secrets.h"
 #include "service/server.h"
 
 namespace {
@@ -159,6 +161,21 @@ TEST_F(Service, ALoginLastsWhileItIsUsedAndUntilTheNextLogin) {
     EXPECT_TRUE(Upload(second, Zipped(role)).Succeed);
     clock_.Advance(31.0 * 24 * 60 * 60);
     EXPECT_EQ(Upload(second, Zipped(role)).ErrorMsg, "登录已失效，存档未能同步");
+}
+
+TEST_F(Service, ALoginMadeBeforeLoginsLapsedStillHolds) {
+    server_.reset();
+    std::filesystem::remove_all(Path("data"));
+    std::filesystem::create_directories(Path("data"));
+    {
+        service::Database old(Path("data/service.db"),
+                              "CREATE TABLE token(hash BLOB PRIMARY KEY, account INTEGER NOT NULL)");
+        old.Run("INSERT INTO token VALUES(?, 1)", {service::HashToken("from-before")});
+    }
+    Restart();
+    EXPECT_TRUE(Upload("from-before", Zipped({.Level = 2, .RoleName = "无名"})).Succeed);
+    clock_.Advance(31.0 * 24 * 60 * 60);
+    EXPECT_FALSE(Upload("from-before", Zipped({.Level = 2, .RoleName = "无名"})).Succeed);
 }
 
 TEST_F(Service, OnlyASoundUploadReplacesTheSaveWhichSurvivesARestart) {
