@@ -136,6 +136,7 @@ TEST_F(Service, RepeatedWrongPasswordsSlowTheirAccountDown) {
 TEST(LoginGuard, FewPasswordChecksRunAtOnce) {
     service::LoginGuard guard;
     std::vector<service::LoginGuard::Permit> running;
+    running.reserve(service::LoginGuard::kChecksAtOnce);
     for (int check = 0; check < service::LoginGuard::kChecksAtOnce; ++check) running.push_back(*guard.TryCheck());
     EXPECT_EQ(guard.TryCheck(), std::nullopt);
     running.pop_back();
