@@ -6,6 +6,7 @@
 #include "foundation/bytes/compress.h"
 #include "foundation/text/characters.h"
 #include "net/serializer/proto.h"
+#include "service/account_name.h"
 #include "service/bulletin.h"
 #include "service/secrets.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS account(
         id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS token(hash BLOB PRIMARY KEY, account INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS token(hash BLOB PRIMARY KEY, account INTEGER NOT NULL, used INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS save(
         account INTEGER PRIMARY KEY, name TEXT NOT NULL, level INTEGER NOT NULL, power INTEGER NOT NULL,
         adverts INTEGER NOT NULL, uploaded INTEGER NOT NULL, zipped BLOB NOT NULL);
@@ -24,10 +25,14 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, role INTEGER NOT NULL, watched INTEGER NOT NULL);
 )";
 
-// The limits of the login page, in characters.
-constexpr size_t kShortestCredential = 4;
-constexpr size_t kLongestAccount = 10;
+// The limits of the login page's password, in characters.
+constexpr size_t kShortestPassword = 4;
 constexpr size_t kLongestPassword = 20;
+
+constexpr const char* kBusyText = "服务器繁忙，请稍后再试";
+constexpr const char* kSlowedText = "密码错误次数过多，请{}秒后再试";
+/// A login lasts this long after its last use; a device that plays keeps its own alive.
+constexpr int64_t kTokenLifetimeSeconds = int64_t{30} * 24 * 60 * 60;
 
 /// A bag of 5,000 entries takes a quarter of a megabyte.
 constexpr size_t kMaxSaveBytes = size_t{8} << 20;
@@ -35,11 +40,21 @@ constexpr size_t kMaxRankedNameBytes = 96;
 constexpr int64_t kRankingRows = 100;
 constexpr int64_t kMicrosPerSecond = 1'000'000;
 
-bool IsCredential(std::string_view text, size_t longest) {
+bool IsPassword(std::string_view text) {
     constexpr size_t kMaxCharacterBytes = 4;
-    if (text.size() > longest * kMaxCharacterBytes) return false;
+    if (text.size() > kLongestPassword * kMaxCharacterBytes) return false;
     const size_t length = UtilsExtend::Characters(text).size();
-    return length >= kShortestCredential && length <= longest;
+    return length >= kShortestPassword && length <= kLongestPassword;
+}
+
+/// Tokens of a service from before they had a lifetime start theirs now.
+void GiveTokensALifetime(Database& database) {
+    bool dated = false;
+    database.Run("SELECT name FROM pragma_table_info('token')", {},
+                 [&](const auto& row) { dated = dated || row.Text(0) == "used"; });
+    if (dated) return;
+    database.Run("ALTER TABLE token ADD COLUMN used INTEGER NOT NULL DEFAULT 0", {});
+    database.Run("UPDATE token SET used = ?", {GameService::Now().Sec});
 }
 
 /// Throws when the bytes are no save.
@@ -68,14 +83,17 @@ const std::filesystem::path& MadeFolder(const std::filesystem::path& folder) {
 
 GameService::GameService(const std::filesystem::path& data_folder)
     : bulletin_file_(MadeFolder(data_folder) / "bulletin.json"), database_(data_folder / "service.db", kSchema) {
+    GiveTokensALifetime(database_);
     // Read again for every request, so that edits need no restart; and now, so that a mistake shows at once.
     ReadBulletin(bulletin_file_);
 }
 
 Data::ResAccountRegister GameService::Register(const Data::ReqAccountRegister& request) {
-    if (!IsCredential(request.Account, kLongestAccount)) return {.ErrMsg = "账号不正确"};
-    if (!IsCredential(request.Passwd, kLongestPassword)) return {.ErrMsg = "密码不正确"};
+    if (auto fault = AccountNameFault(request.Account)) return {.ErrMsg = std::move(*fault)};
+    if (!IsPassword(request.Passwd)) return {.ErrMsg = "密码不正确"};
 
+    const auto permit = guard_.TryCheck();
+    if (!permit) return {.ErrMsg = kBusyText};
     const int added = database_.Run("INSERT OR IGNORE INTO account(name, password_hash) VALUES(?, ?) RETURNING id",
                                     {request.Account, HashPassword(request.Passwd)});
     if (added == 0) return {.ErrMsg = "账号已存在"};
@@ -89,12 +107,26 @@ Data::ResLoginToGame GameService::Login(const Data::ReqLoginToGame& request) {
         account = row.Number(0);
         hash = row.Text(1);
     });
-    if (account == 0 || !PasswordMatches(hash, request.Passwd)) return {.ErrMsg = "账号或密码错误"};
+    if (account == 0) return {.ErrMsg = "账号或密码错误"};
+    const int64_t now = Now().Sec;
+    if (const int64_t wait = guard_.WaitSeconds(account, now); wait > 0) {
+        return {.ErrMsg = fmt::format(kSlowedText, wait)};
+    }
+    {
+        const auto permit = guard_.TryCheck();
+        if (!permit) return {.ErrMsg = kBusyText};
+        if (!PasswordMatches(hash, request.Passwd)) {
+            guard_.Failed(account, now);
+            return {.ErrMsg = "账号或密码错误"};
+        }
+    }
+    guard_.Succeeded(account);
 
     Data::ResLoginToGame reply{.Token = NewToken(), .AccountId = static_cast<int32_t>(account)};
     database_.Run("SELECT zipped FROM save WHERE account = ?", {account},
                   [&](const auto& row) { reply.Data = DecodeSave(row.Blob(0)); });
-    database_.Run("INSERT INTO token VALUES(?, ?)", {HashToken(reply.Token), account});
+    database_.Run("DELETE FROM token WHERE account = ?", {account});
+    database_.Run("INSERT INTO token VALUES(?, ?, ?)", {HashToken(reply.Token), account, now});
     return reply;
 }
 
@@ -162,8 +194,11 @@ Data::ResCheckAdWatched GameService::ConfirmAdvert(std::string_view token) {
 }
 
 std::optional<int64_t> GameService::AccountOf(std::string_view token) {
+    const engine::Bytes hash = HashToken(token);
+    const int64_t now = Now().Sec;
+    database_.Run("DELETE FROM token WHERE used < ?", {now - kTokenLifetimeSeconds});
     std::optional<int64_t> account;
-    database_.Run("SELECT account FROM token WHERE hash = ?", {HashToken(token)},
+    database_.Run("UPDATE token SET used = max(used, ?) WHERE hash = ? RETURNING account", {now, hash},
                   [&](const auto& row) { account = row.Number(0); });
     return account;
 }

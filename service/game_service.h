@@ -8,6 +8,7 @@
 #include "net/messages/queries.h"
 #include "net/messages/upload.h"
 #include "service/database.h"
+#include "service/login_guard.h"
 
 namespace service {
 
@@ -19,7 +20,9 @@ public:
     explicit GameService(const std::filesystem::path& data_folder);
 
     Data::ResAccountRegister Register(const Data::ReqAccountRegister& request);
-    /// Earlier tokens stay valid: a device that holds a character has no way back to the login page.
+    /// A new token replaces the account's earlier ones. A token lasts while it is used: a device that holds a
+    /// character has no way back to the login page. Few passwords are checked at once, the rest refused at once, and
+    /// an account's repeated failures make it wait before its password is checked again.
     Data::ResLoginToGame Login(const Data::ReqLoginToGame& request);
     Data::ResUploadPlayerData Upload(const Data::ReqUploadPlayerData& request);
     Data::ResRankList Ranking(const Data::ReqRankList& request);
@@ -38,6 +41,7 @@ private:
 
     std::filesystem::path bulletin_file_;
     Database database_;
+    LoginGuard guard_;
 };
 
 }  // namespace service

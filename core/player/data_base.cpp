@@ -23,7 +23,9 @@ constexpr int32_t kFirstStage = 1;
 constexpr int32_t kFallbackSect = 1;
 
 constexpr std::string_view kDamagedText = "本地存档已损坏，已另行保存。请重新登录，以恢复服务器上的存档";
-constexpr std::string_view kUnsavedText = "存档写入失败，请检查设备的存储空间";
+constexpr std::string_view kRestoredDamagedText = "本地存档已损坏，已另行保存，并恢复了最近一次保存的存档";
+constexpr std::string_view kRestoredLostText = "本地存档已丢失，已恢复最近一次保存的存档";
+constexpr std::string_view kUnsavedText = "存档写入失败，请检查设备的存储空间和存档文件夹的权限";
 constexpr std::string_view kCreatedText = "创角成功";
 constexpr std::string_view kUploadFailedText = "存档同步失败: ";
 constexpr std::string_view kUploadFailedAdvice = "请不要更换新设备登陆该账号，否则将导致回档或数据异常";
@@ -46,6 +48,19 @@ void KeepDamaged(std::string_view text) {
     std::string key(DataBase::damagedDataKey);
     if (storage->Get(key)) key += fmt::format("-{}", UtilsExtend::CurTimeOfSeconds());
     if (!storage->Set(key, text)) Log::Error("the damaged save could not be kept");
+}
+
+/// The save of the second place, when it holds a character: a nameless record is none to restore.
+std::shared_ptr<DataBase::RoleData> FromCopy() {
+    const std::optional<std::string> text = PlayerLinks::storage ? PlayerLinks::storage->Copy() : std::nullopt;
+    if (!text || text->empty()) return nullptr;
+    try {
+        auto role = DataBase::StringToRoleData(*text);
+        if (role && !std::string_view(role->RoleName).empty()) return role;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("the copy of the save cannot be read either: {}", error.what()));
+    }
+    return nullptr;
 }
 
 template <typename Map>
@@ -77,19 +92,28 @@ DataBase& DataBase::GetInstance() {
     if (instance) return *instance;
     instance = new DataBase();
     std::optional<std::string> text = PlayerLinks::storage ? PlayerLinks::storage->Get(roleDataKey) : std::nullopt;
-    if (text && !text->empty()) {
+    const bool found = text && !text->empty();
+    if (found) {
         try {
             instance->roleData = StringToRoleData(*text);
         } catch (const std::exception& error) {
             Log::Error(fmt::format("the save cannot be read: {}", error.what()));
         }
-        if (!instance->roleData) {
-            KeepDamaged(*text);
+        if (!instance->roleData) KeepDamaged(*text);
+    }
+    // The whole store went aside with the save in it, which the engine keeps beside it.
+    const bool damaged =
+        (found && !instance->roleData) || (!found && PlayerLinks::storage && PlayerLinks::storage->FoundDamaged());
+    if (!instance->roleData) {
+        // The store lost it or holds it damaged; the second place has the last one saved.
+        instance->roleData = FromCopy();
+        if (instance->roleData) {
+            Log::Error("the save was restored from its copy");
+            Alert(damaged ? kRestoredDamagedText : kRestoredLostText);
+            Save();
+        } else if (damaged) {
             Alert(kDamagedText);
         }
-    } else if (PlayerLinks::storage && PlayerLinks::storage->FoundDamaged()) {
-        // The save went aside with the whole store, which the engine keeps beside it.
-        Alert(kDamagedText);
     }
     if (!instance->roleData) instance->roleData = FreshRecord();
     return *instance;
@@ -129,8 +153,10 @@ std::string DataBase::RoleDataToString(const Data::RoleData& role) {
 
 bool DataBase::Save() {
     if (!instance || !instance->roleData) return false;
-    const bool saved =
-        PlayerLinks::storage && PlayerLinks::storage->Set(roleDataKey, RoleDataToString(*instance->roleData));
+    const std::string text = RoleDataToString(*instance->roleData);
+    const bool saved = PlayerLinks::storage && PlayerLinks::storage->Set(roleDataKey, text);
+    // Also when the store failed: the copy may still be written, and it is as good a save.
+    if (PlayerLinks::storage) PlayerLinks::storage->KeepCopy(text);
     if (!saved && !lastSaveFailed) {
         Log::Error("the save could not be written");
         if (PlayerLinks::view) PlayerLinks::view->Fly(kUnsavedText);

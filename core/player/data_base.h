@@ -30,8 +30,9 @@ public:
     static constexpr int32_t diamondId = 3001;
 
     /// The first call restores the save, or makes a fresh record when there is none. A save that cannot be read is
-    /// kept under damagedDataKey, the player is told, and a fresh record takes its place: having no name, it opens the
-    /// login, which brings back the service's copy.
+    /// kept under damagedDataKey. A save lost or damaged is restored from the store's second place, which each save
+    /// also writes, and the player is told; without one the player is told, and a fresh record takes its place:
+    /// having no name, it opens the login, which brings back the service's copy.
     static DataBase& GetInstance();
     static RoleData& GetRoleData();
     /// The same record, for whoever must keep it alive across a login or a reset, which replace it.
@@ -42,8 +43,8 @@ public:
     static std::shared_ptr<RoleData> StringToRoleData(std::string_view text);
     static std::string RoleDataToString(const Data::RoleData& role);
 
-    /// Writes the record to the device; tells the player when it cannot. Does nothing before the first use.
-    /// False when nothing could be written.
+    /// Writes the record to the device, and hands it to the store's second place; tells the player when it cannot.
+    /// Does nothing before the first use. False when the store could not be written.
     static bool Save();
 
     /// Replaces the record with a copy of the character of a login reply, or a fresh record when it has no name.

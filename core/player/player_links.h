@@ -75,6 +75,11 @@ public:
     virtual bool Set(std::string_view key, std::string_view value) = 0;
     /// Whether the whole store was unreadable when the game started, and was kept aside with every save in it.
     virtual bool FoundDamaged() const { return false; }
+    /// Hands the save over to a second place, written whole apart from the store, that stands in for it when the
+    /// store loses it. Returns at once: the disk is waited for elsewhere.
+    virtual void KeepCopy(std::string_view /*text*/) {}
+    /// What the second place holds; none when it holds nothing.
+    virtual std::optional<std::string> Copy() const { return std::nullopt; }
 };
 
 /// The battle's main fighter, while there is one.

@@ -3,6 +3,7 @@
 #include "core/config/config_manager.h"
 #include "core/player/data_base.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/safe_copy.h"
 #include "foundation/cache/player_cache.h"
 #include "net/host.h"
 #include "net/http/service_provider.h"
@@ -53,6 +54,14 @@ bool PreferenceStorage::Set(std::string_view key, std::string_view value) {
 
 bool PreferenceStorage::FoundDamaged() const {
     return !engine::ThePreferences().MovedAside().empty();
+}
+
+void PreferenceStorage::KeepCopy(std::string_view text) {
+    engine::TheSaveCopy().Write(std::string(text));
+}
+
+std::optional<std::string> PreferenceStorage::Copy() const {
+    return engine::TheSaveCopy().Read();
 }
 
 int64_t GameService::AccountId() const {

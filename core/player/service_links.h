@@ -14,6 +14,8 @@ public:
     std::optional<std::string> Get(std::string_view key) const override;
     bool Set(std::string_view key, std::string_view value) override;
     bool FoundDamaged() const override;
+    void KeepCopy(std::string_view text) override;
+    std::optional<std::string> Copy() const override;
 };
 
 /// The game-service client.

@@ -46,6 +46,7 @@ Session::State::State(Options settled)
     : options(std::move(settled)),
       lock(options.profile / "lock"),
       preferences(PreferencesFile(options.profile, lock)),
+      save_copy(options.profile / "save-copy", [this] { preferences.MakeDurable(); }),
       key_ring(options.headless ? MakeMemoryKeyRing(options.profile) : MakeDesktopKeyRing(options.profile)),
       bundle_cache(options.profile / "bundles"),
       mixer(!options.headless) {}
@@ -66,6 +67,10 @@ Session::State& TheSession() {
 
 Preferences& ThePreferences() {
     return TheSession().preferences;
+}
+
+SafeCopy& TheSaveCopy() {
+    return TheSession().save_copy;
 }
 
 KeyRing& TheKeyRing() {

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// One run of the game on one profile. While it lives ThePreferences(), TheKeyRing(), TheBundleCache(), sound and the
-/// functions of engine::app work. It needs no call per frame. There is one at a time; let it outlive the World.
+/// One run of the game on one profile. While it lives ThePreferences(), TheSaveCopy(), TheKeyRing(), TheBundleCache(),
+/// sound and the functions of engine::app work. It needs no call per frame. There is one at a time; let it outlive the
+/// World.
 class Session {
 public:
     struct Options {

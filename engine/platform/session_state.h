@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/key_ring.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/safe_copy.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct Session::State {
     Options options;
     FileLock lock;
     Preferences preferences;
+    /// Made durable before each copy, so that the copy is never newer than what it stands in for.
+    SafeCopy save_copy;
     std::unique_ptr<KeyRing> key_ring;
     BundleCache bundle_cache;
     Mixer mixer;

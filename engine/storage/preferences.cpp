@@ -12,7 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyMilliseconds = 200;
+/// Long enough for the copy of the log into the main file, which holds changes up while it waits for the disk.
+constexpr int kBusyMilliseconds = 2000;
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
 /// The bytes of an SQLite file's header. SQLite takes a file of one byte for an empty store and would overwrite it.
 constexpr uintmax_t kHeaderBytes = 100;
 
@@ -102,9 +105,35 @@ bool Preferences::Set(std::string_view key, std::string_view value) {
     return WriteUnsaved();
 }
 
+void Preferences::MakeDurable() const {
+    // A connection of its own, so that the wait for the disk holds up nothing on the main thread but a change made
+    // during the copy, which waits for it: the copy keeps other writers out.
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(database, &sqlite3_close);
+    int result = opened;
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(database, kBusyMilliseconds);
+        // A connection finds the log only once it reads: until then a checkpoint would do nothing.
+        result = sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    // Syncs the log, copies it into the main file, syncs that and empties the log: a log lost or damaged later takes
+    // nothing with it, and an old part of it cannot show through a damaged newer one.
+    if (result == SQLITE_OK) {
+        result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", file_.string(), sqlite3_errstr(result)));
+}
+
 void Preferences::Open() {
     // Made here so that it is private from the start. SQLite gives its side files the same permissions.
     if (!fs::exists(file_)) WriteFileAtomically(file_, {});
+    // A file made read-only, or a side file that SQLite made so after it, would keep every later change from being
+    // written. Not possible for a file of someone else's: then the writes fail and say so.
+    for (const std::string& name : {file_.string(), file_.string() + kSideFiles[0], file_.string() + kSideFiles[1]}) {
+        std::error_code ignored;
+        if (fs::exists(name, ignored)) fs::permissions(name, kPrivate, ignored);
+    }
     if (const uintmax_t size = fs::file_size(file_); size > 0 && size < kHeaderBytes) {
         throw DatabaseError(SQLITE_NOTADB, "the file is too short to be a store");
     }
@@ -122,7 +151,7 @@ void Preferences::Open() {
     // With a write-ahead log a change is atomic without a wait for the disk, so it can be made within a frame.
     Statement(database, "PRAGMA journal_mode = WAL").Step();
     Statement(database, "PRAGMA synchronous = NORMAL").Step();
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    if (sqlite3_db_readonly(database, "main") == 1) log::Error("{} can be read but not written", file_.string());
 }
 
 fs::path Preferences::MoveAside() const {
@@ -130,9 +159,10 @@ fs::path Preferences::MoveAside() const {
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}.unreadable-{}", file_.string(), number);
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    for (const char* suffix : kSideFiles) {
         if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, aside + suffix);
     }
+    if (fs::exists(file_)) fs::rename(file_, aside);
     return aside;
 }
 

@@ -13,7 +13,9 @@ struct sqlite3;
 
 namespace engine {
 
-/// Texts by key, kept from one run to the next. Each change is written at once, whole or not at all. Main thread only.
+/// Texts by key, kept from one run to the next. Each change is written at once, whole or not at all, but may wait for
+/// the disk until MakeDurable(): a crash of the game loses none, a power cut the last. Main thread only, but for
+/// MakeDurable().
 class Preferences {
 public:
     /// A damaged file is moved aside, with an error logged, and the store starts empty. Throws std::runtime_error when
@@ -30,6 +32,10 @@ public:
     /// False, with an error logged, when the value could not be written. It then still holds for this run, and is
     /// tried again with every later change and at the end.
     bool Set(std::string_view key, std::string_view value);
+
+    /// Puts every change made so far on the disk, in the main file, and returns once it is there. Safe on any thread,
+    /// and holds up no change meanwhile. Throws std::runtime_error when the file cannot be written.
+    void MakeDurable() const;
 
 private:
     void Open();

@@ -62,10 +62,14 @@ public:
     }
 
     bool FoundDamaged() const override { return damaged; }
+    void KeepCopy(std::string_view text) override { copy = text; }
+    std::optional<std::string> Copy() const override { return copy; }
 
     bool full = false;
     bool damaged = false;
     std::map<std::string, std::string> values;
+    /// The save's second place.
+    std::optional<std::string> copy;
 };
 
 /// Holds every call until the test answers it.

@@ -11,6 +11,8 @@ using testing::IsEmpty;
 using testing::Pair;
 
 constexpr std::string_view kDamagedAlert = "alert 本地存档已损坏，已另行保存。请重新登录，以恢复服务器上的存档";
+constexpr std::string_view kRestoredDamagedAlert = "alert 本地存档已损坏，已另行保存，并恢复了最近一次保存的存档";
+constexpr std::string_view kRestoredLostAlert = "alert 本地存档已丢失，已恢复最近一次保存的存档";
 
 class Store : public test::PlayerTest {
 protected:
@@ -64,6 +66,7 @@ TEST_F(Store, RestoresWhatWasSaved) {
     ASSERT_TRUE(DataBase::Save());
     const auto again = DataBase::StringToRoleData(storage.values.at(std::string(DataBase::roleDataKey)));
     EXPECT_EQ(Bytes(*again), Bytes(role));
+    EXPECT_EQ(storage.copy, storage.values.at(std::string(DataBase::roleDataKey)));
     EXPECT_EQ(again->GoldCnt, -15);
     EXPECT_EQ(again->OldAttribute, nullptr);
 }
@@ -122,6 +125,42 @@ TEST_F(Store, TellsThePlayerWhenTheWholeStoreWasKeptAside) {
     EXPECT_THAT(view.shown, ElementsAre(kDamagedAlert));
 }
 
+TEST_F(Store, BringsALostSaveBackFromItsCopyAndSaysSo) {
+    storage.copy = DataBase::RoleDataToString(Sample());
+    EXPECT_EQ(Bytes(Role()), Bytes(Sample()));
+    EXPECT_THAT(view.shown, ElementsAre(kRestoredLostAlert));
+    // Back in the store at once, so that the next start needs the copy no more.
+    EXPECT_EQ(storage.values.at(std::string(DataBase::roleDataKey)), storage.copy);
+}
+
+TEST_F(Store, BringsADamagedSaveBackFromItsCopyAndKeepsTheDamagedOne) {
+    storage.values[std::string(DataBase::roleDataKey)] = "not a save";
+    storage.copy = DataBase::RoleDataToString(Sample());
+    EXPECT_EQ(Role().RoleName, "令狐冲");
+    EXPECT_THAT(view.shown, ElementsAre(kRestoredDamagedAlert));
+    EXPECT_EQ(storage.values.at(std::string(DataBase::damagedDataKey)), "not a save");
+}
+
+TEST_F(Store, BringsTheSaveOfAStoreKeptAsideBackFromItsCopy) {
+    storage.damaged = true;
+    storage.copy = DataBase::RoleDataToString(Sample());
+    EXPECT_EQ(Role().RoleName, "令狐冲");
+    EXPECT_THAT(view.shown, ElementsAre(kRestoredDamagedAlert));
+}
+
+TEST_F(Store, ACopyOfNoCharacterIsNoSaveToBringBack) {
+    storage.copy = DataBase::RoleDataToString(DataBase::RoleData{});
+    storage.damaged = true;
+    EXPECT_TRUE(Role().RoleName.empty());
+    EXPECT_THAT(view.shown, ElementsAre(kDamagedAlert));
+}
+
+TEST_F(Store, ADamagedCopyIsNoSaveToBringBack) {
+    storage.copy = DataBase::RoleDataToString(Sample()).substr(0, 40);
+    EXPECT_TRUE(Role().RoleName.empty());
+    EXPECT_THAT(view.shown, IsEmpty());
+}
+
 TEST_F(Store, TellsOnceWhenTheSaveCannotBeWritten) {
     EXPECT_FALSE(DataBase::Save());  // before the first use nothing is written
     Role();
@@ -132,8 +171,8 @@ TEST_F(Store, TellsOnceWhenTheSaveCannotBeWritten) {
     EXPECT_TRUE(DataBase::Save());
     storage.full = true;
     EXPECT_FALSE(DataBase::Save());
-    EXPECT_THAT(view.Starting("fly"),
-                ElementsAre("fly 存档写入失败，请检查设备的存储空间", "fly 存档写入失败，请检查设备的存储空间"));
+    EXPECT_THAT(view.Starting("fly"), ElementsAre("fly 存档写入失败，请检查设备的存储空间和存档文件夹的权限",
+                                                  "fly 存档写入失败，请检查设备的存储空间和存档文件夹的权限"));
 }
 
 TEST_F(Store, VerifiesWhatItReads) {

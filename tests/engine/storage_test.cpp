@@ -6,6 +6,7 @@
 
 #include "engine/storage/key_ring.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/safe_copy.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -47,6 +48,81 @@ TEST_F(StorageTest, AKillLeavesAValueWhole) {
         EXPECT_EXIT(write_until_killed(microseconds), testing::KilledBySignal(SIGALRM), "");
         const std::string save = Preferences(file).Get("save").value();
         EXPECT_TRUE(save == std::string(kSize, save.at(0)));
+    }
+}
+
+/// Flips one byte in the middle of the file.
+void Damage(const fs::path& file) {
+    Bytes bytes = ReadFile(file);
+    bytes.at(bytes.size() / 2) ^= 0x5a;
+    WriteFileAtomically(file, bytes);
+}
+
+TEST_F(StorageTest, AKilledGameLeavesItsLastSaveBehindWhateverBecomesOfTheSideFiles) {
+    const auto suffixed = [&](const char* suffix) { return fs::path(file.string() + suffix); };
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"none", [] {}},
+        {"log removed", [&] { fs::remove(suffixed("-wal")); }},
+        {"log damaged", [&] { Damage(suffixed("-wal")); }},
+        {"side files removed", [&] { fs::remove(suffixed("-wal")), fs::remove(suffixed("-shm")); }},
+        {"store emptied", [&] { fs::resize_file(file, 0), fs::remove(suffixed("-wal")); }},
+        {"store emptied beside its log", [&] { fs::resize_file(file, 0); }},
+    };
+    for (const auto& [name, fault] : faults) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+        const auto save_and_die = [&] {
+            Preferences preferences(file);
+            SafeCopy copy(folder.Path() / "copy", [&] { preferences.MakeDurable(); });
+            for (int round = 1; round <= 3; ++round) {
+                const std::string save = std::string(20'000, 'a') + std::to_string(round);
+                preferences.Set("save", save);
+                copy.Write(save);
+            }
+            // A change that is only in the log when the game dies.
+            if (copy.Wait() && preferences.Set("volume", "0.5")) raise(SIGKILL);
+        };
+        EXPECT_EXIT(save_and_die(), testing::KilledBySignal(SIGKILL), "") << name;
+        ASSERT_GT(fs::file_size(suffixed("-wal")), 0U) << "the kill left no log to lose";
+        fault();
+
+        const Preferences reopened(file);
+        const SafeCopy copy(folder.Path() / "copy");
+        const std::optional<std::string> kept = reopened.Has("save") ? reopened.Get("save") : copy.Read();
+        EXPECT_EQ(kept, std::string(20'000, 'a') + "3") << name;
+        problems.Take();
+    }
+}
+
+TEST_F(StorageTest, AReadOnlyStoreAndItsSideFilesAreMadeWritableAgain) {
+    const auto suffixed = [&](const char* suffix) { return fs::path(file.string() + suffix); };
+    // Killed, so that the side files stay as SQLite left them.
+    EXPECT_EXIT(
+        {
+            Preferences(file).Set("save", "old");
+            Preferences preferences(file);
+            preferences.Set("save", "older");
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::permissions(suffixed(suffix), fs::perms::owner_read);
+
+    // As the profile's owner, who is not root: root may write whatever the permissions say.
+    const auto write_as_owner = [&] {
+        if (getuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const auto& entry : fs::directory_iterator(folder.Path())) chown(entry.path().c_str(), kNobody, -1);
+            chown(folder.Path().c_str(), kNobody, -1);
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        }
+        Preferences preferences(file);
+        _exit(preferences.Set("save", "new") && preferences.Get("save") == "new" ? 0 : 1);
+    };
+    EXPECT_EXIT(write_as_owner(), testing::ExitedWithCode(0), "");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(suffixed(suffix))) {
+            EXPECT_EQ(fs::status(suffixed(suffix)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+                << suffix;
+        }
     }
 }
 

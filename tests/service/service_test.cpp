@@ -10,6 +10,9 @@
 #include "net/messages/upload.h"
 #include "net/messages/url.h"
 #include "net/serializer/proto.h"
+#include "service/database.h"
+#include "service/login_guard.h"
+#include "service/secrets.h"
 #include "service/server.h"
 
 namespace {
@@ -83,6 +86,99 @@ TEST_F(Service, AccountsNeedSoundCredentialsAndKeepNoSecretInClear) {
     EXPECT_THAT(stored, AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("secret-word")), Not(HasSubstr(login.Token))));
 }
 
+TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
+    const std::pair<std::string, std::string> names[] = {
+        {"hero", ""},
+        {"一二三四五六七八九十", ""},
+        {"abc", "账号不正确"},
+        {"abcdefghijk", "账号不正确"},
+        {std::string("he\0ro", 5), "控制字符"},
+        {"hero\x7f", "控制字符"},
+        {"\u202Eoreh", "控制字符"},  // right-to-left override
+        {"he\u200Bro", "控制字符"},  // zero-width space
+        {"\uFEFFhero", "控制字符"},
+        {"he\u2028ro", "控制字符"},
+        {"\xffhero", "无效的编码"},
+        {"he\xc0\xafro", "无效的编码"},      // an overlong slash
+        {"he\xed\xa0\x80ro", "无效的编码"},  // a lone surrogate
+    };
+    for (const auto& [name, refusal] : names) {
+        const std::string reply = Register(name);
+        if (refusal.empty()) {
+            EXPECT_EQ(reply, "") << name;
+        } else {
+            EXPECT_THAT(reply, HasSubstr(refusal)) << name;
+        }
+    }
+    // A name too long and badly encoded is refused without reading it all.
+    EXPECT_EQ(Register(std::string(size_t{1} << 20, 'a') + "\xff"), "账号不正确");
+}
+
+TEST_F(Service, RepeatedWrongPasswordsSlowTheirAccountDown) {
+    Register("hero");
+    Register("other");
+    for (int failure = 1; failure <= service::LoginGuard::kFreeFailures; ++failure) {
+        EXPECT_EQ(Login("hero", "wrong").ErrMsg, "账号或密码错误");
+    }
+    EXPECT_EQ(Login("hero", "wrong").ErrMsg, "账号或密码错误");
+    // Now even the right password waits, and the wait doubles with each failure beyond it.
+    EXPECT_EQ(Login("hero").ErrMsg, "密码错误次数过多，请2秒后再试");
+    EXPECT_FALSE(Login("other").Token.empty());
+    clock_.Advance(2);
+    EXPECT_EQ(Login("hero", "wrong").ErrMsg, "账号或密码错误");
+    EXPECT_EQ(Login("hero", "wrong").ErrMsg, "密码错误次数过多，请4秒后再试");
+    clock_.Advance(4);
+    EXPECT_FALSE(Login("hero").Token.empty());
+    EXPECT_EQ(Login("hero", "wrong").ErrMsg, "账号或密码错误");
+    EXPECT_FALSE(Login("hero").Token.empty());
+}
+
+TEST(LoginGuard, FewPasswordChecksRunAtOnce) {
+    service::LoginGuard guard;
+    std::vector<service::LoginGuard::Permit> running;
+    running.reserve(service::LoginGuard::kChecksAtOnce);
+    for (int check = 0; check < service::LoginGuard::kChecksAtOnce; ++check) running.push_back(*guard.TryCheck());
+    EXPECT_EQ(guard.TryCheck(), std::nullopt);
+    running.pop_back();
+    EXPECT_NE(guard.TryCheck(), std::nullopt);
+    EXPECT_NE(guard.TryCheck(), std::nullopt);  // The one before has ended with its statement.
+
+    // A long run of failures waits at most the longest wait.
+    for (int failure = 0; failure < 100; ++failure) guard.Failed(7, 0);
+    EXPECT_EQ(guard.WaitSeconds(7, 0), service::LoginGuard::kLongestWaitSeconds);
+    EXPECT_EQ(guard.WaitSeconds(8, 0), 0);
+}
+
+TEST_F(Service, ALoginLastsWhileItIsUsedAndUntilTheNextLogin) {
+    const Data::RoleData role{.Level = 2, .RoleName = "无名"};
+    const std::string first = Join("hero");
+    clock_.Advance(29.0 * 24 * 60 * 60);
+    EXPECT_TRUE(Upload(first, Zipped(role)).Succeed);
+    clock_.Advance(29.0 * 24 * 60 * 60);
+    EXPECT_TRUE(Upload(first, Zipped(role)).Succeed);
+
+    const std::string second = Login("hero").Token;
+    EXPECT_EQ(Upload(first, Zipped(role)).ErrorMsg, "登录已失效，存档未能同步");
+    EXPECT_TRUE(Upload(second, Zipped(role)).Succeed);
+    clock_.Advance(31.0 * 24 * 60 * 60);
+    EXPECT_EQ(Upload(second, Zipped(role)).ErrorMsg, "登录已失效，存档未能同步");
+}
+
+TEST_F(Service, ALoginMadeBeforeLoginsLapsedStillHolds) {
+    server_.reset();
+    std::filesystem::remove_all(Path("data"));
+    std::filesystem::create_directories(Path("data"));
+    {
+        service::Database old(Path("data/service.db"),
+                              "CREATE TABLE token(hash BLOB PRIMARY KEY, account INTEGER NOT NULL)");
+        old.Run("INSERT INTO token VALUES(?, 1)", {service::HashToken("from-before")});
+    }
+    Restart();
+    EXPECT_TRUE(Upload("from-before", Zipped({.Level = 2, .RoleName = "无名"})).Succeed);
+    clock_.Advance(31.0 * 24 * 60 * 60);
+    EXPECT_FALSE(Upload("from-before", Zipped({.Level = 2, .RoleName = "无名"})).Succeed);
+}
+
 TEST_F(Service, OnlyASoundUploadReplacesTheSaveWhichSurvivesARestart) {
     const std::string token = Join("hero");
     Data::RoleData role{.Level = 9, .RoleName = "无名"};
@@ -106,8 +202,8 @@ TEST_F(Service, OnlyASoundUploadReplacesTheSaveWhichSurvivesARestart) {
     }
 
     Restart();
-    EXPECT_TRUE(Marshal(Login("hero").Data) == Marshal(role));
     EXPECT_TRUE(Upload(token, Zipped(role)).Succeed);
+    EXPECT_TRUE(Marshal(Login("hero").Data) == Marshal(role));
 }
 
 TEST_F(Service, RankingsComeFromTheNamedSaves) {

@@ -1,5 +1,6 @@
-"""Damaged and truncated saves: the game starts, says so, keeps the damaged bytes aside rather than writing over them,
-and a later start does not lose that copy.
+"""Damaged, truncated and lost saves: the game starts, says so, keeps the damaged bytes aside rather than writing over
+them, and a later start does not lose that copy. Where the profile holds the copy that every save also writes, the
+last save comes back from it; a profile from before the copy existed, or a first start, has none.
 
 The damage is done twice over: to the whole store of the player's preferences (bytes flipped, cut at several lengths,
 emptied) and to the save alone inside a whole store. The programs come from the environment: PLAYTEST and MAKE_SAVES.
@@ -18,6 +19,7 @@ PLAYTEST = os.environ["PLAYTEST"]
 MAKE_SAVES = os.environ["MAKE_SAVES"]
 
 STORE = "preferences.db"
+COPY = "save-copy"
 SAVE_KEY = "playerGameData"
 KEPT_KEY = "playerGameDataDamaged"
 DAMAGED_TEXT = "本地存档已损坏，已另行保存。请重新登录，以恢复服务器上的存档"
@@ -29,6 +31,11 @@ BATTLE = START_UP + "expect-log load config\nexpect-log-line 0\n"
 WHOLE = BATTLE + "wait-for battlePage/battleField/mapName\nwait 1\nexpect-text Lv.60\n"
 #: A start on a damaged save: it says so, and the login opens to bring the service's copy.
 TOLD = START_UP + "wait-text " + DAMAGED_TEXT + "\ntap-text 确定\nwait-for LoginPage/EnterPage/LoginBtn\n"
+#: A start on a lost or damaged store beside the save's copy: it says so, and the character plays on.
+RESTORED_LOST = (BATTLE + "wait-text 本地存档已丢失，已恢复最近一次保存的存档\ntap-text 确定\n"
+                 "wait-for battlePage/battleField/mapName\nwait 1\nexpect-text Lv.60\n")
+RESTORED_DAMAGED = (BATTLE + "wait-text 本地存档已损坏，已另行保存，并恢复了最近一次保存的存档\ntap-text 确定\n"
+                    "wait-for battlePage/battleField/mapName\nwait 1\nexpect-text Lv.60\n")
 #: A first start with nothing to read: the login, and no word of damage.
 FRESH = START_UP + "wait-for LoginPage/EnterPage/LoginBtn\nwait 1\nexpect-no-text 本地存档已损坏\n"
 #: A start after the one that found the damage: no word of it again.
@@ -65,13 +72,15 @@ class DamagedSaves(unittest.TestCase):
         if run.returncode != 0:
             raise AssertionError(f"playtest failed ({run.returncode}) on {profile.name}:\n{run.stderr}")
 
-    def profile(self, name, store):
-        """A copy of the whole profile with `store` in place of its preferences."""
+    def profile(self, name, store, copy=False):
+        """A copy of the whole profile with `store` in place of its preferences, and the save's copy only if asked."""
         profile = self.folder / name
         shutil.copytree(self.whole, profile)
         for side in ("-wal", "-shm"):
             (profile / (STORE + side)).unlink(missing_ok=True)
         (profile / STORE).write_bytes(store)
+        if not copy:
+            (profile / COPY).unlink()
         return profile
 
     def test_a_damaged_store_is_kept_aside_and_the_player_told(self):
@@ -91,6 +100,20 @@ class DamagedSaves(unittest.TestCase):
                 # The next start finds the store the first made, and the copy untouched.
                 self.play(profile, AFTER)
                 self.assertEqual((profile / (STORE + ".unreadable-1")).read_bytes(), store)
+
+    def test_a_lost_or_damaged_store_gives_back_the_last_save_from_its_copy(self):
+        cases = {
+            "emptied": (b"", RESTORED_LOST, ""),
+            "cut in the header": (self.store[:50], RESTORED_DAMAGED, "unreadable"),
+            "header flipped": (flipped(self.store, 0), RESTORED_DAMAGED, "unreadable"),
+            "first page flipped": (flipped(self.store, 100), RESTORED_DAMAGED, "unreadable"),
+        }
+        for number, (name, (store, script, logged)) in enumerate(cases.items()):
+            with self.subTest(name):
+                profile = self.profile(f"restored-{number}", store, copy=True)
+                self.play(profile, "expect-log the save was restored from its copy\n" + script, logged)
+                # Back in the store, so that the next start needs the copy no more.
+                self.play(profile, AFTER)
 
     def test_an_empty_store_is_a_first_start(self):
         self.play(self.profile("store-empty", b""), FRESH)

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "tools/bench/apart.h"
 #include "tools/bench/bench.h"
 
 namespace {
@@ -39,17 +41,18 @@ std::string ReadAll(int file) {
     }
 }
 
-/// Runs the topic in a process of its own, which hands its figures back as JSON. A topic that runs the real game
-/// loads the game's module, whose components then stand for their names for the rest of the process, so that a
-/// later topic's templates would make the module's components, with statics of their own; and each topic's memory
-/// figures start from a process that nothing else has used. Throws when the topic fails or its process dies.
+/// Runs the topic in a process of its own, which ends with everything it started (see apart.h), which hands its figures
+/// back as JSON. A topic that runs the real game loads the game's module, whose components then stand for their names
+/// for the rest of the process, so that a later topic's templates would make the module's components, with statics of
+/// their own; and each topic's memory figures start from a process that nothing else has used. Throws when the topic
+/// fails or its process dies.
 std::vector<bench::Figure> MeasureApart(const bench::Topic& topic) {
     int ends[2];
-    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    // Not handed on to what the topic starts, which would hold the pipe open past the topic's end.
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (child == 0) {
+    bench::apart::Group group;
+    if (group.InTopic()) {
         close(ends[0]);
         bench::Report report(topic.name);
         const bool measured = engine::log::Guard(topic.name, [&] { topic.measure(report); });
@@ -63,9 +66,7 @@ std::vector<bench::Figure> MeasureApart(const bench::Topic& topic) {
     close(ends[1]);
     const std::string text = ReadAll(ends[0]);
     close(ends[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = group.Wait();
     if (WIFSIGNALED(status))
         throw std::runtime_error(fmt::format("{} died of signal {}", topic.name, WTERMSIG(status)));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(fmt::format("{} failed", topic.name));
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     command.add_flag("--short", short_form, "What plays on the wall clock plays for less, as in CI");
     CLI11_PARSE(command, argc, argv);
 
+    bench::apart::StopOnSignals();
     bench::SetShort(short_form);
     engine::log::SetPrintedLevel(engine::log::Level::Error);
     std::vector<bench::Figure> figures;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace service {
+
+/// Why no account may bear the name, in words for the player; none when it may. The login page's rules: valid
+/// UTF-8 of 4 to 10 characters, none of them a control, formatting or line-separating character.
+std::optional<std::string> AccountNameFault(std::string_view name);
+
+}  // namespace service
