@@ -80,6 +80,8 @@ public:
     virtual void KeepCopy(std::string_view /*text*/) {}
     /// What the second place holds; none when it holds nothing.
     virtual std::optional<std::string> Copy() const { return std::nullopt; }
+    /// Returns once what was saved and handed over so far is on the disk.
+    virtual void WaitForDisk() {}
 };
 
 /// The battle's main fighter, while there is one.

@@ -64,6 +64,11 @@ std::optional<std::string> PreferenceStorage::Copy() const {
     return engine::TheSaveCopy().Read();
 }
 
+void PreferenceStorage::WaitForDisk() {
+    // The copy's thread makes the store durable before it writes the copy.
+    engine::TheSaveCopy().Wait();
+}
+
 int64_t GameService::AccountId() const {
     return ServiceProvider::uidTmp;
 }

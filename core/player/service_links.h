@@ -16,6 +16,7 @@ public:
     bool FoundDamaged() const override;
     void KeepCopy(std::string_view text) override;
     std::optional<std::string> Copy() const override;
+    void WaitForDisk() override;
 };
 
 /// The game-service client.

@@ -231,7 +231,10 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::OnApplicationFocus(bool focused) {
-    if (!focused) DataBase::Save();
+    if (focused) return;
+    DataBase::Save();
+    // A game in the background may be ended without a word: the save must be on the disk before it goes.
+    if (Player::PlayerLinks::storage) Player::PlayerLinks::storage->WaitForDisk();
 }
 
 void UIManager::OnApplicationQuit() {

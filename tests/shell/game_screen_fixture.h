@@ -26,8 +26,11 @@ public:
         values[std::string(key)] = value;
         return true;
     }
+    void WaitForDisk() override { writesWaitedFor = writes; }
 
     int writes = 0;
+    /// The writes made when the disk was last waited for.
+    int writesWaitedFor = 0;
     std::map<std::string, std::string> values;
 };
 

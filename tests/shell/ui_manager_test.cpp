@@ -6,6 +6,7 @@
 #include "core/config/config_manager.h"
 #include "engine/input/raycast.h"
 #include "engine/platform/app.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/tween/tween_runner.h"
 #include "net/http/service_provider.h"
 #include "shell/ui/tips_manager.h"
@@ -145,6 +146,20 @@ TEST_F(Manager, TheGameCountsOnlineTimeAndSavesEveryMinuteOnItsOwnClock) {
     EXPECT_EQ(storage_.writes, before) << "the minute's save came with the overdue pass and is next due a minute on";
     Play(2);
     EXPECT_EQ(storage_.writes, before + 1);
+    problems_.Take();
+}
+
+TEST_F(Manager, GoingToTheBackgroundSavesAndWaitsForTheDisk) {
+    UIManager& manager = Make(true);
+    Step(2);
+    ASSERT_TRUE(manager.GameStarted());
+    const int before = storage_.writes;
+
+    engine::Lifecycle::Focus(world_.Root(), true);
+    EXPECT_EQ(storage_.writes, before);
+    engine::Lifecycle::Focus(world_.Root(), false);
+    EXPECT_EQ(storage_.writes, before + 1);
+    EXPECT_EQ(storage_.writesWaitedFor, before + 1) << "the save made on leaving is on the disk before the game goes";
     problems_.Take();
 }
 
