@@ -58,9 +58,9 @@ public:
     SORVANE_READER(Read##Kind##Array, Kind, Kind, List) \
     SORVANE_READER(Read##Kind##List, Kind, Kind, List)  \
     SORVANE_EACH_VALUE_KIND(SORVANE_MAP_READER, Kind)
-#define SORVANE_BARE_READER(Kind)          \
-    kind::Kind<void> LuaRead##Kind() {     \
-        return Decode<kind::Kind<void>>(); \
+#define SORVANE_BARE_READER(Kind)      \
+    kind::Kind<void> LuaRead##Kind() { \
+        return read##Kind();           \
     }
     SORVANE_EACH_KIND(SORVANE_READERS)
     SORVANE_EACH_PLAIN_KIND(SORVANE_BARE_READER)
@@ -76,6 +76,25 @@ public:
     }
 
 private:
+    // One value of each kind, read without taking a bit.
+    // clang-format off
+    bool readBool() { return Decode<bool>(); }
+    uint8_t readByte() { return Decode<uint8_t>(); }
+    int16_t readInt16() { return Decode<int16_t>(); }
+    uint16_t readUInt16() { return Decode<uint16_t>(); }
+    int32_t readInt32() { return Decode<int32_t>(); }
+    uint32_t readUInt32() { return Decode<uint32_t>(); }
+    int64_t readInt64() { return Decode<int64_t>(); }
+    uint64_t readUInt64() { return Decode<uint64_t>(); }
+    float readFloat32() { return Decode<float>(); }
+    double readFloat64() { return Decode<double>(); }
+    std::string readString() { return Decode<std::string>(); }
+    // clang-format on
+    template <Enumeration T>
+    T readEnum() {
+        return Decode<T>();
+    }
+
     bool isSerialize() {
         return (std::exchange(mFlag, mFlag >> 1) & 1) != 0;
     }

@@ -15,7 +15,7 @@ public:
     /// Starts a new mask. The buffer stays.
     void Reset();
 
-    void PutUint8(uint8_t value) { Put(value); }
+    void PutUint8(uint8_t value) { putByte(value); }
     void PutUint16(uint16_t value) { Put(value); }
     void PutUint32(uint32_t value) { Put(value); }
     void PutUint64(uint64_t value) { Put(value); }
@@ -59,7 +59,7 @@ public:
     SORVANE_EACH_VALUE_KIND(SORVANE_MAP_WRITER, Kind)
 #define SORVANE_BARE_WRITER(Kind)                        \
     void LuaWrite##Kind(const kind::Kind<void>& value) { \
-        Encode(value);                                   \
+        write##Kind(value);                              \
     }
     SORVANE_EACH_KIND(SORVANE_WRITERS)
     SORVANE_EACH_PLAIN_KIND(SORVANE_BARE_WRITER)
@@ -80,6 +80,35 @@ private:
     }
     /// A varint. Bits above the 56th are lost.
     void writeLength(uint64_t length);
+
+    // One value of each kind, written without taking a bit.
+    // clang-format off
+    void writeBool(bool value) { Encode(value); }
+    void writeByte(uint8_t value) { Encode(value); }
+    void writeInt16(int16_t value) { Encode(value); }
+    void writeUInt16(uint16_t value) { Encode(value); }
+    void writeInt32(int32_t value) { Encode(value); }
+    void writeUInt32(uint32_t value) { Encode(value); }
+    void writeInt64(int64_t value) { Encode(value); }
+    void writeUInt64(uint64_t value) { Encode(value); }
+    void writeFloat32(float value) { Encode(value); }
+    void writeFloat64(double value) { Encode(value); }
+    void writeString(const std::string& value) { Encode(value); }
+    // clang-format on
+    template <Enumeration T>
+    void writeEnum(T value) {
+        Encode(value);
+    }
+
+    /// The SetUint forms overwrite bytes already written at `offset`, which lies within them; the write position stays
+    /// where it is.
+    // clang-format off
+    void putByte(uint8_t value) { Put(value); }
+    void SetUint8(int64_t offset, uint8_t value) { Set(static_cast<size_t>(offset), value); }
+    void SetUint16(int64_t offset, uint16_t value) { Set(static_cast<size_t>(offset), value); }
+    void SetUint32(int64_t offset, uint32_t value) { Set(static_cast<size_t>(offset), value); }
+    void SetUint64(int64_t offset, uint64_t value) { Set(static_cast<size_t>(offset), value); }
+    // clang-format on
 
     /// Makes room for `count` more bytes, and returns where they start.
     size_t Extend(size_t count) {
@@ -186,7 +215,7 @@ void BinaryWriter::writeStruct(const T* value) {
     const size_t size_offset = Extend(sizeof(uint32_t));
     const size_t body = mPosition;
     Serializer::Serialize(*value, *this);
-    Set(size_offset, static_cast<uint32_t>(mPosition - body + 1));
+    SetUint32(static_cast<int64_t>(size_offset), static_cast<uint32_t>(mPosition - body + 1));
     mFlag = outer_flag;
     mOrder = outer_order;
 }

@@ -148,6 +148,31 @@ TEST(Serializer, NamedCodecsTakeOneBitEachAndFollowTheByteOrder) {
     EXPECT_THROW(reader.GetUint8(), FormatError);
 }
 
+TEST(Serializer, UngatedCodecsLeaveTheMaskAlone) {
+    BinaryWriter writer(ByteOrder::LittleEndian);
+    writer.SetFlag(0b1);
+    writer.LuaWriteBool(true);
+    writer.LuaWriteInt16(-2);
+    writer.LuaWriteFloat32(1.0F);
+    writer.LuaWriteString("武");
+    writer.LuaWriteString("");
+    writer.WriteInt32(7);
+    EXPECT_EQ(writer.GetFlag(), 0U) << "only the gated write took a bit";
+    const engine::Bytes bytes = writer.ToBytes();
+    EXPECT_EQ(bytes, Hex("01  FE FF  00 00 80 3F  03 E6 AD A6  00  07 00 00 00"));
+
+    BinaryReader reader(bytes, ByteOrder::LittleEndian);
+    reader.SetFlag(0b1);
+    EXPECT_TRUE(reader.LuaReadBool());
+    EXPECT_EQ(reader.LuaReadInt16(), -2);
+    EXPECT_EQ(reader.LuaReadFloat32(), 1.0F);
+    EXPECT_EQ(reader.LuaReadString(), "武");
+    EXPECT_EQ(reader.LuaReadString(), "");
+    EXPECT_EQ(reader.GetFlag(), 1U);
+    EXPECT_EQ(reader.ReadInt32(), 7);
+    EXPECT_THROW(reader.LuaReadUInt64(), FormatError);
+}
+
 TEST(Serializer, AbsentFieldsReadAsDefaultsAndEmptyTextSwapsWithNone) {
     const auto copy = Proto::CloneObject(make_shared<Inner>(Inner{0, "", true}));
     EXPECT_EQ(copy->number, 0);
