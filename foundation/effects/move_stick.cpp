@@ -16,10 +16,11 @@ const engine::ComponentType<MoveStick> kType("MoveStick");
 void MoveStick::Start() {
     center = GetNode().Child(0);
     radius = GetNode().SizeDelta().x * 0.5F;
+    dragEvent = [this] { DragStep(); };
     using UtilsExtend::EventTriggerType;
     const auto follow = [this](const auto&) {
         draging = true;
-        center->SetLocalPosition(UtilsExtend::CurClickPosition(GetNode()));
+        center->SetLocalPosition(UtilsExtend::CurClickPosition(GetNode(), worldCamera));
     };
     UtilsExtend::OnEvent(GetNode(), EventTriggerType::BeginDrag, follow);
     UtilsExtend::OnEvent(GetNode(), EventTriggerType::Drag, follow);
@@ -31,7 +32,11 @@ void MoveStick::Start() {
 }
 
 void MoveStick::Update() {
-    if (!draging || !center) return;
+    if (draging && dragEvent) dragEvent();
+}
+
+void MoveStick::DragStep() {
+    if (!center) return;
     const engine::Vec2 knob = center->LocalPosition();
     // From 0 up to a full turn.
     const float angle = UtilsExtend::AngleByVector({}, knob).EulerZ();
