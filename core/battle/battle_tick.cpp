@@ -55,7 +55,7 @@ void BattleManager::battleLogic(Role& role, const std::vector<Role*>& opponents,
     float lastRange = rules::kUnlimitedRange;
     Role* nearTarget = nullptr;
     Role* bossTarget = nullptr;
-    std::vector<Candidate> in_range;
+    std::vector<Candidate> targetList;
     for (Role* opponent : opponents) {
         const float d = engine::Distance(position, opponent->init_Position);
         if (d < lastRange) nearTarget = opponent, lastRange = d;
@@ -64,7 +64,7 @@ void BattleManager::battleLogic(Role& role, const std::vector<Role*>& opponents,
             bossTarget = opponent;
             if (d > range) break;
         }
-        if (d <= range) in_range.push_back({opponent, d});
+        if (d <= range) targetList.push_back({opponent, d});
     }
     // An elite or the boss is fought before anything else.
     if (bossTarget) nearTarget = bossTarget;
@@ -85,13 +85,13 @@ void BattleManager::battleLogic(Role& role, const std::vector<Role*>& opponents,
         return static_cast<double>(candidate.role->getHpMax()) * kToughnessWeight -
                static_cast<double>(candidate.distance) * kNearnessWeight;
     };
-    std::ranges::stable_sort(in_range, std::greater<>(), key);
-    if (static_cast<int32_t>(in_range.size()) > count) in_range.resize(std::max(count, 0));
+    std::ranges::stable_sort(targetList, std::greater<>(), key);
+    if (static_cast<int32_t>(targetList.size()) > count) targetList.resize(std::max(count, 0));
 
     // Each target is the fighter it is now: an object that dies and serves again before the cast ends is spared.
     std::vector<std::pair<Role*, uint64_t>> targets;
-    targets.reserve(in_range.size());
-    for (const Candidate& candidate : in_range) targets.emplace_back(candidate.role, candidate.role->Serial());
+    targets.reserve(targetList.size());
+    for (const Candidate& candidate : targetList) targets.emplace_back(candidate.role, candidate.role->Serial());
     const engine::Vec2 oldPosition = role.init_Position;
     const uint64_t serial = role.Serial();
     BattleReleaseSkillEffect(&row, position, [this, &role, serial, skill, targets, oldPosition](bool haveEffect) {
@@ -105,7 +105,8 @@ void BattleManager::Release(Role& role, const std::shared_ptr<BattleSkill>& skil
     const PlanTable::Skill& row = *skill->skillCnf;
     role.UseSkill(*skill, Now());
     const uint64_t serial = role.Serial();
-    const engine::Vec2 main_target = aimed.empty() ? role.init_Position : aimed.front().first->init_Position;
+    const Role* mainTarget = aimed.empty() ? nullptr : aimed.front().first;
+    const engine::Vec2 rangeCentre = mainTarget ? mainTarget->init_Position : role.init_Position;
 
     for (const auto& [target, target_serial] : aimed) {
         if (target->Serial() != target_serial || target->dead) continue;
@@ -118,7 +119,7 @@ void BattleManager::Release(Role& role, const std::shared_ptr<BattleSkill>& skil
         role.MakeBuff(skill->Level(), row.BuffEffect, *target);
         if (row.Sucking && target->Serial() == target_serial) target->Atrack(oldPosition);
     }
-    BattleSkillRangeEffect(&row, main_target);
+    BattleSkillRangeEffect(&row, rangeCentre);
 }
 
 }  // namespace battle
