@@ -52,8 +52,8 @@ struct DrawCache {
     Affine transform;
     float alpha = -1;
     uint64_t view_stamp = 0;
-    /// Which renderer's textures the vertices refer to.
-    uint64_t renderer = 0;
+    /// Which textures the vertices refer to (see SpriteShedding::Textures).
+    uint64_t textures = 0;
     float density = 0;
     /// The node's scale on the screen, in pixels per unit, within which the copies of the pictures that were picked
     /// for it stay the right ones.

@@ -42,7 +42,7 @@ protected:
     void MarkChanged();
 
 private:
-    friend class Renderer;
+    friend class FrameWalk;
 
     Color color_;
     bool raycast_target_ = true;

@@ -193,8 +193,8 @@ public:
 
 private:
     friend class Component;
+    friend class FrameWalk;
     friend class NodeBuilder;
-    friend class Renderer;
     friend class World;
 
     /// What this node and all below it sent to a renderer in the last frame that walked it, for the renderer to send
