@@ -114,8 +114,10 @@ TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
 TEST_F(BattleScreenTest, OnAFieldOfFewEveryTextRises) {
     engine::Node& page = Show("battle/battlePage");
     battle::BattleScreen screen(page);
+    constexpr int kFew = 8;
     std::vector<std::unique_ptr<battle::FighterView>> few;
-    for (int fighter = 0; fighter < 8; ++fighter) few.push_back(screen.NewFighterView());
+    few.reserve(kFew);
+    for (int fighter = 0; fighter < kFew; ++fighter) few.push_back(screen.NewFighterView());
     ASSERT_FALSE(screen.Crowded());
     const engine::Vec2 middle = page.WorldBounds().Center();
     const auto lanes = std::make_shared<battle::BattleScreen::TextLanes>();

@@ -175,6 +175,7 @@ TEST_F(Resources, ANameWhoseDigitsReadAsNoNumberSortsLastAndRaisesNothing) {
     // Digits beyond 32 bits, and full-width ones, read as no number: such names come after all others, as listed.
     const std::vector<std::string> names = {"f99999999999", "f2", "g１２", "f1"};
     std::vector<std::string> texts;
+    texts.reserve(names.size());
     for (const std::string& name : names) texts.push_back("effect_p/n/" + name);
     HUResources::AddAssetBundle(MakeBundle("effect_p", texts, names));
     EXPECT_THAT(Names(ResourcesLoader::LoadAtlas("effect_p/loading")),
