@@ -35,7 +35,8 @@ constexpr int32_t kWeightTotal = 10000;
 constexpr float kUnlimitedRange = 99999;
 constexpr float kAreaDamageRange = 250;
 constexpr float kStepLength = 50;
-constexpr float kStopDistance = 100;
+/// Where a move step of the main fighter or a boss stops, from its target; others stop at two thirds of it.
+constexpr float moveMinRange = 100;
 constexpr float kPullDistance = 100;
 constexpr int32_t kMaxChance = 80;
 constexpr int32_t kHitTextsAfloat = 200;

@@ -25,10 +25,6 @@ namespace {
 constexpr float kBarSeconds = 1;
 constexpr auto kFramesPerSecond = static_cast<float>(BattleManager::animationSpeed);
 constexpr float kTextRise = 80;
-constexpr float kTextSeconds = 1;
-constexpr float kTextGrowSeconds = 0.5F;
-constexpr float kCriticalScale = 3;
-constexpr float kNormalScale = 2;
 /// In a crowd healing matters less than blows, and the crowd heals every second.
 constexpr float kCrowdHealScale = 1.4F;
 /// A healing is placed with room for its sum to grow a hundredfold while it rises; beyond that the next one rises
@@ -52,7 +48,8 @@ constexpr float kBarsGap = 8;
 /// Wide enough for any single line that floats.
 constexpr float kTextWidth = 2000;
 constexpr engine::Vec2 kParked{5000, 5000};
-constexpr float kPunch = 0.1F;
+/// How far a punch swells the picture.
+constexpr engine::Vec2 punchScaleSize{0.1F, 0.1F};
 constexpr float kPunchSeconds = 0.5F;
 constexpr size_t kMostSources = 16;
 /// Each stage's own field; the plain one where a stage has none.
@@ -98,42 +95,43 @@ class FighterScreen final : public FighterView {
 public:
     /// `tag` holds its names and bars, drawn in a layer of their own.
     FighterScreen(engine::Node& node, engine::Node& tag, BattleScreen& screen)
-        : node_(node),
+        : selfRect_(node),
           tag_(tag),
           screen_(screen),
-          picture_(&node.Get<engine::Image>("img")),
+          roleImg_(&node.Get<engine::Image>("img")),
           name_(&tag.Get<engine::Text>("name")),
-          bars_{&tag.Get<engine::Image>("hp/val"), &tag.Get<engine::Image>("hp/valSlow"),
-                &tag.Get<engine::Image>("mp/val")} {}
+          hpBarUp_(&tag.Get<engine::Image>("hp/val")),
+          hpBarDown_(&tag.Get<engine::Image>("hp/valSlow")),
+          mpBar_(&tag.Get<engine::Image>("mp/val")) {}
 
-    bool Shown() const override { return node_ && node_->ActiveInHierarchy(); }
+    bool Shown() const override { return selfRect_ && selfRect_->ActiveInHierarchy(); }
     void SetShown(bool shown) override {
-        if (node_) node_->SetActive(shown);
+        if (selfRect_) selfRect_->SetActive(shown);
         if (tag_) tag_->SetActive(shown);
     }
     void SetScale(float scale) override {
-        if (node_) node_->SetScale(scale);
+        if (selfRect_) selfRect_->SetScale(scale);
         if (tag_) tag_->SetScale(scale);
     }
     void SetPicture(std::string_view sprite) override {
-        if (!sprite.empty()) picture_->SetSprite("battle_p/battle:" + std::string(sprite));
+        if (!sprite.empty()) roleImg_->SetSprite("battle_p/battle:" + std::string(sprite));
     }
     void SetNameLabel(std::string_view name, bool shown) override {
         name_->SetText(std::string(name));
         name_->GetNode().SetActive(shown);
         if (shown) screen_.KeepClear(name_->GetNode());
     }
-    engine::Vec2 Size() const override { return node_ ? node_->Size() * node_->Scale() : engine::Vec2{}; }
+    engine::Vec2 Size() const override { return selfRect_ ? selfRect_->Size() * selfRect_->Scale() : engine::Vec2{}; }
     void SetPosition(engine::Vec2 position) override {
-        if (node_) node_->SetAnchoredPosition(Foot(position));
+        if (selfRect_) selfRect_->SetAnchoredPosition(Foot(position));
         if (tag_) tag_->SetAnchoredPosition(Foot(position));
     }
     void FillOwnBars() override {
-        for (engine::Image* bar : bars_) bar->SetFillAmount(1);
+        for (engine::Image* bar : {hpBarUp_, hpBarDown_, mpBar_}) bar->SetFillAmount(1);
     }
     void Dash(engine::Vec2 to, engine::Vec2 back, float out_seconds, float back_seconds) override {
-        if (!node_) return;
-        engine::Node& node = *node_;
+        if (!selfRect_) return;
+        engine::Node& node = *selfRect_;
         engine::tween::AnchoredMove(node, Foot(to), out_seconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([&node, back = Foot(back), back_seconds] {
@@ -142,12 +140,10 @@ public:
     }
     void Tint(bool red, float seconds) override {
         const engine::Color colour = red ? engine::Color{1, 0, 0, 1} : engine::Color{};
-        if (seconds <= 0) return picture_->SetColor(colour);
-        engine::tween::ColorTo(*picture_, colour, seconds);
+        if (seconds <= 0) return roleImg_->SetColor(colour);
+        engine::tween::ColorTo(*roleImg_, colour, seconds);
     }
-    void PunchScale() override {
-        engine::tween::PunchScale(picture_->GetNode(), {kPunch, kPunch}, kPunchSeconds, 10, 1);
-    }
+    void PunchScale() override { engine::tween::PunchScale(roleImg_->GetNode(), punchScaleSize, kPunchSeconds, 10, 1); }
     void HitText(TextTone tone, const std::string& text, bool critical) override {
         screen_.RiseText(text, tone, AboveName(), critical, lanes_);
     }
@@ -160,8 +156,8 @@ public:
     void PlaySound(std::string_view clip, float volume) override { screen_.PlaySound(clip, volume); }
     /// The top bar plays it, over every page, where the fighter stands.
     void LevelUpEffect() override {
-        if (!node_ || !Player::PlayerLinks::view) return;
-        Player::PlayerLinks::view->LevelUpEffect(node_->WorldPosition());
+        if (!selfRect_ || !Player::PlayerLinks::view) return;
+        Player::PlayerLinks::view->LevelUpEffect(selfRect_->WorldPosition());
     }
 
 private:
@@ -169,26 +165,29 @@ private:
     /// the field's edge stays within the field.
     engine::Vec2 Foot(engine::Vec2 middle) const { return middle - engine::Vec2{0, Size().y / 2}; }
     engine::Vec2 Head() const {
-        if (!node_) return {};
-        const engine::Rect bounds = node_->WorldBounds();
+        if (!selfRect_) return {};
+        const engine::Rect bounds = selfRect_->WorldBounds();
         return {bounds.Center().x, bounds.max.y};
     }
     /// The top of the name label where it shows, else the head: the fighter's texts rise from there, clear of the
     /// label.
     engine::Vec2 AboveName() const {
         engine::Vec2 top = Head();
-        if (node_ && name_->GetNode().ActiveInHierarchy()) {
+        if (selfRect_ && name_->GetNode().ActiveInHierarchy()) {
             top.y = std::max(top.y, name_->GetNode().WorldBounds().max.y);
         }
         return top;
     }
 
-    engine::Handle<engine::Node> node_;
+    engine::Handle<engine::Node> selfRect_;
     engine::Handle<engine::Node> tag_;
     BattleScreen& screen_;
-    engine::Image* picture_;
+    engine::Image* roleImg_;
     engine::Text* name_;
-    engine::Image* bars_[3];
+    /// Its own bars, full from every set-up: the HP bar's two fills and the MP bar's.
+    engine::Image* hpBarUp_;
+    engine::Image* hpBarDown_;
+    engine::Image* mpBar_;
     /// Shared with the texts afloat, which may end after this view.
     std::shared_ptr<BattleScreen::TextLanes> lanes_ = std::make_shared<BattleScreen::TextLanes>();
 };
@@ -487,13 +486,13 @@ void BattleScreen::RiseHeal(std::string_view word, int64_t amount, engine::Vec2 
 engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, engine::Vec2 at, bool critical,
                                      const std::shared_ptr<TextLanes>& lanes) {
     const bool heal = tone == TextTone::Heal;
-    if (afloat_ > kTextsAfloat) return nullptr;
+    if (hittextCnt_ > kTextsAfloat) return nullptr;
     const bool crowd = Crowded();
     if (crowd && heal && heals_afloat_ >= kHealsAfloat) return nullptr;
     if (crowd && lanes && lanes->afloat >= kTextsPerFighter) return nullptr;
     auto& measuring = Measuring(hit_measuring_, "fly/bloodHit").Get<engine::Text>();
     measuring.SetText(heal && crowd ? text + kHealRoom : text);
-    const float grown = heal && crowd ? kCrowdHealScale : critical ? kCriticalScale : kNormalScale;
+    const float grown = heal && crowd ? kCrowdHealScale : critical ? criticalSize : normalSize;
     const engine::Vec2 size = measuring.PreferredSize(kTextWidth) * grown;
     // Its lower edge starts at `at`, as a skill's name does. The fighter's lanes are tried in turn from the one after
     // the last taken. Without room in any, a text rises in the first all the same, but not in a crowd.
@@ -521,23 +520,23 @@ engine::Node* BattleScreen::RiseText(const std::string& text, TextTone tone, eng
         start_in(first, at, move);
         if (lanes) lanes->next = first + 1;
     }
-    engine::Node& node = Take(hit_pool_, "fly/bloodHit", *texts_);
+    engine::Node& node = Take(hitEffectTxt_, "fly/bloodHit", *texts_);
     auto& label = node.Get<engine::Text>();
     label.SetText(text);
     label.SetColor(ToneColour(tone));
     node.SetWorldPosition(at);
     rising_.push_back({&node, size, at + move});
-    ++afloat_;
+    ++hittextCnt_;
     if (lanes) ++lanes->afloat;
     if (heal) ++heals_afloat_;
-    engine::tween::Scale(node, {grown, grown}, kTextGrowSeconds);
-    engine::tween::Move(node, at + move, kTextSeconds).OnComplete([this, &node, lanes, heal] {
-        --afloat_;
+    engine::tween::Scale(node, {grown, grown}, shakeTextDuration);
+    engine::tween::Move(node, at + move, textFloatTimeDuration).OnComplete([this, &node, lanes, heal] {
+        --hittextCnt_;
         if (heal) --heals_afloat_;
         if (lanes) --lanes->afloat;
         if (lanes && lanes->heal == &node) lanes->heal = nullptr;
         Land(node);
-        Park(hit_pool_, node);
+        Park(hitEffectTxt_, node);
     });
     return &node;
 }
@@ -562,16 +561,16 @@ void BattleScreen::SideText(const std::string& name, engine::Vec2 at, bool leftw
     }
     // In a crowd, without room a name would be written over other names and numbers, and none of them could be read.
     if (!room && Crowded()) return;
-    engine::Node& node = Take(name_pool_, "fly/skillText", *texts_);
+    engine::Node& node = Take(skillNameQueue_, "fly/skillText", *texts_);
     auto& label = node.Get<engine::Text>();
     label.SetText(name);
     label.SetColor(ToneColour(TextTone::SkillName));
     node.SetWorldPosition(start);
     // The numbers keep clear of it.
     rising_.push_back({&node, size, start + move});
-    engine::tween::Move(node, start + move, kTextSeconds).OnComplete([this, &node] {
+    engine::tween::Move(node, start + move, textFloatTimeDuration).OnComplete([this, &node] {
         Land(node);
-        Park(name_pool_, node);
+        Park(skillNameQueue_, node);
     });
 }
 
@@ -595,7 +594,7 @@ void BattleScreen::SortByDepth() {
 }
 
 void BattleScreen::PlaySound(std::string_view clip, float volume) {
-    const auto found = engine::FindAsset<engine::AudioClip>("voice_p/" + std::string(clip));
+    const auto found = engine::FindAsset<engine::AudioClip>(std::string(clip));
     if (!found) return;
     engine::AudioSource* free = nullptr;
     for (engine::AudioSource* source : sources_) {

@@ -95,6 +95,17 @@ public:
 
     /// No new hit text starts while more than this many float.
     static constexpr int kTextsAfloat = 200;
+    /// Seconds that a text takes to rise.
+    static constexpr float textFloatTimeDuration = 1;
+    /// Seconds that a hit text takes to grow to its size: half its rise.
+    static constexpr float shakeTextDuration = textFloatTimeDuration / 2;
+    /// Two fifths of the rise; no text is timed by it.
+    static constexpr float yTextDuration = textFloatTimeDuration * 2 / 5;
+    /// The scale that a critical hit's text grows to, and any other hit text.
+    static constexpr float criticalSize = 3;
+    static constexpr float normalSize = 2;
+    /// Hit texts always show: nothing turns them off.
+    static constexpr bool showHitText = true;
     /// A field with more fighters than this is a crowd: there, the texts of late stages' hordes, hundreds a second,
     /// would cover one another until none could be read, so only those with room rise. With fewer, every text rises.
     static constexpr int kCrowd = 20;
@@ -163,15 +174,17 @@ private:
     HpBar main_bar_;
     HpBar monster_bar_;
     std::deque<engine::Node*> effect_pool_;
-    std::deque<engine::Node*> hit_pool_;
-    std::deque<engine::Node*> name_pool_;
+    /// The idle hit texts and skill names, shared by every fighter.
+    std::deque<engine::Node*> hitEffectTxt_;
+    std::deque<engine::Node*> skillNameQueue_;
     engine::Node* hit_measuring_ = nullptr;
     engine::Node* name_measuring_ = nullptr;
     std::map<int, engine::Node*> looping_;
     std::vector<Afloat> rising_;
     std::vector<engine::Handle<engine::Node>> labels_;
     std::vector<engine::AudioSource*> sources_;
-    int afloat_ = 0;
+    /// The hit texts afloat.
+    int hittextCnt_ = 0;
     int heals_afloat_ = 0;
     int next_effect_ = 0;
     /// One figure on the field and its names and bars, in the order they are drawn.

@@ -47,7 +47,7 @@ public:
     /// fighter's healing still afloat.
     virtual void HealText(std::string_view word, int64_t amount) = 0;
     virtual void SkillText(TextTone tone, const std::string& name, bool leftward) = 0;
-    /// A clip of "voice_p/"; a negative volume keeps the source's own.
+    /// A clip by its whole path, such as "voice_p/被打"; a negative volume keeps the source's own.
     virtual void PlaySound(std::string_view clip, float volume) = 0;
     virtual void LevelUpEffect() = 0;
 };

@@ -139,6 +139,9 @@ public:
     int64_t CurHp() const { return curHp; }
     /// Stores the HP within 0 and the maximum; a maximum of 0 becomes 100.
     void SetCurHp(int64_t hp);
+    int64_t CurMp() const { return curMp; }
+    /// Stores at most the maximum MP, and only while there is one: without it the MP stays as it was.
+    void SetCurMp(int64_t mp);
     engine::Owner Life() const { return life_; }
     /// Counts the uses of this object: a fighter is the pair of object and serial.
     uint64_t Serial() const { return serial_; }
@@ -204,8 +207,10 @@ private:
     engine::Lifetime life_;
     uint64_t serial_ = 0;
     int64_t curHp = 0;
+    int64_t curMp = 0;
     std::optional<MoveStep> move_;
-    bool punching_ = false;
+    /// A punch of the picture is running; the next one waits for its end.
+    bool lastHurtReturnAnimtion_ = false;
     /// Idle in the battle manager's pool.
     bool pooled_ = false;
 };

@@ -8,13 +8,13 @@ namespace battle {
 namespace {
 
 /// Normal monsters and elites stop at two thirds of the distance.
-constexpr int kNearStopDistanceUnits = static_cast<int>(rules::kStopDistance) * 2 / 3;
+constexpr int kNearStopDistanceUnits = static_cast<int>(rules::moveMinRange) * 2 / 3;
 constexpr float kNearStopDistance = kNearStopDistanceUnits;
 
 }  // namespace
 
 float Role::StopDistance() const {
-    return kindOfRole == RoleKind::MainRole || kindOfRole == RoleKind::Boss ? rules::kStopDistance : kNearStopDistance;
+    return kindOfRole == RoleKind::MainRole || kindOfRole == RoleKind::Boss ? rules::moveMinRange : kNearStopDistance;
 }
 
 void Role::MovingToPosition(Role& target, int64_t now) {
@@ -53,10 +53,10 @@ void Role::LevelUp() {
 }
 
 void Role::PunchScale() {
-    if (punching_) return;
-    punching_ = true;
+    if (lastHurtReturnAnimtion_) return;
+    lastHurtReturnAnimtion_ = true;
     view_->PunchScale();
-    manager_.Timers().After(kPunchMills, Life(), [this] { punching_ = false; });
+    manager_.Timers().After(kPunchMills, Life(), [this] { lastHurtReturnAnimtion_ = false; });
 }
 
 }  // namespace battle

@@ -37,6 +37,10 @@ void Role::SetCurHp(int64_t hp) {
     curHp = std::clamp<int64_t>(hp, 0, hpMax);
 }
 
+void Role::SetCurMp(int64_t mp) {
+    if (mpMax > 0) curMp = AtMost(mp, mpMax);
+}
+
 int64_t Role::Init(const PlanTable::Monster& monster, RoleKind kind, int32_t experience, CampType side) {
     NewLife();
     dead = false;

@@ -12,9 +12,13 @@ constexpr float kFullVolume = 1;
 constexpr float kSourceVolume = -1;
 constexpr float kDashOutSeconds = 0.02F;
 constexpr float kDashBackSeconds = 0.1F;
-constexpr char kReleaseClip[] = "被打";
-constexpr char kUseClip[] = "拳打";
-constexpr char kHurtClip[] = "被打";
+/// The clips every fighter shares: a release, a blow without a sound of its own, a death, a hit taken.
+constexpr char skillSound[] = "voice_p/被打";
+constexpr char skillUseSound[] = "voice_p/拳打";
+constexpr char deadSound[] = "voice_p/受伤超额";
+constexpr char hurtSoundClip[] = "voice_p/被打";
+/// Where a skill's own sound is found, by the name in its row.
+constexpr char kVoiceFolder[] = "voice_p/";
 
 }  // namespace
 
@@ -92,21 +96,21 @@ void Role::GetSkillText(const std::string& name) {
 }
 
 void Role::SkillReleaseSound() {
-    if (view_->Shown()) view_->PlaySound(kReleaseClip, kindOfRole == RoleKind::MainRole ? kQuietVolume : kSourceVolume);
+    if (view_->Shown()) view_->PlaySound(skillSound, kindOfRole == RoleKind::MainRole ? kQuietVolume : kSourceVolume);
 }
 
 void Role::SkillUseSounds(const PlanTable::Skill& row) {
     if (!view_->Shown()) return;
-    if (row.sound.empty()) return view_->PlaySound(kUseClip, kQuietVolume);
-    view_->PlaySound(std::string(UtilsExtend::TrimSpace(row.sound)), kFullVolume);
+    if (row.sound.empty()) return view_->PlaySound(skillUseSound, kQuietVolume);
+    view_->PlaySound(kVoiceFolder + std::string(UtilsExtend::TrimSpace(row.sound)), kFullVolume);
 }
 
 void Role::HurtSound() {
-    if (view_->Shown()) view_->PlaySound(kHurtClip, kQuietVolume);
+    if (view_->Shown()) view_->PlaySound(hurtSoundClip, kQuietVolume);
 }
 
 void Role::PlayDeadSound() {
-    if (view_->Shown()) view_->PlaySound("受伤超额", kSourceVolume);
+    if (view_->Shown()) view_->PlaySound(deadSound, kSourceVolume);
 }
 
 }  // namespace battle

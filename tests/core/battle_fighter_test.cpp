@@ -193,6 +193,31 @@ TEST_F(BattleFighter, SetUpsStartClean) {
     EXPECT_EQ(main->CurHp(), 1200);
 }
 
+TEST_F(BattleFighter, MpHoldsOnlyUnderAMaximum) {
+    main->SetCurMp(50);
+    EXPECT_EQ(main->CurMp(), 0);
+    main->mpMax = 40;
+    main->SetCurMp(50);
+    EXPECT_EQ(main->CurMp(), 40);
+    main->SetCurMp(10);
+    EXPECT_EQ(main->CurMp(), 10);
+}
+
+TEST_F(BattleFighter, SoundsAreWholeClipPaths) {
+    view.on_screen = true;
+    Role& monster = Monster({50, 0});
+    const auto& sounds = static_cast<WatchingFighterView&>(monster.View()).sounds;
+    UseOnly(monster, 705);
+    monster.UseSkill(*monster.skillList[0], timers.NowMills());
+    const auto row = [](int32_t id) -> const PlanTable::Skill& {
+        return *PlanTable::ConfigManager::GetConfigById<PlanTable::Skill>(id);
+    };
+    monster.AttackTargetAction(false, row(705), {}, *main, false);  // No sound of its own.
+    monster.AttackTargetAction(false, row(5), {}, *main, false);    // "拳击中".
+    monster.RoleDead(true);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"voice_p/被打", "voice_p/拳打", "voice_p/拳击中", "voice_p/受伤超额"}));
+}
+
 TEST_F(BattleFighter, PlacingStackingAndExpiringBuffs) {
     Role& monster = Monster({50, 0});
     const int64_t now = timers.NowMills();

@@ -98,7 +98,7 @@ public:
     std::function<void(int64_t)> on_exp;
 };
 
-/// A fighter on screen that keeps its floating texts.
+/// A fighter on screen that keeps its floating texts and the clips it plays.
 class WatchingFighterView : public battle::FighterView {
 public:
     bool Shown() const override { return shown; }
@@ -117,11 +117,12 @@ public:
         texts.emplace_back(battle::TextTone::Heal, std::string(word) + "+" + std::to_string(amount));
     }
     void SkillText(battle::TextTone, const std::string&, bool) override {}
-    void PlaySound(std::string_view, float) override {}
+    void PlaySound(std::string_view clip, float) override { sounds.emplace_back(clip); }
     void LevelUpEffect() override {}
 
     bool shown = true;
     std::vector<std::pair<battle::TextTone, std::string>> texts;
+    std::vector<std::string> sounds;
 };
 
 /// Keeps what the battle shows that the rules decide: the boss button, the revival bar, item windows. On screen, it

@@ -10,6 +10,7 @@
 
 #include "core/battle/battle_screen.h"
 #include "core/player/role_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -60,6 +61,23 @@ protected:
     engine::Node& ui_ = world_.Root().AddChild("ui");
     TaskHelper& tasks_ = ui_.AddComponent<TaskHelper>();
 };
+
+TEST_F(BattleScreenTest, AFighterPlaysAClipByItsWholePath) {
+    engine::Node& page = Show("battle/battlePage");
+    battle::BattleScreen screen(page);
+    const auto fighter = screen.NewFighterView();
+    const auto playing = [&page] {
+        std::vector<std::string> clips;
+        for (const auto* source : page.GetComponentsInChildren<engine::AudioSource>()) {
+            if (source->IsPlaying()) clips.push_back(source->Clip()->path);
+        }
+        return clips;
+    };
+    fighter->PlaySound("voice_p/不存在", 1);
+    EXPECT_THAT(playing(), testing::IsEmpty());
+    fighter->PlaySound("voice_p/受伤超额", 1);
+    EXPECT_THAT(playing(), testing::ElementsAre("voice_p/受伤超额"));
+}
 
 TEST_F(BattleScreenTest, TheBattleRunsOnItsPageAndLeavesNothingBehind) {
     engine::Node& page = Show("battle/battlePage");
