@@ -39,7 +39,8 @@ constexpr float kStepLength = 50;
 constexpr float moveMinRange = 100;
 constexpr float kPullDistance = 100;
 constexpr int32_t kMaxChance = 80;
-constexpr int32_t kHitTextsAfloat = 200;
+/// How long a blow swells a fighter's picture; a blow meanwhile starts no second swell.
+constexpr int64_t kPunchMills = 500;
 
 // Skill types that the battle treats apart.
 constexpr int32_t kNormalAttack = 0;

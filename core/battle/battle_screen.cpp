@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/battle/battle_kinds.h"
 #include "core/player/player_links.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/audio_clip.h"
@@ -50,7 +51,7 @@ constexpr float kTextWidth = 2000;
 constexpr engine::Vec2 kParked{5000, 5000};
 /// How far a punch swells the picture.
 constexpr engine::Vec2 punchScaleSize{0.1F, 0.1F};
-constexpr float kPunchSeconds = 0.5F;
+constexpr float kPunchSeconds = static_cast<float>(rules::kPunchMills) / 1000;
 constexpr size_t kMostSources = 16;
 /// Each stage's own field; the plain one where a stage has none.
 constexpr char kStageGround[] = "scene_p/field/";

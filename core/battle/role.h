@@ -176,8 +176,6 @@ public:
 private:
     friend class BattleManager;
 
-    static constexpr int64_t kPunchMills = 500;
-
     struct MoveStep {
         engine::Vec2 from;
         engine::Vec2 to;

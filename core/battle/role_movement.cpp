@@ -56,7 +56,7 @@ void Role::PunchScale() {
     if (lastHurtReturnAnimtion_) return;
     lastHurtReturnAnimtion_ = true;
     view_->PunchScale();
-    manager_.Timers().After(kPunchMills, Life(), [this] { lastHurtReturnAnimtion_ = false; });
+    manager_.Timers().After(rules::kPunchMills, Life(), [this] { lastHurtReturnAnimtion_ = false; });
 }
 
 }  // namespace battle
