@@ -57,8 +57,8 @@ void AchievementPage::FillRow(engine::Node& row, int index) {
 bool AchievementPage::FillCell(engine::Node& cell, const Rules::Group& group) {
     const DataBase::RoleData& role = DataBase::GetRoleData();
     const Rules::Rung rung = Rules::ShownRung(role, group);
-    if (!rung.row) return false;
-    const PlanTable::Success& row = *rung.row;
+    if (!rung.notComplete) return false;
+    const PlanTable::Success& row = *rung.notComplete;
     cell.Get<engine::Text>("Name").SetText(row.AchieveName);
     cell.Get<engine::Text>("Info").SetText(rung.haveNot ? row.CompleteDesc : Rules::kAllDoneText);
 

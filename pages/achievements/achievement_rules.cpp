@@ -33,9 +33,9 @@ int64_t Progress(const DataBase::RoleData& role, const PlanTable::Success& row) 
 
 Rung ShownRung(const DataBase::RoleData& role, const Group& group) {
     for (const auto* row : group) {
-        if (!role.AchievementTake.contains(row->Id)) return {.row = row, .haveNot = true};
+        if (!role.AchievementTake.contains(row->Id)) return {.notComplete = row, .haveNot = true};
     }
-    return {.row = group.empty() ? nullptr : group.front(), .haveNot = false};
+    return {.notComplete = group.empty() ? nullptr : group.front(), .haveNot = false};
 }
 
 float Ratio(int64_t progress, int64_t target) {

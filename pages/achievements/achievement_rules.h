@@ -30,7 +30,7 @@ int64_t Progress(const DataBase::RoleData& role, const PlanTable::Success& row);
 
 /// The rung that a ladder shows: its first one not taken, or its first one when all are.
 struct Rung {
-    const PlanTable::Success* row = nullptr;
+    const PlanTable::Success* notComplete = nullptr;
     /// Whether the ladder still has a rung that is not taken.
     bool haveNot = false;
 };

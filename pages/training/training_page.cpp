@@ -268,7 +268,7 @@ void StrengthBody::PlayTip(std::string text) {
     tip.SetText(std::move(text));
     node.SetActive(true);
     node.SetLocalPosition({0, 0});
-    node.SetScale(kTipStartScale);
+    node.SetScale(initSize);
     tip.SetAlpha(1);
     engine::tween::Scale(node, {1, 1}, kTipGrowSeconds);
     engine::tween::Fade(tip, 0, kTipFadeSeconds).SetDelay(kTipFadeDelay);
@@ -276,7 +276,7 @@ void StrengthBody::PlayTip(std::string text) {
     engine::tween::LocalMoveAxis(node, 1, kTipRise, kTipRiseSeconds).OnComplete([held] {
         if (!held) return;
         held->GetNode().SetActive(false);
-        held->GetNode().SetScale(kTipStartScale);
+        held->GetNode().SetScale(initSize);
         held->SetColor(kTipColor);
     });
 }

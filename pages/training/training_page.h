@@ -26,7 +26,7 @@ class Toggle;
 class StrengthBody final : public engine::Component {
 public:
     /// The tip grows from this scale as it rises.
-    static constexpr float kTipStartScale = 0.3F;
+    static constexpr float initSize = 0.3F;
     static constexpr float kTipGrowSeconds = 0.5F;
     static constexpr float kTipFadeDelay = 0.6F;
     static constexpr float kTipFadeSeconds = 0.3F;
