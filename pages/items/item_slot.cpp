@@ -155,7 +155,7 @@ ItemSlot& ItemSlot::SetWhite() {
 }
 
 ItemSlot& ItemSlot::SetBlack() {
-    if (itemImg) itemImg->SetColor(UtilsExtend::HexToColor(blackHex));
+    if (itemImg) itemImg->SetColor(blackColor);
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
+#include "foundation/bytes/color_hex.h"
 #include "net/records/game_item.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ class ItemSlot final : public engine::Component {
 public:
     /// The path prefix of the star glows: effect_p/1 to effect_p/5.
     static constexpr std::string_view bgImgRoot = "effect_p/";
-    static constexpr std::string_view blackHex = "505050FF";
+    /// The dark grey with which SetBlack tints the icon.
+    static inline const engine::Color blackColor = UtilsExtend::HexToColor("505050FF");
     static constexpr engine::Color yellow{1, 0.92156863F, 0.015686275F, 1};
     /// Stars run from 0 to this.
     static constexpr int32_t kTopStar = 5;

@@ -103,8 +103,8 @@ void DongFuPage::Start() {
     engine::Node& first = buildListNode->Child(0);
     auto& toggle = first.Get<engine::Toggle>();
     if (toggle.IsOn()) {
-        LoadBuildInside(Manor::kBuildings[0].id);
-        LoadBuildLevelInfo(Manor::kBuildings[0].id);
+        LoadBuildInside(Manor::buildIdName[0].id);
+        LoadBuildLevelInfo(Manor::buildIdName[0].id);
     } else {
         toggle.SetIsOn(true);
     }
@@ -130,7 +130,7 @@ void DongFuPage::Tick() {
 
 void DongFuPage::LoadBuildingList() {
     int index = 0;
-    for (const Manor::Building& building : Manor::kBuildings) {
+    for (const Manor::Building& building : Manor::buildIdName) {
         const int32_t id = building.id;
         index = UtilsExtend::ReloadViewListWithOldChild(*buildListNode, index, [this, id](engine::Node& entry) {
             ShowBuilding(entry, id);
@@ -166,7 +166,7 @@ void DongFuPage::ShowBuilding(engine::Node& entry, int32_t building) {
 }
 
 void DongFuPage::ShowServantsOf(int32_t building) {
-    const auto at = std::ranges::find(Manor::kBuildings, building, &Manor::Building::id) - Manor::kBuildings.begin();
+    const auto at = std::ranges::find(Manor::buildIdName, building, &Manor::Building::id) - Manor::buildIdName.begin();
     if (at < buildListNode->ChildCount()) ShowBuilding(buildListNode->Child(static_cast<int>(at)), building);
 }
 

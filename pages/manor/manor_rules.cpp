@@ -49,8 +49,8 @@ std::vector<std::pair<int64_t, int64_t>> Inputs(const PlanTable::Create& row, in
 }  // namespace
 
 const char* BuildingName(int32_t building) {
-    const auto* found = std::ranges::find(kBuildings, building, &Building::id);
-    return found == kBuildings.end() ? "" : found->name;
+    const auto* found = std::ranges::find(buildIdName, building, &Building::id);
+    return found == buildIdName.end() ? "" : found->name;
 }
 
 std::string NeedOtherText(int32_t otherBuilding, int32_t level) {

@@ -22,7 +22,7 @@ struct Building {
 };
 
 /// The buildings in the order of the page.
-inline constexpr std::array<Building, 12> kBuildings{{
+inline constexpr std::array<Building, 12> buildIdName{{
     {1, "门房"},
     {2, "点账房"},
     {3, "库房"},

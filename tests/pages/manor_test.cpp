@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ManorRules, ANewManorHasNothingAndTheGatehouseGivesTheFirstServants) {
     EXPECT_EQ(Manor::GetWorkUseAndTotal(Role()), std::make_pair(0, 0));
-    for (const Manor::Building& building : Manor::kBuildings) {
+    for (const Manor::Building& building : Manor::buildIdName) {
         EXPECT_EQ(Manor::Level(Role(), building.id), 0);
         EXPECT_THAT(Manor::Products(Role(), building.id), IsEmpty()) << building.name;
     }
@@ -263,8 +263,8 @@ protected:
 TEST_F(ManorPage, TheGatehouseIsPickedAtFirstAndItsUpgradeAsksAndChecksAgain) {
     Open();
     const engine::Node& list = page_->At("BuildList/listOfMaterial/view/content");
-    ASSERT_EQ(list.ChildCount(), static_cast<int>(Manor::kBuildings.size()));
-    for (const Manor::Building& building : Manor::kBuildings) {
+    ASSERT_EQ(list.ChildCount(), static_cast<int>(Manor::buildIdName.size()));
+    for (const Manor::Building& building : Manor::buildIdName) {
         EXPECT_EQ(Entry(building.id).Get<engine::Text>("name").GetText(), building.name);
         EXPECT_EQ(Entry(building.id).Get<engine::Text>("cnt").GetText(), "Lv.0");
     }

@@ -74,8 +74,8 @@ bool TryWear(DataBase::RoleData& role, int32_t pos, const Data::GameItem& piece)
 std::vector<int32_t> Shortages(const DataBase::RoleData& role) {
     namespace Manor = Pages::Manor;
     std::vector<const Manor::Building*> order;
-    order.reserve(std::size(Manor::kBuildings));
-    for (const auto& building : Manor::kBuildings) order.push_back(&building);
+    order.reserve(std::size(Manor::buildIdName));
+    for (const auto& building : Manor::buildIdName) order.push_back(&building);
     std::ranges::stable_sort(order, {}, [&](const auto* building) { return Manor::Level(role, building->id); });
     std::vector<int32_t> short_of;
     const auto want = [&](const std::vector<std::string>& cells, int64_t times, auto& self) -> void {
@@ -108,7 +108,7 @@ void PlaceServants(DataBase::RoleData& role) {
         int32_t wanted = 0;
     };
     std::vector<Place> places;
-    for (const auto& building : Manor::kBuildings) {
+    for (const auto& building : Manor::buildIdName) {
         for (const auto* product : Manor::Products(role, building.id)) places.push_back({building.id, product});
     }
     int32_t free = Manor::GetWorkUseAndTotal(role).second;
@@ -189,7 +189,7 @@ void StrengthenEquipment(DataBase::RoleData& role) {
     namespace Equipment = Pages::Equipment;
     // The manor's next raises may ask for metals too: those stay for them.
     std::set<int32_t> kept;
-    for (const auto& building : Pages::Manor::kBuildings) {
+    for (const auto& building : Pages::Manor::buildIdName) {
         const auto* next = Pages::Manor::NextRow(role, building.id);
         for (const std::string& cell : next ? next->ItemNeed : PlanTable::TextList{}) {
             kept.insert(PlanTable::Cell(cell).Int(0));
@@ -282,7 +282,7 @@ void TendManor(DataBase::RoleData& role, int64_t nowSec) {
     for (bool raised = true; raised;) {
         raised = false;
         const Manor::Building* lowest = nullptr;
-        for (const auto& building : Manor::kBuildings) {
+        for (const auto& building : Manor::buildIdName) {
             if (Manor::CheckRaise(role, building.id)) continue;
             if (!lowest || Manor::Level(role, building.id) < Manor::Level(role, lowest->id)) lowest = &building;
         }

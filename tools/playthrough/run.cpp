@@ -147,7 +147,7 @@ private:
         DataBase::RoleData& role = Role();
         role.GetRoleAttribute();
         std::string buildings;
-        for (const auto& building : Pages::Manor::kBuildings) {
+        for (const auto& building : Pages::Manor::buildIdName) {
             buildings += std::to_string(Pages::Manor::Level(role, building.id)) + " ";
         }
         std::string worn;
@@ -179,7 +179,7 @@ private:
 
     void NoteManor() {
         if (result_.manorDay || options_.buildingLevel <= 0) return;
-        for (const auto& building : Pages::Manor::kBuildings) {
+        for (const auto& building : Pages::Manor::buildIdName) {
             if (Pages::Manor::Level(Role(), building.id) < options_.buildingLevel) return;
         }
         result_.manorDay = Day();
