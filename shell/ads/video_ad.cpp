@@ -43,13 +43,16 @@ private:
     bool completeAd = false;
 };
 
+const char* const VideoAd::adId = build_settings::kVideoPlacement;
+const char* const VideoAd::appid = build_settings::kVideoAppId;
+
 void VideoAd::Start() {
-    engine::ads::video::Init(build_settings::kVideoAppId);
+    engine::ads::video::Init(appid);
 }
 
 void VideoAd::LoadFullScreenVideoAd(Action loaded, Action complete, Error error) {
     isLoaded = false;
-    auto ad = std::make_shared<engine::ads::video::RewardVideoAD>(build_settings::kVideoPlacement);
+    auto ad = std::make_shared<engine::ads::video::RewardVideoAD>(adId);
     fullScreenVideoAd.store(ad);
     ad->SetListener(std::make_shared<UnifiedInterstitialAdListener>(
         [loaded = std::move(loaded)] {

@@ -19,6 +19,10 @@ public:
     /// the code.
     static void LoadFullScreenVideoAd(Action loaded, Action complete, Error error);
 
+    /// The placement and the network's application id, settings of the build.
+    static const char* const adId;
+    static const char* const appid;
+
     static inline std::atomic<std::shared_ptr<engine::ads::video::RewardVideoAD>> fullScreenVideoAd;
     static inline std::atomic<bool> isLoaded = false;
 
