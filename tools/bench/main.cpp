@@ -41,8 +41,8 @@ std::string ReadAll(int file) {
     }
 }
 
-/// Runs the topic in a process of its own, which ends with everything it started (see apart.h), which hands its figures
-/// back as JSON. A topic that runs the real game loads the game's module, whose components then stand for their names
+/// Runs the topic in a process of its own, which hands its figures back as JSON and ends with everything it started
+/// (see apart.h). A topic that runs the real game loads the game's module, whose components then stand for their names
 /// for the rest of the process, so that a later topic's templates would make the module's components, with statics of
 /// their own; and each topic's memory figures start from a process that nothing else has used. Throws when the topic
 /// fails or its process dies.
