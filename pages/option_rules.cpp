@@ -32,7 +32,7 @@ std::optional<std::string> Redeem(DataBase::RoleData& role, const Data::ResGiftC
     if (std::ranges::find(role.UsedCode, reply.Uid) != role.UsedCode.end()) return kUsedCode;
     gained = Extend::GetItemList(reply.Reward);
     role.UsedCode.push_back(reply.Uid);
-    role.AddItemToPackage(gained, true);
+    role.AddItemToPackage(Extend::Copies(gained), true);
     return std::nullopt;
 }
 

@@ -40,7 +40,8 @@ struct Reset {
 /// "sect,name" with one ASCII comma; otherwise the refusal to show.
 std::variant<Reset, std::string> CheckReset(std::string_view text);
 
-/// Takes a gift code's reward into the record, once per code id. The refusal when nothing is taken.
+/// Takes a gift code's reward into the record, once per code id, and leaves in `gained` the reward as it was taken,
+/// apart from the bag's records. The refusal when nothing is taken.
 std::optional<std::string> Redeem(DataBase::RoleData& role, const Data::ResGiftCodeReward& reply, ItemList& gained);
 
 }  // namespace Pages::Option

@@ -93,17 +93,8 @@ std::optional<ItemList> TakePart(DataBase::RoleData& role, int64_t uid, int32_t 
     // The bag keeps the first record of an item as its new stack and adds any later one into it, so what is shown
     // are copies made before the bag sees them.
     ItemList yield = TakePartYield(before, *cnf);
-    role.AddItemToPackage(Copies(yield), true);
+    role.AddItemToPackage(Extend::Copies(yield), true);
     return yield;
-}
-
-ItemList Copies(const ItemList& items) {
-    ItemList copies;
-    copies.reserve(items.size());
-    for (const auto& item : items) {
-        if (item) copies.push_back(std::make_shared<Data::GameItem>(*item));
-    }
-    return copies;
 }
 
 bool Learn(DataBase::RoleData& role, int64_t uid, int32_t itemId) {

@@ -54,10 +54,6 @@ ItemList TakePartYield(const Data::GameItem& item, const PlanTable::Item& cnf);
 /// which is spent all the same.
 std::optional<ItemList> TakePart(DataBase::RoleData& role, int64_t uid, int32_t itemId);
 
-/// Copies of the records, skipping empty ones: what is shown after a gain stays apart from the bag's own records, which
-/// the bag merges and later gains change.
-ItemList Copies(const ItemList& items);
-
 /// Spends one book and learns its skill. False, changing nothing, once the book has gone.
 bool Learn(DataBase::RoleData& role, int64_t uid, int32_t itemId);
 /// Spends one pill and makes its buff the one running, from `nowMills` on the device's clock. A pill whose buff the

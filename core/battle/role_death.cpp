@@ -3,6 +3,7 @@
 #include "core/battle/battle_manager.h"
 #include "core/battle/role.h"
 #include "core/config/config_manager.h"
+#include "core/player/data_base.h"
 #include "foundation/saturating.h"
 
 // A fighter's death: the rewards of a kill, the fade-out, the way back to the pool and the main fighter's revival.
@@ -36,7 +37,8 @@ void Role::PayKillRewards() {
     if (!player.Record().MapBossKill.contains(monId)) {
         if (const auto* row = PlanTable::ConfigManager::GetConfigById<PlanTable::Monster>(monId)) {
             const auto items = player.GetItemList(row->Dropitem);
-            player.AddItemToPackage(items, true);
+            // The boss's window waits while the fight goes on and drops more of the same items into their stacks.
+            player.AddItemToPackage(Extend::Copies(items), true);
             if (kindOfRole == RoleKind::Boss) manager_.View().ShowItems(items, kFirstKillTitle);
         }
     }

@@ -104,5 +104,9 @@ namespace Extend {
 ItemList GetItemList(const std::vector<std::string>& itemStrings);
 /// The entries of one cell; empty when it is not "item id#count" of a known item.
 ItemList GetItemBean(std::string_view itemString);
+/// Copies of the records, skipping empty ones. What a gain shows stays apart from what it puts into the bag: the bag
+/// keeps the first record of an item as its stack and adds any later one into it, and later gains and spending change
+/// that stack while a window still shows it. So a gain hands the bag the copies and shows its own records.
+ItemList Copies(const ItemList& items);
 
 }  // namespace Extend

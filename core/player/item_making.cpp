@@ -66,4 +66,13 @@ ItemList GetItemBean(std::string_view itemString) {
     return DataBase::NewGameItem(cell.Int(0), cell.Long(1));
 }
 
+ItemList Copies(const ItemList& items) {
+    ItemList copies;
+    copies.reserve(items.size());
+    for (const auto& item : items) {
+        if (item) copies.push_back(std::make_shared<Data::GameItem>(*item));
+    }
+    return copies;
+}
+
 }  // namespace Extend

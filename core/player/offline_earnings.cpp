@@ -66,7 +66,7 @@ std::optional<Earnings> GrantOfflineEarnings(DataBase::RoleData& role, int64_t n
     }
     earnings.exp = SaturatingMultiply<int64_t>(earnings.kills, stage->NormalMonExp);
     role.AddExp(earnings.exp);
-    role.readItemList(earnings.items, true);
+    role.readItemList(Extend::Copies(earnings.items), true);
     return earnings;
 }
 

@@ -21,7 +21,7 @@ struct Earnings {
     int64_t gapSec = 0;
     int32_t kills = 0;
     int64_t exp = 0;
-    ItemList items;  ///< Already in the bag.
+    ItemList items;  ///< In the bag already, as copies: these stay as they were earned.
 };
 
 /// The kills that a gap earns.

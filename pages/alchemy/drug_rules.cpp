@@ -162,7 +162,7 @@ ItemList Collect(DataBase::RoleData& role) {
     // Emptied first: whatever the grant sets off finds no brew left to collect again.
     const std::vector<std::string> output = std::exchange(role.LianDanGive, {});
     ItemList items = Extend::GetItemList(output);
-    role.AddItemToPackage(items, true);
+    role.AddItemToPackage(Extend::Copies(items), true);
     return items;
 }
 

@@ -62,7 +62,8 @@ std::optional<std::string> CheckBrew(const DataBase::RoleData& role, const PlanT
 /// brew; its length in seconds. None, changing nothing, when CheckBrew refuses.
 std::optional<int64_t> StartBrew(DataBase::RoleData& role, const PlanTable::Synthesis& recipe, int32_t rate,
                                  int64_t nowSec);
-/// Puts the output into the bag, with the top bar's flight, and ends the brew. What it gave; empty when none ran.
+/// Puts copies of the output into the bag, with the top bar's flight, and ends the brew. What it gave, apart from the
+/// bag's records; empty when none ran.
 ItemList Collect(DataBase::RoleData& role);
 /// Collects the brew once it is due by the clock, keeping its end in reach first.
 ItemList CollectIfDue(DataBase::RoleData& role, int64_t nowSec);

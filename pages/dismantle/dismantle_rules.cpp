@@ -36,7 +36,7 @@ Outcome TakeParts(DataBase::RoleData& role, const std::vector<Ticked>& ticked) {
             if (record) outcome.gained.push_back(std::make_shared<Data::GameItem>(*record));
         }
     }
-    role.AddItemToPackage(Package::Copies(outcome.gained), true);
+    role.AddItemToPackage(Extend::Copies(outcome.gained), true);
     return outcome;
 }
 

@@ -139,7 +139,7 @@ std::optional<ItemList> Finish(DataBase::RoleData& role, const Wagon& wagon, int
     if (!row || serverSec - startSec < Duration(*row)) return std::nullopt;
 
     ItemList rewards = Extend::GetItemList(row->Item);
-    role.AddItemToPackage(rewards, true);
+    role.AddItemToPackage(Extend::Copies(rewards), true);
     role.CompleteAchievement(DataBase::RoleData::AchievenmentType::Yabiao, 1);
     WeightUtil<int32_t> draw = Draw(false);
     role.BiaoCheDataList[*index] = NewWagon(draw.GetOne());

@@ -84,7 +84,8 @@ bool ClockSetBack(const Running& running, int64_t nowSec);
 
 /// Ends the escort when, at the service's time, it is over and it is still the one that set out at `startSec`: the
 /// rewards go into the bag, the escort counter rises, and a new offer drawn by the free weights takes its place. The
-/// rewards; none when nothing ended, so a second answer for the same escort pays nothing.
+/// rewards as they were paid, apart from the bag's records; none when nothing ended, so a second answer for the same
+/// escort pays nothing.
 std::optional<ItemList> Finish(DataBase::RoleData& role, const Wagon& wagon, int64_t startSec, int64_t serverSec);
 
 }  // namespace Pages::Escort

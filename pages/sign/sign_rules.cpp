@@ -4,8 +4,8 @@
 
 #include "core/config/config_manager.h"
 #include "core/config/economy_rows.h"
+#include "core/player/data_base.h"
 #include "foundation/time/calendar.h"
-#include "pages/package_rules.h"
 
 namespace Pages::Sign {
 namespace {
@@ -137,7 +137,7 @@ std::variant<ItemList, std::string> Grant(DataBase::RoleData& role, const Claim&
         ++counter;
     }
     // Copies, so that the records shown afterwards are not the bag's own entries, which later gains change.
-    role.AddItemToPackage(Package::Copies(items), true);
+    role.AddItemToPackage(Extend::Copies(items), true);
     return items;
 }
 
@@ -151,7 +151,7 @@ std::optional<ItemList> TakeStreak(DataBase::RoleData& role) {
     const PlanTable::Global* global = ConfigManager::GetGlobalCnf();
     ItemList items = global ? Extend::GetItemList(global->FiveDayReward) : ItemList();
     sign.ContinueWeekDay = 0;
-    role.AddItemToPackage(Package::Copies(items), true);
+    role.AddItemToPackage(Extend::Copies(items), true);
     return items;
 }
 

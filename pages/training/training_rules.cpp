@@ -139,7 +139,7 @@ std::optional<Outcome> Tick(DataBase::RoleData& role, int32_t times, int64_t now
     }
 
     info.Exp = SaturatingCast<int32_t>(SaturatingAdd<int64_t>(info.Exp, outcome.exp));
-    role.AddItemToPackage(outcome.items, show);
+    role.AddItemToPackage(Extend::Copies(outcome.items), show);
 
     const PlanTable::Practice* need = LevelRow(info.Level);
     if (!need) return outcome;

@@ -87,7 +87,7 @@ struct Outcome {
     /// The first event, the one the tip tells of.
     const PlanTable::Practicevalue* shown = nullptr;
     int64_t exp = 0;
-    ItemList items;
+    ItemList items;  ///< What the events brought, apart from the bag's records.
     bool levelUp = false;
 };
 /// One tick of `times` events, at `now` by the device clock: the time of the last tick becomes `now`, whatever

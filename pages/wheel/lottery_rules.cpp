@@ -138,7 +138,7 @@ std::optional<Outcome> Pick(DataBase::RoleData& role, const std::string& site, P
     wheel->PickedData[outcome.slot] = true;
     outcome.prize = ConfigManager::GetConfigById<PlanTable::Lottery>(wheel->LotteryMap.at(outcome.slot))->DeGive;
     outcome.items = Extend::GetItemBean(outcome.prize);
-    role.AddItemToPackage(outcome.items, false);
+    role.AddItemToPackage(Extend::Copies(outcome.items), false);
     if (outcome.slot == kGrandSlot || PickCount(*wheel) >= kSlots) {
         CreateLotteryData(role, site);
         outcome.renewed = true;

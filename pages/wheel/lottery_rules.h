@@ -69,7 +69,7 @@ std::optional<std::string> CheckPick(const DataBase::RoleData& role, const Data:
 struct Outcome {
     int32_t slot = 0;
     std::string prize;  ///< The row's cell "item id#count".
-    ItemList items;     ///< Already in the bag.
+    ItemList items;     ///< In the bag already, as copies: these stay as they were won.
     /// The wheel as it stood before the pick: what the spin runs over, so that it gives nothing away.
     Data::LotteryData before;
     bool renewed = false;

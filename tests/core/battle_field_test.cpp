@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/core/battle_fixture.h"
 
 namespace test {
@@ -114,6 +116,8 @@ TEST_F(BattleField, EliteBossAndClearing) {
     ASSERT_EQ(view.windows.size(), 1U);
     EXPECT_EQ(view.windows[0].first, "挑战成功");
     EXPECT_GT(player.bag.size(), bag);
+    // The window keeps records of its own: the bag's stacks go on growing with the fight behind it.
+    for (const auto& shown : view.windows[0].second) EXPECT_EQ(std::ranges::count(player.bag, shown), 0);
     EXPECT_EQ(player.exp - exp, Stage(2).BossExp);
     Play(battle::rules::kWaveCheckMills);
     EXPECT_EQ(Count(RoleKind::Monster), 5);

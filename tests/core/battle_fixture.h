@@ -153,7 +153,7 @@ public:
     }
     void HideRevival() override { revival_shown = false; }
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, const std::string& title) override {
-        windows.push_back({title, items.size()});
+        windows.emplace_back(title, items);
     }
     void ShowMapName(int32_t, const std::string& name) override { map_name = name; }
 
@@ -166,7 +166,7 @@ public:
     float revival_seconds = 0;
     std::string revival_text;
     std::string map_name;
-    std::vector<std::pair<std::string, size_t>> windows;
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<Data::GameItem>>>> windows;
 };
 
 /// A seeded battle without a screen, on timers that move only when told to.

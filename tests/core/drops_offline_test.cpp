@@ -160,14 +160,18 @@ TEST_F(OfflineEarnings, GrantsMinutesHoursAndDaysOnTheCurrentStage) {
         EXPECT_EQ(earnings->exp, c.exp) << c.gap;
         EXPECT_THAT(earnings->items, testing::Not(IsEmpty())) << c.gap;
 
-        // One entry a stack, whatever the number of kills that dropped it, and all of it in the bag.
+        // One entry a stack, whatever the number of kills that dropped it, and all of it in the bag, which holds
+        // copies: what the window shows stays as it was earned while the battle goes on adding to the stacks.
         std::set<int32_t> stacks;
         for (const auto& item : earnings->items) {
             if (Extend::IsEquip(item->ItemType)) {
-                EXPECT_EQ(Role().Package.at(item->Uid), item);
+                EXPECT_EQ(Role().Package.at(item->Uid)->ItemId, item->ItemId);
             } else if (item->ItemId != DataBase::goldId && item->ItemId != DataBase::diamondId) {
                 EXPECT_TRUE(stacks.insert(item->ItemId).second) << item->ItemId;
                 EXPECT_EQ(Role().Package.at(item->ItemId)->Count, item->Count);
+                const int64_t earned = item->Count;
+                Role().AddItemToPackage(item->ItemId, 1, false);
+                EXPECT_EQ(item->Count, earned) << item->ItemId;
             }
         }
     }

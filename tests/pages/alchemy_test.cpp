@@ -97,7 +97,10 @@ TEST_F(Alchemy, FiveBatchesTakeFiveTimesRunFiveTimesAsLongAndGiveFiveTimes) {
 
     EXPECT_THAT(Rules::CollectIfDue(Role(), now_ + 299), IsEmpty());
     EXPECT_EQ(Held(1404), 0);
-    EXPECT_EQ(Rules::CollectIfDue(Role(), now_ + 3600).size(), 5U);
+    const ItemList brewed = Rules::CollectIfDue(Role(), now_ + 3600);
+    ASSERT_EQ(brewed.size(), 5U);
+    // Each batch stays a record of its own, apart from the bag's one stack.
+    for (const auto& item : brewed) EXPECT_EQ(item->Count, 1);
     EXPECT_EQ(Held(1404), 5);
     EXPECT_FALSE(Rules::Running(Role()));
     EXPECT_THAT(Rules::CollectIfDue(Role(), now_ + 3600), IsEmpty());

@@ -176,6 +176,20 @@ TEST_F(EscortTest, AnEscortEndsOnceAtTheServicesTimeAndOnlyItsWagonIsReplaced) {
     EXPECT_EQ(ids[3], 16);
 }
 
+TEST_F(EscortTest, TheRewardsShownStayAsTheyWerePaidWhileTheStackGoesOn) {
+    // 初级铁匠镖 pays ten of 1337, none of which is held: the reward starts the stack.
+    Role().Package.erase(1337);
+    SetOffers({21, kCoinWagon, 1, 16});
+    const auto wagon = Role().BiaoCheDataList[0];
+    ASSERT_TRUE(Escort::Start(Role(), wagon, 100'000));
+    const auto rewards = Escort::Finish(Role(), wagon, 100'000, 100'000 + kHour);
+    ASSERT_TRUE(rewards);
+    ASSERT_EQ(rewards->size(), 1U);
+    EXPECT_EQ(Role().GetItemCountByItemId(1337), 10);
+    Role().AddItemToPackage(1337, 5, false);
+    EXPECT_EQ((*rewards)[0]->Count, 10);
+}
+
 TEST_F(EscortTest, AWagonWhoseRowIsGoneIsDrawnAnew) {
     SetOffers({7, kCoinWagon, 8, 16});
     Role().BiaoCheDataList[0]->StartSec = 1000;  // running, of a row the tables lack

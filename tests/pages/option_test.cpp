@@ -8,8 +8,10 @@
 #include "core/player/data_base.h"
 #include "core/player/role_data.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/bytes.h"
 #include "engine/platform/app.h"
 #include "engine/scene/node.h"
+#include "engine/storage/files.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -157,6 +159,34 @@ TEST_F(Settings, AGiftCodeIsRedeemedOnceByItsId) {
     ItemList gained;
     EXPECT_EQ(Pages::Option::Redeem(role, Data::ResGiftCodeReward{.Uid = 0}, gained), "激活码无效");
     EXPECT_EQ(role.GoldCnt, gold + 10000);
+}
+
+TEST_F(Settings, AGiftThatNamesOneItemTwiceShowsEachRecordAsItWasGained) {
+    // The service's gifts are read afresh at each request.
+    engine::WriteFileAtomically(folder.Path() / "data" / "bulletin.json", engine::AsBytes(R"({"notice": "",
+        "gift_codes": [{"id": 7, "code": "TWICE", "reward": ["1331#5", "1331#3"]}]})"));
+    auto& role = DataBase::GetRoleData();
+    role.Package.erase(1331);
+    Start();
+    page_->Get<engine::InputField>("input").SetText("TWICE");
+    TapOn(page_->At("input/btn"));
+    ASSERT_TRUE(PlayUntil([&] { return !view_.windows.empty(); }, 10));
+    EXPECT_EQ(view_.windows[0].first, "恭喜获得");
+    const auto shown = [this] {
+        std::vector<std::string> cells;
+        for (const auto& item : view_.windows[0].second) {
+            cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
+        }
+        return cells;
+    };
+    EXPECT_THAT(shown(), ElementsAre("1331#5", "1331#3"));
+    EXPECT_EQ(role.GetItemCountByItemId(1331), 8);
+    // Gains and spending while the window waits change the bag's stack, not what the window shows.
+    role.AddItemToPackage(1331, 4, false);
+    EXPECT_THAT(shown(), ElementsAre("1331#5", "1331#3"));
+    DataBase::TakeItemFromPackage(1331, 12);
+    EXPECT_THAT(shown(), ElementsAre("1331#5", "1331#3"));
+    EXPECT_THAT(role.UsedCode, ElementsAre(7));
 }
 
 }  // namespace

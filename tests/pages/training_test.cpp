@@ -169,6 +169,9 @@ TEST_F(Training, TheEventsItemsGoToTheBagGatheredPerItem) {
     EXPECT_EQ(outcome->items[0]->ItemId, 1200);
     EXPECT_EQ(outcome->items[0]->Count, 40);
     EXPECT_EQ(Role().GetItemCountByItemId(1200), 40);
+    // What the tick brought stays as it was while the bag's stack goes on.
+    Role().AddItemToPackage(1200, 2, false);
+    EXPECT_EQ(outcome->items[0]->Count, 40);
 }
 
 TEST_F(Training, TheGameMakesUpWholeTicksSinceTheLastOneOnceAtTheStart) {

@@ -241,6 +241,36 @@ TEST_F(WheelPage, APaidSpinShowsTheOldWheelUntilItStopsOnThePrize) {
     EXPECT_EQ(Maps(), 2);
 }
 
+TEST_F(WheelPage, ThePrizeWindowShowsWhatWasWonWhateverHappensToItsStackDuringTheSpin) {
+    ASSERT_EQ(Row(1).DeGive, "1331#5");
+    Open();
+    // With no 钨钢 (1331) held, the prize starts the stack; the fight may drop more of it, or it may be spent.
+    for (const int64_t change : {3, -5}) {
+        SCOPED_TRACE(change);
+        Role().Package.clear();
+        view_.windows.clear();
+        view_.flown.clear();
+        AllWonBut({1})->LotteryMap[1] = 1;
+        Role().AddItemToPackage(Wheel::kMapId, 1, false);
+        TapOn(page_->At("startBtn"));
+        ASSERT_TRUE(Page().Spinning());
+        ASSERT_EQ(Role().GetItemCountByItemId(1331), 5);
+        if (change > 0) {
+            Role().AddItemToPackage(1331, change, false);
+        } else {
+            DataBase::TakeItemFromPackage(1331, -change);
+        }
+        ASSERT_TRUE(PlayUntil([&] { return !Page().Spinning(); }, 10));
+        ASSERT_EQ(view_.windows.size(), 1U);
+        EXPECT_EQ(view_.windows[0].first, "恭喜获得");
+        ASSERT_EQ(view_.windows[0].second.size(), 1U);
+        EXPECT_EQ(view_.windows[0].second[0]->ItemId, 1331);
+        EXPECT_EQ(view_.windows[0].second[0]->Count, 5);
+        EXPECT_THAT(view_.flown, ElementsAre("1331#5"));
+        EXPECT_EQ(Role().GetItemCountByItemId(1331), 5 + change);
+    }
+}
+
 TEST_F(WheelPage, WithStopOnThePrizeComesAtOnceAndTheLightStaysPut) {
     Role().DiamondCnt = 1000;
     Open();
