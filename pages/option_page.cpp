@@ -178,6 +178,7 @@ void OptionPage::AskReset() {
                 return false;
             }
             const auto& reset = std::get<Pages::Option::Reset>(checked);
+            // Quits once the upload has answered: quitting at once would cut it short and leave the old character.
             DataBase::ClearData(*reset.sect, reset.name, [] { engine::app::Quit(); });
             return true;
         });

@@ -12,6 +12,7 @@ class ItemSlot;
 // The selection on the item grids of the character pages (bag, equipment), whose slots a recycling list refills.
 namespace Pages::Package {
 
+/// Stands for a page's slotMap, lastOn and selectItem, folded into one so that the slot and the entry cannot disagree.
 /// The one entry selected on a grid, and the slot that shows each entry. Scrolling refills slots with other entries,
 /// so the selection mark belongs to the entry: whichever slot shows the selected entry carries it, and no other.
 class GridSelection {

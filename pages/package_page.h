@@ -29,11 +29,12 @@ public:
     /// Rebuilds the grid from the bag.
     void FlashPackageList();
     /// Shows the entry's details and binds the action and lock buttons to it; the lock marks whichever slot shows the
-    /// entry when it is pressed.
+    /// entry when it is pressed, so no slot is passed in.
     void SetEquipSelect(const PlanTable::Item& cnf, const std::shared_ptr<Data::GameItem>& item);
     /// Empties the details and unbinds their buttons, so that nothing is left to tap for an entry that has gone.
     void SetEquipSelectOff();
-    /// Binds the action button to dismantling the entry.
+    /// Binds the action button to dismantling the entry. The record and the entry's row are read at the press, so
+    /// neither is passed in to go stale.
     void TakePart(const Data::GameItem& item);
 
     /// The slot that shows each entry, by Uid, for the rows filled since the last rebuild.

@@ -173,6 +173,7 @@ private:
     ProgressBarInvoker* deadProgress_;
     HpBar main_bar_;
     HpBar monster_bar_;
+    /// Stands for flyBatleImgList, and is this screen's own: its images are nodes of this screen and go with it.
     std::deque<engine::Node*> effect_pool_;
     /// The idle hit texts and skill names, shared by every fighter.
     std::deque<engine::Node*> hitEffectTxt_;

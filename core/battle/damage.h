@@ -5,6 +5,7 @@
 #include <vector>
 
 // The arithmetic of a hit, apart from any fighter: numbers in, numbers out.
+// Each step is floored at 0: a hit of negative damage would heal the fighter it was meant to hurt.
 namespace battle {
 
 /// Attack values of a fighter, by injury type: outer, inner, spell.

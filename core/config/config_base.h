@@ -20,6 +20,7 @@ struct ConfigBase {
 
 /// Closes a row class, given its name and its columns in order. From that follow the table's name, the columns' names
 /// (separated by ", "), Clone, and VisitColumns, which calls `visit` once with all cells.
+/// Clone copies the list cells too, so that a change made to a clone never reaches the row the table shares.
 #define TABLE_ROW(Row, ...)                                               \
     static constexpr std::string_view kTableName = #Row;                  \
     static constexpr std::string_view kColumnNames = "Id, " #__VA_ARGS__; \

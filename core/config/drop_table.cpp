@@ -9,6 +9,7 @@ namespace {
 
 std::optional<ConfigManager::DropRate> ParseLine(std::string_view line) {
     std::vector<std::string_view> fields;
+    // Blanks, tabs or a CR at either end, and empty fields, carry nothing: a stray blank must not read as count 0.
     for (const std::string_view field : Cell(UtilsExtend::Trim(line, " \t\r"), ' ')) {
         if (!field.empty()) fields.push_back(field);
     }

@@ -163,6 +163,7 @@ void FadeShow::SetClips(std::vector<engine::SpritePtr> clips) {
 }
 
 void FadeShow::Jump() {
+    // The design size, in which local positions are: a window's pixels would land past its edges or short of them.
     const int half_width = static_cast<int>(engine::kDesignSize.x) / 2;
     const int half_height = static_cast<int>(engine::kDesignSize.y) / 2;
     const int x = UtilsExtend::RandomRange(-half_width, half_width);

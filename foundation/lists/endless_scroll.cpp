@@ -349,6 +349,7 @@ void EndlessScroll::Recycle(int index) {
     const auto found = std::ranges::find_if(_views, [&](const auto& view) { return view && view->Name() == name; });
     if (found == _views.end()) return;
     (*found)->SetActive(false);
+    // From the removed item, not the slot that showed it: every item after it moves up one place, whatever its slot.
     MoveDataTo(index, length);
 }
 

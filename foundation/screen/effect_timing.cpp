@@ -26,6 +26,7 @@ std::optional<engine::AnimationEvent> AddClipsEvent(engine::AnimationClip& clips
     if (funcName.empty() || clips.events.empty()) return std::nullopt;
     engine::AnimationEvent event{clips.length * percentOfAnimation, std::string(funcName)};
     const auto same = std::ranges::find(clips.events, event.time, &engine::AnimationEvent::time);
+    // Replaced in the clip itself: a replacement made in a copy and dropped would never play.
     if (same != clips.events.end()) {
         *same = event;
     } else {

@@ -29,6 +29,7 @@ engine::Node* GetClickObj() {
 }
 
 void ObjCastRayPosition(engine::Node& node, std::string_view tag) {
+    // The mouse on every desktop: there the first touch never comes, and the ray would never be cast.
     const std::optional<engine::Vec2> pointer =
         engine::app::PlayedWithMouse(platForm) ? engine::input::MousePosition() : engine::input::TouchPosition();
     if (!pointer) return;

@@ -80,6 +80,7 @@ const std::tm& dtStart() {
     return start;
 }
 
+// True Unix time: a clock off by the daylight-saving offset would shift every day's reset by an hour.
 int64_t CurTimeOfSeconds() {
     return RoundedUnixTime(kMicrosPerSecond);
 }

@@ -124,6 +124,7 @@ void TakePart::OnTakePart() {
         }
         const Rules::Outcome outcome = Rules::TakeParts(DataBase::GetRoleData(), ticked);
         for (int32_t i = 0; i < outcome.empty; ++i) Pages::Tips::Fly(Bag::kNothingText);
+        // Nothing gained: the floating messages have said so, and a window of no items would only be in the way.
         if (outcome.gained.empty()) return self->FlashPackageList();
         Pages::Tips::ShowItems(Rules::Merged(outcome.gained), Bag::kTakePartTitle, [self] {
             if (self) self->FlashPackageList();

@@ -42,6 +42,7 @@ private:
     engine::Handle<engine::Text> timeText;
     engine::Handle<engine::Scrollbar> progress;
     std::vector<const PlanTable::Escort*> biaoCnfList;
+    /// Stands for curIndex: the wagon itself, so that offers drawn anew meanwhile cannot turn it into another wagon.
     Pages::Escort::Wagon chosen_;
     /// The convoy's height on the road at rest.
     float baseY_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/bytes/color_hex.h"
 #include "foundation/effects/src_animator.h"
+#include "foundation/error_log.h"
 #include "foundation/text/number_text.h"
 #include "pages/tips.h"
 #include "shell/ui/resources_loader.h"
@@ -72,7 +73,7 @@ ItemSlot& ItemSlot::Show(std::shared_ptr<Data::GameItem> item) {
     if (itemName) itemName->SetText("");
     if (!item || item->Count == 0) {
         GetNode().SetActive(false);
-        engine::log::Error("item is null");
+        Log::Error("item is null");
         return *this;
     }
     thisItem_ = std::move(item);

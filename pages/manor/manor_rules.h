@@ -101,7 +101,8 @@ struct Yield {
 /// cover them. A clock that went back restarts. The yields go into the bag, with their icons flying.
 std::vector<Yield> Produce(DataBase::RoleData& role, int64_t now);
 
-/// The manor products in the bag, in bag order.
+/// The manor products in the bag, in bag order. Stands for productMap: an entry is a product when the Create table
+/// has a row of its id, which the table answers itself.
 ItemList Storage(const DataBase::RoleData& role);
 
 }  // namespace Pages::Manor

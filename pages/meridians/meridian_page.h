@@ -51,6 +51,7 @@ private:
     std::vector<const PlanTable::Pulse*> pulseList;
     /// Every view ever made, reused in order by each drawing; those beyond it are hidden.
     std::vector<engine::Handle<engine::Node>> slotCollection, lineCollection;
+    /// No lineNodeMap beside it: nothing looks a line up by its point.
     std::map<int32_t, engine::Handle<engine::Node>> slotNodeMap;
     std::vector<const PlanTable::Pulse*> shown_;
     float sizeOfSlot = 0;

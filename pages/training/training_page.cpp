@@ -206,6 +206,7 @@ void StrengthBody::AskUnlock(const PlanTable::LianGong& kind, size_t group) {
         }
         Rules::Unlock(role, *row, page->lianGongGroup.at(group).rows);
         page->unlockedNow_.insert(id);
+        // Redrawn at once as the open exercise it is now ("Lv.1 0/2"), not left at "Lv.0 -/-" until the first tick.
         if (engine::Node* slot = page->SlotOf(id)) {
             page->BindSlot(*slot, *row, group);
             page->DrawSlot(*slot, id);

@@ -35,7 +35,8 @@ public:
     static void CreateLotteryData(DataBase::RoleData& roleData, const std::string& lotteryName);
     /// Shows the site's wheel in the twelve slots, making one first when there is none.
     void FlashSlotItem(const std::string& selectLotteryName);
-    /// Pays for and resolves one pick on the selected site's wheel.
+    /// Pays for and resolves one pick on the selected site's wheel, taken at the press rather than bound beforehand, so
+    /// that a wheel renewed since cannot be the one paid on.
     void BtnEvent(PickKind tp);
     /// Fills the page from the record.
     void Refresh();

@@ -47,7 +47,8 @@ struct Site {
     std::array<std::vector<const PlanTable::Lottery*>, 3> teams;
 };
 
-/// Every dig site of the table, in the order of its first row.
+/// Every dig site of the table, in the order of its first row. Stands for lotteryNameGroupMap, grouped afresh when
+/// asked: the table is small, and a copy kept aside would be one more thing to keep in step with it.
 std::vector<Site> Sites();
 std::optional<Site> FindSite(const std::string& name);
 
@@ -83,6 +84,7 @@ std::optional<Outcome> Pick(DataBase::RoleData& role, const std::string& site, P
 /// Steps of a spin that stops on `slot`: three whole laps, then up to the slot.
 int32_t SpinSteps(int32_t slot);
 /// The wait after step `step` of a spin, in milliseconds: the first lap speeds up, two laps run fast, the last slows.
+/// Stands for roundList and its fourth lap: a formula of the step, so that no table of delays needs filling.
 float StepDelay(int32_t step);
 /// The slot that step `step` lights.
 int32_t SlotOfStep(int32_t step);

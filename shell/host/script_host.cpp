@@ -10,6 +10,7 @@ namespace {
 
 bool initialised = false;
 const engine::script::Table* loaded = nullptr;
+/// Stands for mPDBMemoryStream: the debug bytes themselves, since nothing here reads them as a stream.
 engine::Bytes symbols;
 int loads = 0;
 

@@ -148,7 +148,7 @@ engine::Routine ScriptLoader::LoadPackage(std::string packageName, BundleAction 
     const std::string address = (AssetBundleFolder() / packageName).string();
     engine::BundlePtr bundle;
     std::string error;
-    // Not cached: the packaged bundle is opened where it lies.
+    // Opened where it lies, not made from bytes in memory: its assets are then read as they are wanted, not kept whole.
     engine::Routine read = AssetBundleLoader::LoadAssetBundle(
         AssetBundleFolder().string(), packageName, 0, [&](const std::string& fault, engine::BundlePtr received) {
             error = fault;

@@ -39,7 +39,7 @@ std::shared_ptr<const T> Load(const std::string& path, const std::function<void(
 }
 
 /// The assets of kind T whose paths go on from `path`. `sort` orders them by the number in their names, unless the
-/// list was stored before.
+/// list was stored before. Assets of another kind are left out, not left as nulls that every caller would trip on.
 template <typename T>
 AssetList<T> LoadAll(const std::string& path, bool sort = false, bool store = true) {
     return *ScriptAdapter::HUResources::OnlyKind<T>(LoadAssets(path, sort, store));

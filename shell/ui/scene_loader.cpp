@@ -48,6 +48,7 @@ engine::Routine SceneLoader::WaitTask(float sec) {
 }
 
 void SceneLoader::Awake() {
+    // No background-load priority to lower: scenes are built and bundles opened on the main thread between frames.
     GetNode().SetParent(engine::TheScenes().Persistent());
 }
 

@@ -140,6 +140,7 @@ void SetLockOff(engine::Node& parent) {
 
 void UIAnimation_Move(engine::Node& panel, float timeLong, bool fade, std::function<void()> end) {
     const engine::Vec2 home = animationPositionCache.try_emplace(&panel, panel.LocalPosition()).first->second;
+    // The design height, in which local positions are: a window's pixels would stop short of the edge, or pass it.
     const float height = engine::kDesignSize.y;
     if (!fade) panel.SetLocalPosition({home.x, home.y + height});
     const TipsNode::Showing mask = TipsManager::Mask(kAnimationMaskSeconds);
@@ -257,6 +258,7 @@ void AddBtnEvent(engine::Node& btn, std::function<void()> action) {
 void UIAnimation(engine::Node& panel, float timeLong, bool back, std::function<void()> end) {
     const TipsNode::Showing mask = TipsManager::Mask(Extend::kAnimationMaskSeconds);
     const engine::Vec2 home = panel.LocalPosition();
+    // The design width, for the same reason as UIAnimation_Move's height.
     const float width = engine::kDesignSize.x;
     if (!back) panel.SetLocalPosition({home.x + width, home.y});
     engine::Handle<engine::Node> node(panel);

@@ -13,6 +13,7 @@ constexpr int32_t kUnreadNameNumber = std::numeric_limits<int32_t>::max();
 
 /// Every pair made; a deque keeps their addresses.
 std::deque<SrcBean> made;
+/// SrcBean's pool, kept to this file so that only ReadOne and Return take pairs from it or give them back.
 std::vector<SrcBean*> pool;
 
 }  // namespace

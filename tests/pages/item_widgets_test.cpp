@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/bytes/color_hex.h"
+#include "foundation/error_log.h"
 #include "foundation/text/number_text.h"
 #include "pages/items/attribute_text.h"
 #include "pages/items/item_slot.h"
@@ -99,6 +100,11 @@ TEST_F(ItemSlots, ShowsByIdAndCellAndKeepsWhatAShowDoesNotSet) {
     slot_->Show("3000#99999999999");
     EXPECT_FALSE(node_->ActiveSelf());
     EXPECT_THAT(problems_.Take(), ElementsAre("item is null"));
+    // The game's switch for its error log silences it too.
+    Log::show = false;
+    slot_->Show("3000#99999999999");
+    Log::show = true;
+    EXPECT_THAT(problems_.Take(), ElementsAre());
 }
 
 TEST_F(ItemSlots, AHugeCountDropsItsDecimalWhereTheSlotIsTooSmallForIt) {
