@@ -18,13 +18,24 @@ T Number(const Json& object, const char* name, T absent) {
     return engine::JsonNumber<T>(object.value(name, Json(absent)));
 }
 
+/// As `Number`, for a count that has no sign: a version or a size below 0 is no more readable than one too large.
+template <typename T>
+T Count(const Json& object, const char* name) {
+    const T value = Number(object, name, T{0});
+    if (value < 0) {
+        throw Json::out_of_range::create(406, object.at(name).dump() + " is negative where no sign is allowed",
+                                         &object);
+    }
+    return value;
+}
+
 }  // namespace
 
 std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view text, std::string* error) {
     try {
         const Json json = Json::parse(text);
         UpdateManifest manifest;
-        manifest.Version = Number(json, "Version", int32_t{0});
+        manifest.Version = Count<int32_t>(json, "Version");
         if (const auto items = json.find("Items"); items != json.end() && !items->is_null()) {
             manifest.Items.emplace();
             for (const auto& [name, entry] : items->items()) {
@@ -32,7 +43,7 @@ std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view text, std::
                 item.Name = entry.value("Name", std::string());
                 item.Hash = entry.value("Hash", std::string());
                 item.CRC = Number(entry, "CRC", uint32_t{0});
-                item.Size = Number(entry, "Size", int64_t{0});
+                item.Size = Count<int64_t>(entry, "Size");
             }
         }
         return manifest;
