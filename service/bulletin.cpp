@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/storage/files.h"
 
 namespace service {
@@ -17,8 +18,18 @@ constexpr std::string_view kFirstBulletin = R"({
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GiftCode, id, code, reward)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bulletin, notice, gift_codes)
+// Saves remember a redeemed code by its id, so an id that cannot be held as it is written (too large, or with a
+// fraction) would stand for another code: the whole file is refused instead.
+void from_json(const nlohmann::json& json, GiftCode& gift) {
+    gift.id = engine::JsonNumber<int64_t>(json.at("id"));
+    json.at("code").get_to(gift.code);
+    json.at("reward").get_to(gift.reward);
+}
+
+void from_json(const nlohmann::json& json, Bulletin& bulletin) {
+    json.at("notice").get_to(bulletin.notice);
+    json.at("gift_codes").get_to(bulletin.gift_codes);
+}
 
 Bulletin ReadBulletin(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) engine::WriteFileAtomically(file, engine::AsBytes(kFirstBulletin));

@@ -8,6 +8,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/zip_archive.h"
+#include "engine/base/json_number.h"
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
 
@@ -137,8 +138,9 @@ private:
         auto sprite = std::make_shared<Sprite>();
         const Json& size = description.at("size");
         const Json& border = description.at("border");
-        sprite->size = {size.at(0), size.at(1)};
-        sprite->border = {border.at(0), border.at(1), border.at(2), border.at(3)};
+        const auto number = [](const Json& value) { return JsonNumber<float>(value); };
+        sprite->size = {number(size.at(0)), number(size.at(1))};
+        sprite->border = {number(border.at(0)), number(border.at(1)), number(border.at(2)), number(border.at(3))};
         if (sprite->size.x <= 0 || sprite->size.y <= 0) throw std::runtime_error("a sprite has no size");
 
         const std::string file = description.at("file");

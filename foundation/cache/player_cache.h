@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/base/json_number.h"
 #include "foundation/json/json_text.h"
 
 /// Typed values in the preferences, each kept as the JSON of a wrapper with the one member "Data": {"Data":3},
@@ -21,11 +22,18 @@ void to_json(UtilsExtend::Json& json, const SaveBean<T>& bean) {
     json = UtilsExtend::Json{{"Data", bean.Data}};
 }
 
-/// A null value reads as the default of T.
+/// A null value reads as the default of T. A number that T cannot hold (too large, negative for an unsigned T, a
+/// fraction for a whole one) is no T, as a text is not.
 template <typename T>
 void from_json(const UtilsExtend::Json& json, SaveBean<T>& bean) {
     const UtilsExtend::Json& data = json.at("Data");
-    bean.Data = data.is_null() ? T{} : data.get<T>();
+    if (data.is_null()) {
+        bean.Data = T{};
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        bean.Data = engine::JsonNumber<T>(data);
+    } else {
+        bean.Data = data.get<T>();
+    }
 }
 
 /// Whether anything is stored under the key, in whatever form.
@@ -50,13 +58,9 @@ template <typename T>
 T RestoreInLocal(std::string_view key) {
     const std::optional<std::string> text = StoredText(key);
     if (!text) return T{};
-    if constexpr (std::is_same_v<T, float>) {
-        const auto bean = UtilsExtend::DecodeJson<SaveBean<double>>(*text);
-        return bean ? static_cast<float>(bean->Data) : 0.0F;
-    } else {
-        const auto bean = UtilsExtend::DecodeJson<SaveBean<T>>(*text);
-        return bean ? bean->Data : T{};
-    }
+    // A float is read as one, which refuses a stored double beyond its range.
+    const auto bean = UtilsExtend::DecodeJson<SaveBean<T>>(*text);
+    return bean ? bean->Data : T{};
 }
 
 }  // namespace PlayerCache

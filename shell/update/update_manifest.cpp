@@ -4,10 +4,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
+
 namespace ScriptAdapter {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// The member `name` of `object` as a T, `absent` when there is none. A number that T cannot hold makes the whole
+/// text unreadable, as a syntax error does: 4294967303 is no version 7, and -1 no CRC 4294967295.
+template <typename T>
+T Number(const Json& object, const char* name, T absent) {
+    return engine::JsonNumber<T>(object.value(name, Json(absent)));
+}
+
+/// As `Number`, for a count that has no sign: a version or a size below 0 is no more readable than one too large.
+template <typename T>
+T Count(const Json& object, const char* name) {
+    const T value = Number(object, name, T{0});
+    if (value < 0) {
+        throw Json::out_of_range::create(406, object.at(name).dump() + " is negative where no sign is allowed",
+                                         &object);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -15,15 +35,15 @@ std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view text, std::
     try {
         const Json json = Json::parse(text);
         UpdateManifest manifest;
-        manifest.Version = json.value("Version", int32_t{0});
+        manifest.Version = Count<int32_t>(json, "Version");
         if (const auto items = json.find("Items"); items != json.end() && !items->is_null()) {
             manifest.Items.emplace();
             for (const auto& [name, entry] : items->items()) {
                 UpdateItem& item = (*manifest.Items)[name];
                 item.Name = entry.value("Name", std::string());
                 item.Hash = entry.value("Hash", std::string());
-                item.CRC = entry.value("CRC", uint32_t{0});
-                item.Size = entry.value("Size", int64_t{0});
+                item.CRC = Number(entry, "CRC", uint32_t{0});
+                item.Size = Count<int64_t>(entry, "Size");
             }
         }
         return manifest;

@@ -32,7 +32,8 @@ struct UpdateManifest {
     /// In the order of the text, which is the order of loading. Absent when the text has no "Items".
     std::optional<UpdateItems> Items;
 
-    /// Empty, with the reason in `error` when given, for a text that is not a manifest. A missing "Version" is 0.
+    /// Empty, with the reason in `error` when given, for a text that is not a manifest, a number that does not fit
+    /// its member among them. A missing "Version" is 0.
     static std::optional<UpdateManifest> Parse(std::string_view text, std::string* error = nullptr);
     /// "Version" first, then "Items" in their order; each item "Name", "Hash", "CRC", "Size".
     std::string ToJson() const;

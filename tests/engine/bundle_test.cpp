@@ -20,6 +20,7 @@ constexpr std::string_view kIndex = R"({"name": "test_p", "assets": [
     {"path": "test_p/Words", "kind": "text", "file": "words"},
     {"path": "test_p/lost", "kind": "text", "file": "absent"},
     {"path": "test_p/page", "kind": "template", "file": "page"},
+    {"path": "test_p/vast", "kind": "sprite", "file": "words", "size": [1e39, 2], "border": [0, 0, 0, 0]},
     {"path": "test_p/icons", "kind": "atlas", "sprites": [
         {"name": "sword", "file": "words", "size": [4, 2], "border": [0, 0, 0, 0]}]}]})";
 
@@ -149,7 +150,9 @@ TEST_F(BundleTest, MalformedAssetsAreNamed) {
     EXPECT_FALSE(bundle->Load("test_p/lost"));
     EXPECT_FALSE(bundle->Load<Prefab>("test_p/page"));
     EXPECT_FALSE(FindSprite("test_p/icons:sword")->picture->Decode());
-    EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("test_p/lost"), HasSubstr("page.xml:2"), HasSubstr(":sword")));
+    EXPECT_FALSE(bundle->Load("test_p/vast")) << "no float is that large";
+    EXPECT_THAT(problems_.Take(), ElementsAre(HasSubstr("test_p/lost"), HasSubstr("page.xml:2"), HasSubstr(":sword"),
+                                              HasSubstr("test_p/vast")));
 }
 
 TEST_F(BundleTest, NoDamagedByteGoesUnnoticed) {

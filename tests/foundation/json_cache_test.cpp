@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <limits>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -121,6 +122,30 @@ TEST_F(Cache, AValueOfAnotherTypeReadsAsTheDefaultAndIsLogged) {
     engine::ThePreferences().Set("broken", "{\"Data\":");
     EXPECT_EQ(PlayerCache::RestoreInLocal<double>("broken"), 0);
     EXPECT_THAT(problems_.Take(), SizeIs(1));
+}
+
+TEST_F(Cache, AStoredNumberThatDoesNotFitReadsAsTheDefaultAndIsLogged) {
+    const std::pair<const char*, std::optional<int32_t>> whole[] = {
+        {"2147483647", 2147483647},    {"-2147483648", -2147483648}, {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"4294967303", std::nullopt}, {"3.7", std::nullopt},
+        {"true", std::nullopt},
+    };
+    for (const auto& [number, read] : whole) {
+        engine::ThePreferences().Set("index", std::string(R"({"Data":)") + number + "}");
+        EXPECT_EQ(PlayerCache::RestoreInLocal<int32_t>("index"), read.value_or(0)) << number;
+        EXPECT_THAT(problems_.Take(), SizeIs(read ? 0 : 1)) << number;
+    }
+    const std::pair<const char*, std::optional<float>> fractions[] = {
+        {"0.25", 0.25F},
+        {"3.4028234663852886e38", std::numeric_limits<float>::max()},
+        {"3.5e38", std::nullopt},
+        {"-1e39", std::nullopt},
+    };
+    for (const auto& [number, read] : fractions) {
+        engine::ThePreferences().Set("volume", std::string(R"({"Data":)") + number + "}");
+        EXPECT_EQ(PlayerCache::RestoreInLocal<float>("volume"), read.value_or(0)) << number;
+        EXPECT_THAT(problems_.Take(), SizeIs(read ? 0 : 1)) << number;
+    }
 }
 
 TEST_F(Cache, AStoredValueIsOnDiskAtOnce) {

@@ -257,6 +257,26 @@ TEST_F(Service, TimeFollowsTheClockAndTheBulletinItsFile) {
     EXPECT_EQ(redeem("WELCOME").Uid, 0);
 }
 
+TEST_F(Service, AGiftCodeIdThatDoesNotFitMakesTheBulletinUnreadable) {
+    const std::pair<const char*, std::optional<int64_t>> ids[] = {
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"2.5", std::nullopt},
+        {"\"2\"", std::nullopt},
+    };
+    for (const auto& [id, read] : ids) {
+        Write("data/bulletin.json", std::string(R"({"notice": "", "gift_codes": [{"id": )") + id +
+                                        R"(, "code": "NEW", "reward": ["3000#5"]}]})");
+        std::optional<int64_t> uid;
+        try {
+            uid = Call<Data::ResGiftCodeReward>(Url::GiftCodeReward, Data::ReqGiftCodeReward{"NEW"}).Uid;
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(uid, read) << id;
+    }
+}
+
 TEST_F(Service, DownloadsStayWithinTheRelease) {
     Write("content/UpdateManifest.txt", "{}");
     Write("content/AssetBundles/drop_p", "bundle");

@@ -188,6 +188,10 @@ TEST_F(HotUpdateFlow, AManifestThatCannotBeUsedAsksForARetry) {
         [](auto& manifest) { manifest["Items"].erase("prefab_p"); },
         [](auto& manifest) { manifest["Items"]["../../escape"] = manifest["Items"]["drop_p"]; },
         [](auto& manifest) { manifest["Version"] = "new"; },
+        // Each would otherwise be read as a number that fits: 7, 4294967295, 3.
+        [](auto& manifest) { manifest["Version"] = 4294967303U; },
+        [](auto& manifest) { manifest["Items"]["drop_p"]["CRC"] = -1; },
+        [](auto& manifest) { manifest["Version"] = 3.5; },
     };
     const nlohmann::ordered_json sound = remote.Manifest();
     for (const auto& fault : faults) {
@@ -205,7 +209,11 @@ TEST_F(HotUpdateFlow, AManifestThatCannotBeUsedAsksForARetry) {
 }
 
 TEST_F(HotUpdateFlow, AStoredManifestThatCannotBeUsedIsForgotten) {
-    for (const char* stored : {"{\"Version\": 4,", R"({"Version": 4})", R"({"Version": 4, "Items": {}})"}) {
+    // Read as 4, the last would keep the bundles of the cache for good.
+    auto wrapping = packaged.Manifest();
+    wrapping["Version"] = 4294967300U;
+    for (const std::string& stored : {std::string("{\"Version\": 4,"), std::string(R"({"Version": 4})"),
+                                      std::string(R"({"Version": 4, "Items": {}})"), wrapping.dump()}) {
         engine::ThePreferences().Set("Version", stored);
         Begin();
         EXPECT_TRUE(complete_) << stored;

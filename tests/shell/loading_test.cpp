@@ -119,6 +119,48 @@ TEST(UpdateManifest, ReadsWhatItWritesInOrderAndWithoutLoss) {
     EXPECT_FALSE(bare->Items);
 }
 
+TEST(UpdateManifest, ANumberThatDoesNotFitItsFieldMakesTheTextUnreadable) {
+    struct Case {
+        const char* version;
+        const char* crc;
+        const char* size;
+        /// Empty when the text reads.
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"2147483647", "4294967295", "9223372036854775807", ""},
+        {"0", "0", "0", ""},
+        {"-1", "0", "0", "-1"},
+        {"1", "0", "-1", "-1"},
+        {"4294967303", "0", "0", "4294967303"},
+        {"2147483648", "0", "0", "2147483648"},
+        {"-2147483649", "0", "0", "-2147483649"},
+        {"3.5", "0", "0", "3.5"},
+        {"1", "-1", "0", "-1"},
+        {"1", "4294967296", "0", "4294967296"},
+        {"1", "7.0", "0", "7.0"},
+        {"1", "0", "9223372036854775808", "9223372036854775808"},
+        {"1", "0", "1e3", "1000.0"},
+        {"1", "true", "0", "boolean"},
+    };
+    for (const Case& row : cases) {
+        const std::string text = std::string(R"({"Version": )") + row.version +
+                                 R"(, "Items": {"a_p": {"Name": "a_p", "Hash": "", "CRC": )" + row.crc +
+                                 R"(, "Size": )" + row.size + "}}}";
+        std::string error;
+        const std::optional<UpdateManifest> read = UpdateManifest::Parse(text, &error);
+        if (*row.refused == '\0') {
+            ASSERT_TRUE(read) << text << ": " << error;
+            EXPECT_EQ(std::to_string(read->Version), row.version);
+            EXPECT_EQ(std::to_string(read->Items->at("a_p").CRC), row.crc);
+            EXPECT_EQ(std::to_string(read->Items->at("a_p").Size), row.size);
+        } else {
+            EXPECT_FALSE(read) << text;
+            EXPECT_THAT(error, testing::HasSubstr(row.refused)) << text;
+        }
+    }
+}
+
 class Usable : public support::EngineTest {};
 
 TEST_F(Usable, AManifestMustListTheStartUpBundlesUnderNamesThatStayInTheCache) {
