@@ -149,5 +149,8 @@ void MenPai::Create(const PlanTable::MenPai& sect) {
     Pages::Tips::StartGame();
     ServiceProvider::UploadUserData(
         DataBase::GetRoleData(), [] { Pages::Tips::Fly(kCreated); },
-        [](const std::string& error) { Pages::Tips::Alert(kSyncFailed + error + kSyncAdvice); }, false);
+        [](const ServiceProvider::UploadFailure& failure) {
+            if (!failure.told) Pages::Tips::Alert(kSyncFailed + failure.reason + kSyncAdvice);
+        },
+        false);
 }

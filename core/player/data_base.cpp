@@ -225,11 +225,11 @@ void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newN
         role->AddItemToPackage(cell.Int(0), cell.Long(1), true);
     }
 
-    auto reported = [uploaded](std::optional<std::string> error) {
-        if (!error) {
+    auto reported = [uploaded](const std::optional<Player::UploadFailure>& failure) {
+        if (!failure) {
             if (PlayerLinks::view) PlayerLinks::view->Fly(kCreatedText);
-        } else {
-            Alert(fmt::format("{}{}\n{}", kUploadFailedText, *error, kUploadFailedAdvice));
+        } else if (!failure->told) {
+            Alert(fmt::format("{}{}\n{}", kUploadFailedText, failure->reason, kUploadFailedAdvice));
         }
         if (uploaded) uploaded();
     };

@@ -51,6 +51,13 @@ public:
     virtual void BindButton(engine::Node& button, std::function<void()> action) = 0;
 };
 
+/// Why an upload did not store the save.
+struct UploadFailure {
+    std::string reason;
+    /// The player has read the reason already, in the service's own alert of its refusal.
+    bool told = false;
+};
+
 /// What the player store needs of the game service.
 class Service {
 public:
@@ -58,9 +65,9 @@ public:
 
     /// The account of the last login; 0 before any.
     virtual int64_t AccountId() const = 0;
-    /// Uploads the save without a loading mask. `done` runs once the upload has ended: with no text on success, with
-    /// the error text on failure. False, and `done` never runs, when there is no login to upload for.
-    virtual bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) = 0;
+    /// Uploads the save without a loading mask. `done` runs once the upload has ended: with no failure on success.
+    /// False, and `done` never runs, when there is no login to upload for.
+    virtual bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<UploadFailure>)> done) = 0;
     /// Asks the service for its time, in Unix seconds, without a loading mask. Without an answer `then` never runs.
     virtual void GetNowSec(std::function<void(int64_t nowSec)> then) = 0;
 };

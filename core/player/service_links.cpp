@@ -73,12 +73,16 @@ int64_t GameService::AccountId() const {
     return ServiceProvider::uidTmp;
 }
 
-bool GameService::UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) {
+bool GameService::UploadUserData(const Data::RoleData& role, std::function<void(std::optional<UploadFailure>)> done) {
     // Without a login the client sends nothing and answers nothing.
     if (ServiceProvider::loginToken().empty()) return false;
-    auto shared = std::make_shared<std::function<void(std::optional<std::string>)>>(std::move(done));
+    auto shared = std::make_shared<std::function<void(std::optional<UploadFailure>)>>(std::move(done));
     ServiceProvider::UploadUserData(
-        role, [shared] { (*shared)(std::nullopt); }, [shared](const std::string& error) { (*shared)(error); }, false);
+        role, [shared] { (*shared)(std::nullopt); },
+        [shared](const ServiceProvider::UploadFailure& failure) {
+            (*shared)(UploadFailure{.reason = failure.reason, .told = failure.told});
+        },
+        false);
     return true;
 }
 

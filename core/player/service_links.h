@@ -23,7 +23,7 @@ public:
 class GameService final : public Service {
 public:
     int64_t AccountId() const override;
-    bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) override;
+    bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<UploadFailure>)> done) override;
     void GetNowSec(std::function<void(int64_t nowSec)> then) override;
 };
 

@@ -144,7 +144,7 @@ void GetNowSec(std::function<void(int64_t)> call, bool needLoading) {
 }
 
 void UploadUserData(const Data::RoleData& roledata, std::function<void()> succeed,
-                    std::function<void(const std::string&)> error, bool needLoading) {
+                    std::function<void(const UploadFailure&)> error, bool needLoading) {
     const std::string token = loginToken();
     if (token.empty()) return;
 
@@ -168,15 +168,15 @@ void UploadUserData(const Data::RoleData& roledata, std::function<void()> succee
                 if (reset) {
                     net::ThePlayerStore().ResetSaveAndQuit();
                 } else if (error) {
-                    error(reason);
+                    error({.reason = reason, .told = true});
                 }
             });
         } else if (error) {
-            error(kUploadRefusedText);
+            error({.reason = kUploadRefusedText});
         }
     };
     auto failed = [error](const std::string& reason) {
-        if (error) error(reason);
+        if (error) error({.reason = reason});
     };
     StartOnScreen(PostRequest(RequestPath(Data::Url::UploadPlayerData), std::move(fill), std::move(read),
                               std::move(failed), needLoading));

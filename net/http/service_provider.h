@@ -103,11 +103,19 @@ inline constexpr int64_t kLatestServiceSec = 32'503'680'000;
 /// escorts and the days of sign-ins are counted from it.
 void GetNowSec(std::function<void(int64_t)> call, bool needLoading);
 
+/// Why an upload did not store the character.
+struct UploadFailure {
+    std::string reason;
+    /// The player has read the reason already, in the alert of the service's refusal: whoever waits for the upload
+    /// stops waiting and tells it no more.
+    bool told = false;
+};
+
 /// Stores the character on the service; sends nothing before the first login. `succeed` runs when it was stored,
 /// `error` on a failed transfer or a refusal. A refusal with a reason is shown in an alert first; closing that resets
-/// the save and quits when the service orders it, and otherwise runs `error` with the reason.
+/// the save and quits when the service orders it, and otherwise runs `error` with the reason, told.
 void UploadUserData(const Data::RoleData& roledata, std::function<void()> succeed,
-                    std::function<void(const std::string&)> error, bool needLoading);
+                    std::function<void(const UploadFailure&)> error, bool needLoading);
 
 /// Any path of the service, with a form of the caller's own. The actions get the raw body or the failure.
 void UrlRequest(const std::string& url, UtilsExtend::FormFiller postData, UtilsExtend::TextAction returnCall,

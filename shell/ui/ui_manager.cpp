@@ -252,8 +252,9 @@ void UIManager::QuitAfterUpload() {
     if (ServiceProvider::loginToken().empty()) return engine::app::Quit();
     ServiceProvider::UploadUserData(
         DataBase::GetRoleData(), [] { engine::app::Quit(); },
-        [](const std::string& error) {
-            ExtentOfTips::Alert(kSyncFailedText + error + kSyncFailedAdvice, [] { engine::app::Quit(); });
+        [](const ServiceProvider::UploadFailure& failure) {
+            if (failure.told) return engine::app::Quit();
+            ExtentOfTips::Alert(kSyncFailedText + failure.reason + kSyncFailedAdvice, [] { engine::app::Quit(); });
         },
         false);
 }
@@ -331,7 +332,10 @@ void UIManager::MakePages() {
 void UIManager::StartTimers() {
     NewRoundTask(kUploadMills, [](TaskHelper::GameTaskCell&) {
         ServiceProvider::UploadUserData(
-            DataBase::GetRoleData(), {}, [](const std::string& error) { ExtentOfTips::Fly(kSyncFailedText + error); },
+            DataBase::GetRoleData(), {},
+            [](const ServiceProvider::UploadFailure& failure) {
+                if (!failure.told) ExtentOfTips::Fly(kSyncFailedText + failure.reason);
+            },
             false);
         DataBase::Save();
     });

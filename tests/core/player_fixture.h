@@ -76,7 +76,8 @@ public:
 class HeldService final : public Player::Service {
 public:
     int64_t AccountId() const override { return account; }
-    bool UploadUserData(const Data::RoleData& role, std::function<void(std::optional<std::string>)> done) override {
+    bool UploadUserData(const Data::RoleData& role,
+                        std::function<void(std::optional<Player::UploadFailure>)> done) override {
         if (!loggedIn) return false;
         uploaded.push_back(role);
         uploads.push_back(std::move(done));
@@ -94,7 +95,7 @@ public:
     int64_t account = 0;
     bool loggedIn = true;
     std::vector<Data::RoleData> uploaded;
-    std::vector<std::function<void(std::optional<std::string>)>> uploads;
+    std::vector<std::function<void(std::optional<Player::UploadFailure>)>> uploads;
     std::vector<std::function<void(int64_t)>> clocks;
 };
 

@@ -259,20 +259,30 @@ TEST_F(Store, ResetsToANewCharacterAndLetsTheQuitWaitForTheUpload) {
     EXPECT_THAT(view.Starting("fly"), ElementsAre("fly 创角成功"));
 }
 
-TEST_F(Store, ResetOnTheServicesOrderTellsWhenTheUploadFails) {
+TEST_F(Store, ResetOnTheServicesOrderTellsAFailedUploadOnce) {
     service.account = 60;
     int quits = 0;
-    DataBase::ClearData(*PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(1), "", [&quits] { ++quits; });
+    const auto reset = [&quits] {
+        DataBase::ClearData(*PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(1), "", [&quits] { ++quits; });
+    };
+    reset();
     EXPECT_EQ(Role().RoleUid, 60);
     EXPECT_TRUE(Role().RoleName.empty());
-    service.uploads.at(0)(std::string("超时"));
+    service.uploads.at(0)(Player::UploadFailure{.reason = "超时"});
     EXPECT_EQ(quits, 1);
-    EXPECT_THAT(view.Starting("alert"),
-                ElementsAre("alert 存档同步失败: 超时\n请不要更换新设备登陆该账号，否则将导致回档或数据异常"));
+    const auto told = ElementsAre("alert 存档同步失败: 超时\n请不要更换新设备登陆该账号，否则将导致回档或数据异常");
+    EXPECT_THAT(view.Starting("alert"), told);
+
+    // The service's refusal, which its own alert has shown, is not told again; the quit still comes.
+    reset();
+    service.uploads.at(1)(Player::UploadFailure{.reason = "登录已失效，存档未能同步", .told = true});
+    EXPECT_EQ(quits, 2);
+    EXPECT_THAT(view.Starting("alert"), told);
+    EXPECT_THAT(view.Starting("fly"), IsEmpty());
 
     Player::PlayerLinks::service = nullptr;
-    DataBase::ClearData(*PlanTable::ConfigManager::GetConfigById<PlanTable::MenPai>(1), "", [&quits] { ++quits; });
-    EXPECT_EQ(quits, 2);
+    reset();
+    EXPECT_EQ(quits, 3);
     EXPECT_EQ(Role().RoleUid, 60);
 }
 

@@ -178,7 +178,11 @@ protected:
         role.RoleName = "张三丰";
         role.Level = 35;
         ServiceProvider::UploadUserData(
-            role, host_.Note("succeed"), [this](const std::string& error) { host_.Note("error " + error)(); }, false);
+            role, host_.Note("succeed"),
+            [this](const ServiceProvider::UploadFailure& failure) {
+                host_.Note((failure.told ? "told " : "error ") + failure.reason)();
+            },
+            false);
         return Settle();
     }
 };
@@ -208,8 +212,8 @@ TEST_F(Upload, ActsOnEachKindOfReply) {
     using Reply_ = Data::ResUploadPlayerData;
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {Reply(Reply_{.Succeed = true, .ClearLocal = true}), {"succeed"}},
-        // A refusal with a reason still ends the wait of whoever is waiting for the upload.
-        {Reply(Reply_{.ErrorMsg = "存档异常"}), {"alert 存档异常", "error 存档异常"}},
+        // A refusal with a reason still ends the wait of whoever is waiting for the upload, who need not tell it again.
+        {Reply(Reply_{.ErrorMsg = "存档异常"}), {"alert 存档异常", "told 存档异常"}},
         {Reply(Reply_{.ErrorMsg = "账号已封禁", .ClearLocal = true}), {"alert 账号已封禁", "reset"}},
         {Reply(Reply_{.BanLogin = true, .ErrorMsg = "账号已封禁"}), {"alert 账号已封禁", "reset"}},
         {Reply(Reply_{.ClearLocal = true}), {"error 存档上传失败"}},

@@ -29,7 +29,8 @@ constexpr int64_t kHour = 3600;
 class HeldService final : public Player::Service {
 public:
     int64_t AccountId() const override { return 0; }
-    bool UploadUserData(const Data::RoleData& /*role*/, std::function<void(std::optional<std::string>)> done) override {
+    bool UploadUserData(const Data::RoleData& /*role*/,
+                        std::function<void(std::optional<Player::UploadFailure>)> done) override {
         if (done) done(std::nullopt);
         return true;
     }

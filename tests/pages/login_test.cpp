@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/cache/player_cache.h"
+#include "net/host.h"
 #include "net/http/service_provider.h"
 #include "pages/create_role_page.h"
 #include "pages/login_page.h"
@@ -21,6 +22,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// The service client's own messages, noted down among the pages' own; an alert is closed at once.
+class NotedScreen final : public net::Screen {
+public:
+    explicit NotedScreen(support::RecordingView& view) : view_(view) { net::SetScreen(this); }
+    ~NotedScreen() override { net::SetScreen(nullptr); }
+    NotedScreen(const NotedScreen&) = delete;
+    NotedScreen& operator=(const NotedScreen&) = delete;
+
+    void Fly(const std::string& text) override { view_.Fly(text); }
+    void Alert(const std::string& text, std::function<void()> closed) override {
+        view_.Alert(text);
+        if (closed) closed();
+    }
+
+private:
+    support::RecordingView& view_;
+};
 
 class LoginScreens : public support::PagesTest {
 protected:
@@ -55,6 +74,15 @@ protected:
         return bytes.find(text) != std::string::npos;
     }
     engine::Node* CreateRole() { return world_.Root().Find("createRole"); }
+    /// Registers an account and logs in with it: the creation page then, or none when it did not open.
+    engine::Node* LogInAsNewAccount() {
+        Register("wanderer", "plum-blossom");
+        Shown();
+        TapOn(page_->At("EnterPage/LoginBtn"));
+        if (!PlayUntil([&] { return CreateRole() != nullptr; })) return nullptr;
+        Step(2);
+        return CreateRole();
+    }
 
     engine::Node* page_ = nullptr;
     int started_ = 0;
@@ -139,16 +167,13 @@ TEST_F(LoginScreens, TheNoticeOpensAndCloses) {
 }
 
 TEST_F(LoginScreens, ANewAccountCreatesACharacterThatIsSavedAndFoundAgainByLoggingIn) {
-    Register("wanderer", "plum-blossom");
-    Shown();
-    TapOn(page_->At("EnterPage/LoginBtn"));
-    ASSERT_TRUE(PlayUntil([&] { return CreateRole() != nullptr; }));
+    engine::Node* const created = LogInAsNewAccount();
+    ASSERT_NE(created, nullptr);
     EXPECT_FALSE(page_->ActiveSelf());
     EXPECT_NE(ServiceProvider::loginToken(), "");
     EXPECT_NE(ServiceProvider::uidTmp, 0);
-    Step(2);
 
-    engine::Node& create = *CreateRole();
+    engine::Node& create = *created;
     TapOn(create.At("pageOne"));
     TapOn(create.At("pageTwo/headImg"));
     EXPECT_THAT(view_.Take(), ElementsAre("alert " + std::string(MenPai::kHitMaster)));
@@ -219,12 +244,9 @@ TEST_F(LoginScreens, ANewAccountCreatesACharacterThatIsSavedAndFoundAgainByLoggi
 }
 
 TEST_F(LoginScreens, TheBeggarsAreJoinedFromTheFirstPicture) {
-    Register("wanderer", "plum-blossom");
-    Shown();
-    TapOn(page_->At("EnterPage/LoginBtn"));
-    ASSERT_TRUE(PlayUntil([&] { return CreateRole() != nullptr; }));
-    Step(2);
-    engine::Node& create = *CreateRole();
+    engine::Node* const created = LogInAsNewAccount();
+    ASSERT_NE(created, nullptr);
+    engine::Node& create = *created;
     TapOn(create.At("pageOne/headImg/jitui"));
     const auto shown = view_.Take();
     ASSERT_EQ(shown.size(), 1);
@@ -237,6 +259,24 @@ TEST_F(LoginScreens, TheBeggarsAreJoinedFromTheFirstPicture) {
     create.Get<engine::InputField>("namePage/page/Name").SetText("乞儿");
     TapOn(create.At("namePage/page/Yes"));
     EXPECT_EQ(DataBase::GetRoleData().MenPaiId, 10);
+}
+
+TEST_F(LoginScreens, ACreationThatTheServiceRefusesIsToldOnceInItsWords) {
+    const NotedScreen screen(view_);
+    engine::Node* const created = LogInAsNewAccount();
+    ASSERT_NE(created, nullptr);
+    engine::Node& create = *created;
+    TapOn(create.At("pageOne/headImg/jitui"));
+    view_.Take();
+    view_.yes();
+    Step();
+    create.Get<engine::InputField>("namePage/page/Name").SetText("乞儿");
+    // The login has lapsed while the name was chosen.
+    ServiceProvider::SetLoginToken("lapsed");
+    TapOn(create.At("namePage/page/Yes"));
+    EXPECT_THAT(Shown(), ElementsAre("alert 登录已失效，存档未能同步"));
+    EXPECT_EQ(started_, 1);
+    EXPECT_EQ(std::string(DataBase::GetRoleData().RoleName), "乞儿");
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ public:
 /// The game scene with the built content: a UI manager on its root, made when a test asks for it.
 class GameScreen : public EngineTest {
 protected:
-    GameScreen() {
+    /// `server` is the game service's HOST:PORT; by default the build setting, where nothing listens.
+    explicit GameScreen(const std::string& server = "") : EngineTest(server) {
         ScriptAdapter::HUResources::AddRangeAssetBundle(OpenBundles());
         Player::PlayerLinks::storage = &storage_;
     }

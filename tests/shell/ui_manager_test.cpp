@@ -9,6 +9,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/tween/tween_runner.h"
 #include "net/http/service_provider.h"
+#include "service/server.h"
+#include "shell/ui/screen_helpers.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/top_ui.h"
 #include "tests/shell/game_screen_fixture.h"
@@ -17,6 +19,8 @@ namespace {
 
 class Manager : public support::GameScreen {
 protected:
+    explicit Manager(const std::string& server = "") : GameScreen(server) {}
+
     /// The dialog nodes that show now.
     std::vector<engine::Node*> Dialogs() {
         std::vector<engine::Node*> shown;
@@ -30,6 +34,38 @@ protected:
         Tap(dialog, button);
         Play(0.1);
     }
+    /// Plays until the first dialog's message starts with `text`. An upload ends once its thread has tried, in real
+    /// time: each frame leaves it a moment, however busy the machine.
+    [[nodiscard]] bool PlayUntilDialog(std::string_view text) {
+        return PlayUntil([&] {
+            const auto dialogs = Dialogs();
+            if (!dialogs.empty() && Message(*dialogs[0]).starts_with(text)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return false;
+        });
+    }
+    /// The floating messages that show now.
+    static std::vector<std::string> Afloat() {
+        std::vector<std::string> texts;
+        for (const auto& child : Utils::GetCanvas()->Children()) {
+            if (child->Name() == "floatMsg" && child->ActiveSelf()) texts.push_back(TextAt(*child, ""));
+        }
+        return texts;
+    }
+};
+
+/// A local service that does not know the device's login, as when it has lapsed, and so refuses each upload and says
+/// why.
+struct LapsedService {
+    static constexpr const char* kReason = "登录已失效，存档未能同步";
+
+    engine::TemporaryFolder folder;
+    service::Server server{{.data = folder.Path() / "data", .content = folder.Path() / "content"}};
+};
+
+class Refused : public LapsedService, public Manager {
+protected:
+    Refused() : Manager(server.Address()) { ServiceProvider::SetLoginToken("lapsed"); }
 };
 
 TEST_F(Manager, WithoutACharacterTheLoginWaitsAndNothingRuns) {
@@ -73,17 +109,33 @@ TEST_F(Manager, AConfirmedExitQuitsAfterAFailedUploadIsRead) {
     UIManager& manager = Make(false);
     manager.ConfirmExit();
     TapAndWait(*Dialogs().at(0), "window/yesBtn");
-    // Nothing listens at the service's address, so the upload fails once its thread has tried, in real time: each
-    // frame leaves it a moment, however busy the machine.
-    ASSERT_TRUE(PlayUntil([&] {
-        const auto dialogs = Dialogs();
-        if (!dialogs.empty() && Message(*dialogs[0]).starts_with(UIManager::kSyncFailedText)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return false;
-    }));
+    // Nothing listens at the service's address, so the upload fails, and the player is told once.
+    ASSERT_TRUE(PlayUntilDialog(UIManager::kSyncFailedText));
     EXPECT_FALSE(engine::app::ExitCode());
     TapAndWait(*Dialogs().at(0), "window/confirmBtn");
     EXPECT_EQ(engine::app::ExitCode(), 0);
+}
+
+TEST_F(Refused, TheServicesReasonIsReadOnceAndTheExitStillQuits) {
+    UIManager& manager = Make(true);
+    Step(2);
+    ASSERT_TRUE(manager.GameStarted());
+
+    // The twenty minutes' upload: the service's alert, and nothing afloat after it.
+    clock_.Advance(UIManager::kUploadMills / 1000);
+    ASSERT_TRUE(PlayUntilDialog(kReason));
+    TapAndWait(*Dialogs().at(0), "window/confirmBtn");
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_THAT(Afloat(), testing::IsEmpty());
+
+    manager.ConfirmExit();
+    TapAndWait(*Dialogs().at(0), "window/yesBtn");
+    ASSERT_TRUE(PlayUntilDialog(kReason));
+    EXPECT_FALSE(engine::app::ExitCode());
+    TapAndWait(*Dialogs().at(0), "window/confirmBtn");
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(engine::app::ExitCode(), 0);
+    problems_.Take();
 }
 
 TEST_F(Manager, TapsPlayPooledRipplesThatComeBackAfterTheirLastFrame) {
