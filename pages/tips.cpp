@@ -21,7 +21,7 @@ void Alert(std::string_view text) {
         ExtentOfTips::Alert(std::string(text));
         return;
     }
-    if (auto* view = Player::PlayerLinks::view) view->Alert(text);
+    if (auto* view = Player::PlayerLinks::view) view->Alert(text, {});
 }
 
 void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) {

@@ -38,8 +38,10 @@ int64_t AccountId() {
     return PlayerLinks::service ? PlayerLinks::service->AccountId() : 0;
 }
 
-void Alert(std::string_view text) {
-    if (PlayerLinks::view) PlayerLinks::view->Alert(text);
+/// Without a screen to show it, `closed` runs at once.
+void Alert(std::string_view text, std::function<void()> closed = {}) {
+    if (PlayerLinks::view) return PlayerLinks::view->Alert(text, std::move(closed));
+    if (closed) closed();
 }
 
 /// Keeps the text of a save that cannot be read, without overwriting one kept before.
@@ -229,7 +231,8 @@ void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newN
         if (!failure) {
             if (PlayerLinks::view) PlayerLinks::view->Fly(kCreatedText);
         } else if (!failure->told) {
-            Alert(fmt::format("{}{}\n{}", kUploadFailedText, failure->reason, kUploadFailedAdvice));
+            // What follows the upload (the reset quits) waits until the player has read why it failed.
+            return Alert(fmt::format("{}{}\n{}", kUploadFailedText, failure->reason, kUploadFailedAdvice), uploaded);
         }
         if (uploaded) uploaded();
     };

@@ -36,8 +36,8 @@ public:
     virtual void FlyItems(int32_t itemId, int64_t count) = 0;
     /// A red floating message.
     virtual void Fly(std::string_view text) = 0;
-    /// A dialog with one confirm button.
-    virtual void Alert(std::string_view text) = 0;
+    /// A dialog with one confirm button; `closed`, when there is one, runs once the player has closed it.
+    virtual void Alert(std::string_view text, std::function<void()> closed) = 0;
     /// A dialog with yes and no.
     virtual void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) = 0;
     /// A dialog that lists items under a title.

@@ -61,8 +61,8 @@ void ShellView::Fly(std::string_view text) {
     ExtentOfTips::Fly(std::string(text));
 }
 
-void ShellView::Alert(std::string_view text) {
-    ExtentOfTips::Alert(std::string(text));
+void ShellView::Alert(std::string_view text, std::function<void()> closed) {
+    ExtentOfTips::Alert(std::string(text), std::move(closed));
 }
 
 void ShellView::Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) {

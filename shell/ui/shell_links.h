@@ -29,7 +29,7 @@ public:
     void ShowBattleCount(int64_t battleCnt) override;
     void FlyItems(int32_t itemId, int64_t count) override;
     void Fly(std::string_view text) override;
-    void Alert(std::string_view text) override;
+    void Alert(std::string_view text, std::function<void()> closed) override;
     void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) override;
     void ShowItems(const std::vector<std::shared_ptr<Data::GameItem>>& items, std::string_view title) override;
     /// Opens the store page in the browser, when there is one.

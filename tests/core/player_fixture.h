@@ -22,7 +22,10 @@ public:
         shown.push_back(fmt::format("items {} {}", itemId, count));
     }
     void Fly(std::string_view text) override { shown.push_back(fmt::format("fly {}", text)); }
-    void Alert(std::string_view text) override { shown.push_back(fmt::format("alert {}", text)); }
+    void Alert(std::string_view text, std::function<void()> closed) override {
+        shown.push_back(fmt::format("alert {}", text));
+        closeAlert = std::move(closed);
+    }
     void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) override {
         shown.push_back(fmt::format("confirm {}", text));
         if (auto& answer = confirm ? yes : no) answer();
@@ -47,6 +50,8 @@ public:
     bool confirm = true;
     std::vector<std::string> shown;
     ItemList window;
+    /// What closing the last alert runs.
+    std::function<void()> closeAlert;
 };
 
 class MemoryStorage final : public Player::Storage {

@@ -269,9 +269,13 @@ TEST_F(Store, ResetOnTheServicesOrderTellsAFailedUploadOnce) {
     EXPECT_EQ(Role().RoleUid, 60);
     EXPECT_TRUE(Role().RoleName.empty());
     service.uploads.at(0)(Player::UploadFailure{.reason = "超时"});
-    EXPECT_EQ(quits, 1);
     const auto told = ElementsAre("alert 存档同步失败: 超时\n请不要更换新设备登陆该账号，否则将导致回档或数据异常");
     EXPECT_THAT(view.Starting("alert"), told);
+    // The quit waits until the player has read why.
+    EXPECT_EQ(quits, 0);
+    ASSERT_TRUE(view.closeAlert);
+    std::exchange(view.closeAlert, {})();
+    EXPECT_EQ(quits, 1);
 
     // The service's refusal, which its own alert has shown, is not told again; the quit still comes.
     reset();

@@ -32,10 +32,7 @@ public:
     NotedScreen& operator=(const NotedScreen&) = delete;
 
     void Fly(const std::string& text) override { view_.Fly(text); }
-    void Alert(const std::string& text, std::function<void()> closed) override {
-        view_.Alert(text);
-        if (closed) closed();
-    }
+    void Alert(const std::string& text, std::function<void()> closed) override { view_.Alert(text, std::move(closed)); }
 
 private:
     support::RecordingView& view_;

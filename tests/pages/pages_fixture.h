@@ -26,7 +26,10 @@ public:
         flown.push_back(std::to_string(itemId) + "#" + std::to_string(count));
     }
     void Fly(std::string_view text) override { shown.push_back("fly " + std::string(text)); }
-    void Alert(std::string_view text) override { shown.push_back("alert " + std::string(text)); }
+    void Alert(std::string_view text, std::function<void()> closed) override {
+        shown.push_back("alert " + std::string(text));
+        if (closed) closed();
+    }
     void Confirm(std::string_view text, std::function<void()> yes, std::function<void()> no) override {
         shown.push_back("confirm " + std::string(text));
         this->yes = std::move(yes);
