@@ -256,6 +256,33 @@ TEST_F(SceneTest, TheRunnerReusesThePlacesOfEndedTweensWithinItsRoom) {
     EXPECT_EQ(tween::Count(), 13);
 }
 
+TEST_F(SceneTest, AnEndedTweenLetsGoOfItsActionsBeforeItsPlaceIsTakenAgain) {
+    Lifetime life;
+    const std::vector<std::pair<const char*, std::function<void(const Tween&)>>> endings{
+        {"runs to its end", [](const Tween&) {}},
+        {"is completed", [](const Tween& tween) { tween.Complete(); }},
+        {"is killed", [](const Tween& tween) { tween.Kill(); }},
+        {"is killed with its target's", [this](const Tween&) { tween::Kill(parent); }},
+        {"loses its target", [this](const Tween&) { child.Destroy(); }},
+        {"loses its owner", [&life](const Tween&) { life.Renew(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> watched = held;
+        const Tween tween =
+            tween::Progress(std::string_view(name) == "loses its target" ? child : parent, 0.1F, [held](float) {})
+                .OnUpdate([held] {})
+                .OnComplete([held] {})
+                .SetOwner(life);
+        held.reset();
+        end(tween);
+        Frames(1);
+        EXPECT_FALSE(tween.Active()) << name;
+        EXPECT_TRUE(watched.expired()) << "a tween that " << name << " still holds what its actions hold";
+    }
+    EXPECT_EQ(world.Tweens().Count(), 0);
+}
+
 TEST_F(SceneTest, SafeModeKeepsTheOtherTweensGoingWhenOneThrowsAndDebugModeTellsOfLostTargets) {
     TweenRunner& runner = world.Tweens();
     EXPECT_TRUE(runner.SafeMode());
