@@ -155,6 +155,20 @@ TEST_F(SceneTest, ListenersMayChangeTheirEventWhileItRuns) {
     EXPECT_THAT(Taken(), ElementsAre("replacing", "new"));
 }
 
+TEST_F(SceneTest, AListenerTakenOffDuringACallLetsGoOfWhatItHoldsAsTheCallEnds) {
+    Event<> event;
+    Lifetime life;
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    Event<>::Id once = 0;
+    once = event.Add([&event, &once, held] { event.Remove(once); });
+    event.Add([held] {}, life);
+    event.Add([&life] { life.Renew(); });
+    held.reset();
+    event();
+    EXPECT_TRUE(watched.expired()) << "one that took itself off, and one whose owner ended, are gone";
+}
+
 Routine Inner(Trace& trace) {
     trace.emplace_back("inner");
     co_await WaitSeconds(0.25);
