@@ -41,11 +41,15 @@ public:
     }
 
     void operator()(Args... args) {
-        const Calling calling(depth_);
-        for (size_t i = 0, count = listeners_.size(); i < count; ++i) {
-            const Listener& listener = *listeners_[i];
-            if (!listener.Gone() && listener.action) listener.action(args...);
+        {
+            const Calling calling(depth_);
+            for (size_t i = 0, count = listeners_.size(); i < count; ++i) {
+                const Listener& listener = *listeners_[i];
+                if (!listener.Gone() && listener.action) listener.action(args...);
+            }
         }
+        // A listener removed during the call, and one whose owner has ended, go with whatever they hold at once.
+        Sweep();
     }
 
 private:

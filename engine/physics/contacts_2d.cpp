@@ -87,8 +87,10 @@ void Contacts2D::Step() {
             }
         }
     }
+    // A collider switched off and on again comes back at the end of the list, so a pair may be found the other way
+    // round from the step before: it is the same contact.
     const auto same = [](const Pair& a, const Pair& b) {
-        return a.first.Get() == b.first.Get() && a.second.Get() == b.second.Get();
+        return (a.first == b.first && a.second == b.second) || (a.first == b.second && a.second == b.first);
     };
     const std::vector<Pair> before = std::exchange(touching_, {});
     for (const auto& [pair, overlap] : now) touching_.push_back(pair);

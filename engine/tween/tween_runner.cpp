@@ -12,9 +12,7 @@ void TweenState::Reset() {
     target = nullptr;
     target_life = {};
     owner = {};
-    apply = nullptr;
-    on_update = nullptr;
-    on_complete = nullptr;
+    ReleaseActions();
     seconds = 0;
     delay = 0;
     ease = Ease::OutQuad;
@@ -23,6 +21,12 @@ void TweenState::Reset() {
     elapsed = 0;
     paused = false;
     killed = false;
+}
+
+void TweenState::ReleaseActions() {
+    apply = nullptr;
+    on_update = nullptr;
+    on_complete = nullptr;
 }
 
 void TweenState::Advance(float delta) {
@@ -85,6 +89,8 @@ void TweenRunner::Step(float delta) {
         }
         if (debug_ && !state->killed) log::Info("A tween ended with its target before it was done");
         Forget(*state);
+        // Here rather than where the tween ends, since a kill or a completion may come from within its own actions.
+        state->ReleaseActions();
         auto next = std::next(state);
         free_.splice(free_.end(), states_, state);
         state = next;

@@ -29,6 +29,8 @@ struct TweenState final : Object {
     bool Active() const { return !killed && !target_life.Ended() && !owner.Ended(); }
     /// As new, for the next tween that takes this place.
     void Reset();
+    /// Lets go of the actions, and of whatever they hold, once the tween has ended.
+    void ReleaseActions();
     void Advance(float delta);
     void Complete();
 
@@ -37,7 +39,8 @@ private:
 };
 
 /// Keeps the world's tweens and steps them in the order in which they were made. An ended tween's place is kept for
-/// the next one, so a game that sets its room once makes no new place while it plays within it.
+/// the next one, so a game that sets its room once makes no new place while it plays within it. However a tween ended,
+/// its actions, and whatever they hold, are let go by the end of the runner's next step.
 class TweenRunner {
 public:
     TweenState& Add(const Object& target);

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/lists/rect_sizes.h"
+#include "foundation/text/number_text.h"
 
 namespace {
 
@@ -363,8 +364,11 @@ void EndlessScroll::RecycleAll() {
 void EndlessScroll::UpdateVisible() {
     for (int i = 0; i < PoolSize(); ++i) {
         engine::Node& view = *_views[i];
-        view.SetActive(i < _count);
-        if (i < _count) OnFill(std::stoi(view.Name()), view);
+        // A view of a new pool bears its template's name, and one that showed an item since removed keeps its number.
+        const std::optional<int> item = i < _count ? UtilsExtend::TryParseNumber<int32_t>(view.Name()) : std::nullopt;
+        const bool shows = item && *item >= 0 && *item < _count;
+        view.SetActive(shows);
+        if (shows) OnFill(*item, view);
     }
 }
 

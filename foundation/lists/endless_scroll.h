@@ -52,7 +52,7 @@ public:
     /// Takes out one item; the size callback already leaves it out.
     void Recycle(int index);
     void RecycleAll();
-    /// Fills every bound view again.
+    /// Fills every bound view again; a view whose name is no item of the list hides.
     void UpdateVisible();
     /// A new pool, bound at the next InitData.
     void RefreshViews();

@@ -64,6 +64,12 @@ void RunQueue() {
     }
 }
 
+/// Takes the task out of the pass. Its creator may keep the cell for long: the action, and whatever it holds, goes now.
+void Finish(TaskHelper::GameTaskCell& cell) {
+    cell.call = nullptr;
+    roundTask().erase(cell.uid);
+}
+
 void RunDueTasks() {
     if (roundTask().empty()) return;
     // Tasks made from here on wait for the next pass.
@@ -73,7 +79,7 @@ void RunDueTasks() {
 
     for (const TaskHelper::Cell& cell : snapshot) {
         if (cell->end) {
-            roundTask().erase(cell->uid);
+            Finish(*cell);
             continue;
         }
         if (Now() < cell->lastInvokeMills) continue;
@@ -81,7 +87,7 @@ void RunDueTasks() {
         if (cell->roundTask) {
             cell->lastInvokeMills = Now() + cell->invokeGap;
         } else {
-            roundTask().erase(cell->uid);
+            Finish(*cell);
         }
     }
 }

@@ -24,6 +24,7 @@ public:
     /// The handle of one timed task, which its creator may keep.
     class GameTaskCell {
     public:
+        /// Empty once the task is over: run for a one-shot, or cancelled and taken out at the next pass.
         std::function<void(GameTaskCell&)> call;
         /// When it is next due, in seconds on the real-time clock.
         double lastInvokeMills = 0;

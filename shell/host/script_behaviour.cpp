@@ -30,8 +30,8 @@ const engine::ComponentType<ScriptBehaviour> kType("ScriptBehaviour");
 
 ScriptBehaviour::ScriptBehaviour(const engine::script::Table& interpreter, engine::script::Instance instance,
                                  const engine::script::Type& type)
-    : name_(type.name), table_(&interpreter) {
-    SetInstance(std::move(instance), type);
+    : name_(type.name) {
+    SetInstance(interpreter, std::move(instance), type);
 }
 
 void ScriptBehaviour::Configure(const engine::Fields& fields) {
@@ -43,8 +43,7 @@ void ScriptBehaviour::Awake() {
         // A failure leaves the component without an object, and so without any further hook.
         const engine::script::Type* type = ScriptHost::GetType(name_);
         if (!type) throw std::invalid_argument(name_ + " is no type of which objects can be made");
-        SetInterpreter(ScriptHost::CurrentTable());
-        SetInstance(type->make(*this), *type);
+        SetInstance(ScriptHost::CurrentTable(), type->make(*this), *type);
     }
     Forward(Hook::Awake);
 }
@@ -55,13 +54,14 @@ ScriptBehaviour& ScriptBehaviour::AddTo(engine::Node& node, std::string_view typ
     if (!type) throw std::invalid_argument(std::string(typeName) + " is no type of which objects can be made");
     ScriptBehaviour& behaviour = node.AddComponent<ScriptBehaviour>();
     behaviour.SetName(type->name);
-    behaviour.SetInterpreter(ScriptHost::CurrentTable());
-    behaviour.SetInstance(type->make(behaviour), *type);
+    behaviour.SetInstance(ScriptHost::CurrentTable(), type->make(behaviour), *type);
     node.SetActive(true);
     return behaviour;
 }
 
-void ScriptBehaviour::SetInstance(engine::script::Instance instance, const engine::script::Type& type) {
+void ScriptBehaviour::SetInstance(const engine::script::Table& interpreter, engine::script::Instance instance,
+                                  const engine::script::Type& type) {
+    table_ = &interpreter;
     instance_ = std::move(instance);
     type_ = &type;
     methods_ = {};

@@ -35,8 +35,10 @@ public:
     /// and std::invalid_argument for one of which no object can be made; the node is then left inactive.
     static ScriptBehaviour& AddTo(engine::Node& node, std::string_view typeName);
 
-    /// The object and its type; set before the component wakes, or it makes an object of its own.
-    void SetInstance(engine::script::Instance instance, const engine::script::Type& type);
+    /// The object, its type and the table of the module that both come from, which every hook calls through; set
+    /// before the component wakes, or it makes an object of its own.
+    void SetInstance(const engine::script::Table& interpreter, engine::script::Instance instance,
+                     const engine::script::Type& type);
     /// The table of the module that the object belongs to.
     const engine::script::Table* Interpreter() const { return table_; }
     void SetInterpreter(const engine::script::Table& table) { table_ = &table; }

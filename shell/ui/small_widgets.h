@@ -66,8 +66,6 @@ private:
     engine::Handle<engine::Image> img;
 };
 
-/// Holds the scrollbar of the experience bar below it, its child "Scrollbar", for the screen that fills it.
-/// `<ExpBarHelper/>`.
 /// Writes the 2D contacts of its node's collider to the log, as errors so that they stand out: "enter", then "stay" at
 /// every physics step, each with the contact's text, and "leave". A tool for laying out colliders.
 /// `<Collider2D/><TestClioder/>`.
@@ -78,6 +76,8 @@ public:
     void OnCollisionExit2D(const engine::Collision2D& collision) override;
 };
 
+/// Holds the scrollbar of the experience bar below it, its child "Scrollbar", for the screen that fills it.
+/// `<ExpBarHelper/>`.
 class ExpBarHelper final : public engine::Component {
 public:
     /// Null when there is no such bar.

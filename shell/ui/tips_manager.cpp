@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -86,6 +87,17 @@ void TipsNode::initAllNodeState(bool isLoading) {
     Show(itemWin, false);
     Show(inputField, false);
     Show(loadingNode, false);
+}
+
+void TipsNode::ReleaseActions() {
+    const auto release = [](engine::Node* node) {
+        if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->on_click.Clear();
+    };
+    for (const engine::Handle<engine::Node>& button : {yesBtn, noBtn, confirmBtn}) release(button.Get());
+    if (itemLayOut) {
+        for (int i = 0; i < itemLayOut->ChildCount(); ++i) release(&itemLayOut->Child(i));
+    }
+    if (itemScroll) itemScroll->OnFill = [](int, engine::Node&) {};
 }
 
 void TipsNode::PlaceMessage(engine::Vec2 position, engine::Vec2 size, const std::string& text) {
@@ -328,6 +340,7 @@ void TipsNode::CloseTips(uint64_t show) {
     if (Current() != show) return;
     idle_ = true;
     UnbindBackground();
+    ReleaseActions();
     GetNode().SetActive(false);
     if (manager) manager->ReturnNode(*this);
 }

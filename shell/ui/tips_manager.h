@@ -118,6 +118,9 @@ private:
     void CancelTimers();
     void BindBackground(std::function<void()> action);
     void UnbindBackground();
+    /// Lets go of the actions of the show that has ended, which the pool would otherwise keep until the node's next
+    /// show: those of its buttons and of its list.
+    void ReleaseActions();
 
     engine::Handle<engine::Node> yesBtn, noBtn, confirmBtn, pageNode, inputField, itemWin, loadingNode, itemLayOut,
         blackMask, msgWinNode;

@@ -91,6 +91,21 @@ TEST_F(ScriptBehaviourTest, AComponentMadeFromAnObjectTakesItsTypesName) {
     EXPECT_THAT(problems_.Take(), testing::IsEmpty());
 }
 
+TEST_F(ScriptBehaviourTest, AnObjectHandedInBeforeWakingIsCalledThroughItsModule) {
+    const engine::script::Table& table = ScriptHost::CurrentTable();
+    const engine::script::Type* type = table.FindType("ScriptAdapter.HookProbe");
+    ASSERT_TRUE(type);
+    engine::Node& node = world_.Root().AddChild("handed");
+    node.SetActive(false);
+    ScriptBehaviour& handed = node.AddComponent<ScriptBehaviour>();
+    handed.SetInstance(table, type->make(handed), *type);
+    node.SetActive(true);
+    Step(2);
+    EXPECT_EQ(handed.Interpreter(), &table);
+    EXPECT_EQ(Calls("Update"), 2);
+    EXPECT_EQ(handed.ToString(), "probe on handed");
+}
+
 TEST_F(ScriptBehaviourTest, AModuleLoadsFromAFileOnlyWithItsSymbols) {
     const engine::TemporaryFolder folder;
     const std::filesystem::path module = folder.Path() / "variant.dll";

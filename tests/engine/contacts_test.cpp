@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> Heard(Listener& listener) { return std::exchange(listener.heard, {}); }
 };
 
-TEST_F(Contacts, OverlappingBoxesEnterStayAndLeaveOnBothSides) {
+TEST_F(Contacts, OverlappingBoxesEnterStayAndLeaveOnBothSidesWhateverTheOrderOfTheirColliders) {
     Node& a = Box("a", {100, 100});
     Node& b = Box("b", {300, 100});
     Listener& on_a = a.AddComponent<Listener>();
@@ -54,6 +54,13 @@ TEST_F(Contacts, OverlappingBoxesEnterStayAndLeaveOnBothSides) {
     EXPECT_THAT(Heard(on_a), ElementsAre("stay b", "stay b"));
     EXPECT_THAT(Heard(on_b), ElementsAre("stay a", "stay a"));
     EXPECT_EQ(world_.Contacts().Count(), 1U);
+
+    // Off and on within a frame, the first collider is listed after the second: the same pair, the other way round.
+    a.Get<Collider2D>().SetEnabled(false);
+    a.Get<Collider2D>().SetEnabled(true);
+    FixedStep();
+    EXPECT_THAT(Heard(on_a), ElementsAre("stay b"));
+    EXPECT_THAT(Heard(on_b), ElementsAre("stay a"));
 
     b.SetLocalPosition({140, 100});  // edges that only touch are apart
     FixedStep();

@@ -155,6 +155,20 @@ TEST_F(SceneTest, ListenersMayChangeTheirEventWhileItRuns) {
     EXPECT_THAT(Taken(), ElementsAre("replacing", "new"));
 }
 
+TEST_F(SceneTest, AListenerTakenOffDuringACallLetsGoOfWhatItHoldsAsTheCallEnds) {
+    Event<> event;
+    Lifetime life;
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    Event<>::Id once = 0;
+    once = event.Add([&event, &once, held] { event.Remove(once); });
+    event.Add([held] {}, life);
+    event.Add([&life] { life.Renew(); });
+    held.reset();
+    event();
+    EXPECT_TRUE(watched.expired()) << "one that took itself off, and one whose owner ended, are gone";
+}
+
 Routine Inner(Trace& trace) {
     trace.emplace_back("inner");
     co_await WaitSeconds(0.25);
@@ -254,6 +268,33 @@ TEST_F(SceneTest, TheRunnerReusesThePlacesOfEndedTweensWithinItsRoom) {
     for (int i = 0; i < 12; ++i) tween::Delay(child, 1);
     EXPECT_EQ(runner.Capacity(), 13) << "more than the room still run";
     EXPECT_EQ(tween::Count(), 13);
+}
+
+TEST_F(SceneTest, AnEndedTweenLetsGoOfItsActionsBeforeItsPlaceIsTakenAgain) {
+    Lifetime life;
+    const std::vector<std::pair<const char*, std::function<void(const Tween&)>>> endings{
+        {"runs to its end", [](const Tween&) {}},
+        {"is completed", [](const Tween& tween) { tween.Complete(); }},
+        {"is killed", [](const Tween& tween) { tween.Kill(); }},
+        {"is killed with its target's", [this](const Tween&) { tween::Kill(parent); }},
+        {"loses its target", [this](const Tween&) { child.Destroy(); }},
+        {"loses its owner", [&life](const Tween&) { life.Renew(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> watched = held;
+        const Tween tween =
+            tween::Progress(std::string_view(name) == "loses its target" ? child : parent, 0.1F, [held](float) {})
+                .OnUpdate([held] {})
+                .OnComplete([held] {})
+                .SetOwner(life);
+        held.reset();
+        end(tween);
+        Frames(1);
+        EXPECT_FALSE(tween.Active()) << name;
+        EXPECT_TRUE(watched.expired()) << "a tween that " << name << " still holds what its actions hold";
+    }
+    EXPECT_EQ(world.Tweens().Count(), 0);
 }
 
 TEST_F(SceneTest, SafeModeKeepsTheOtherTweensGoingWhenOneThrowsAndDebugModeTellsOfLostTargets) {

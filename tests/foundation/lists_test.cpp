@@ -269,6 +269,31 @@ TEST_F(Endless, RecyclingRebindsFromTheRemovedItem) {
     EXPECT_THAT(ShownNames(list.Views()), ElementsAre("8", "9", "3", "4", "5", "6", "7"));
 }
 
+TEST_F(Endless, RefillingLeavesHiddenTheViewsThatShowNoItemOfTheList) {
+    auto& list = Make(std::vector<int>(12, 150));
+    list.InitData(12);
+    for (const int item : {3, 9}) {
+        heights_.pop_back();
+        list.Recycle(item);
+    }
+    filled_.clear();
+    list.UpdateVisible();
+    // The view of slot 2 still bears the name of item 10, which the list no longer has.
+    EXPECT_THAT(filled_, ElementsAre(8, 9, 3, 4, 5, 6, 7));
+    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("8", "9", "3", "4", "5", "6", "7"));
+
+    // A new pool bears the template's name until the list binds it.
+    list.RefreshViews();
+    filled_.clear();
+    EXPECT_NO_THROW(list.UpdateVisible());
+    EXPECT_THAT(filled_, IsEmpty());
+    EXPECT_THAT(ShownNames(list.Views()), IsEmpty());
+    list.InitData(10);
+    filled_.clear();
+    list.UpdateVisible();
+    EXPECT_THAT(filled_, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 TEST_F(Endless, SideMovesAreSpacedOut) {
     auto& list = Make(std::vector<int>(20, 100));
     list.InitData(20);

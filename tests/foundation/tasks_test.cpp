@@ -89,6 +89,23 @@ TEST_F(Tasks, ACancelledTaskNeverRunsAndIsGoneAfterThePass) {
     EXPECT_EQ(TaskHelper::PendingCount(), 0U);
 }
 
+TEST_F(Tasks, AKeptCellOfATaskThatIsOverHoldsNothingOfItsAction) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    const std::vector<TaskHelper::Cell> cells{
+        TaskHelper::NewTask(100, [held] {}),
+        TaskHelper::NewTask(100, [held] {}),
+        TaskHelper::NewRoundTask(100, [held](TaskHelper::GameTaskCell&) {}),
+        TaskHelper::NewRoundTask(100, [held](TaskHelper::GameTaskCell& cell) { cell.Cancel(); }),
+    };
+    held.reset();
+    cells[1]->Cancel();
+    cells[2]->Cancel();
+    StepTo(1);
+    EXPECT_EQ(TaskHelper::PendingCount(), 0U);
+    EXPECT_TRUE(watched.expired()) << "one that ran, or was cancelled before or after running";
+}
+
 TEST_F(Tasks, ActionsFromOtherThreadsRunHereInTheirOrder) {
     const auto main = std::this_thread::get_id();
     std::vector<int> order;

@@ -36,6 +36,21 @@ TEST_F(ItemWindows, KeepEachCellsNameAndCountInsideTheList) {
     EXPECT_FALSE(shown.At("window/itemList/Empty").ActiveSelf());
 }
 
+TEST_F(ItemWindows, LetGoOfTheirItemsOnceClosed) {
+    auto item = std::make_shared<Data::GameItem>(
+        Data::GameItem{.Uid = 1331, .ItemId = 1331, .ItemType = Data::ItemType::Goods, .Count = 8});
+    const std::weak_ptr<Data::GameItem> listed = item;
+    const TipsNode::Showing pick = TipsManager::ItemShowFunctionWin(
+        {item}, "选择物品", [](const Data::GameItem&) {}, [] {});
+    item.reset();
+    Play(0.1);
+    ASSERT_FALSE(listed.expired()) << "the open window shows it";
+    Tap(pick.Node()->GetNode(), "window/noBtn");
+    Play(0.1);
+    EXPECT_FALSE(pick.Active());
+    EXPECT_TRUE(listed.expired());
+}
+
 TEST_F(ItemWindows, LineTheirItemsUpInOneRowOfRecycledCellsThatAShortRowCentres) {
     const auto window_of = [](int count) {
         std::vector<std::shared_ptr<Data::GameItem>> items;

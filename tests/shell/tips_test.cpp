@@ -93,6 +93,23 @@ TEST_F(Tips, ButtonsActAfterTheirPunchAndOnlyForTheirOwnWindow) {
     EXPECT_EQ(no, 0);
 }
 
+TEST_F(Tips, AClosedWindowKeepsNoneOfItsActionsWhileItsNodeWaitsInThePool) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    const TipsNode::Showing confirm = TipsManager::Confirm(
+        "真的吗", [held] {}, [held] {});
+    const TipsNode::Showing pick = TipsManager::ItemShowFunctionWin(
+        {}, "选择物品", [held](const Data::GameItem&) {}, [held] {});
+    const TipsNode::Showing alert = TipsManager::Alert("甲", [held] {});
+    held.reset();
+    TapAndWait(confirm, "window/yesBtn");
+    TapAndWait(pick, "window/noBtn");
+    alert.EndMask();
+    Step();
+    EXPECT_EQ(TipsManager::GetInstance()->IdleCount(), 3U);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Tips, AnInputWindowStaysOpenUntilItsCheckAgrees) {
     bool accept = false;
     std::vector<std::string> typed;

@@ -1,3 +1,4 @@
+#include "core/config/cell.h"
 #include "core/config/config_manager.h"
 #include "core/player/role_data.h"
 #include "pages/manor/manor_rules.h"
@@ -24,7 +25,7 @@ const bench::Topic kManor("manor", [](bench::Report& report) {
         role.BuildingPeople[product->Id] = kServants;
         role.BuildProductTimeSec[product->Id] = kStart - kOneDaySec;
         for (const std::string& cell : product->ItemNeed) {
-            role.AddItemToPackage(std::stoi(cell.substr(0, cell.find('#'))), kPlenty, false);
+            role.AddItemToPackage(PlanTable::Cell(cell).Int(0), kPlenty, false);
         }
     }
     const auto products = ConfigManager::GetConfigList<PlanTable::Create>();
