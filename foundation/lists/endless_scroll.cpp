@@ -346,12 +346,21 @@ void EndlessScroll::MoveDataToOn(ScrollType axis, int index, float length) {
 void EndlessScroll::Recycle(int index) {
     _count = std::max(_count - 1, 0);
     const float length = CalcSizesPositions(_count);
-    const std::string name = std::to_string(index);
-    const auto found = std::ranges::find_if(_views, [&](const auto& view) { return view && view->Name() == name; });
-    if (found == _views.end()) return;
-    (*found)->SetActive(false);
-    // From the removed item, not the slot that showed it: every item after it moves up one place, whatever its slot.
-    MoveDataTo(index, length);
+    // Bound again from the first item the pool shows, whether or not it shows the removed one: the items above that
+    // keep their views, and every item after it moves up one place, also when it was removed out of sight above them.
+    // A window that would now run past the end starts earlier, so that no view is left blank above it.
+    std::optional<int> first;
+    int last = -1;
+    for (const auto& view : _views) {
+        if (!view || !view->ActiveSelf()) continue;
+        const auto item = UtilsExtend::TryParseNumber<int32_t>(view->Name());
+        if (!item) continue;
+        if (!first || *item < *first) first = *item;
+        last = std::max(last, *item);
+    }
+    // Out of sight below, it moves nothing that is shown; the list is only shorter.
+    if (!first || index > last) return SetContentLength(Type, length);
+    MoveDataTo(std::clamp(*first, 0, std::max(_count - PoolSize(), 0)), length);
 }
 
 void EndlessScroll::RecycleAll() {

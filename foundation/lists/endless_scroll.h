@@ -49,7 +49,8 @@ public:
     }
     /// Scrolls to one end; ignored within UPDATE_TIME_DIFF of the last one taken.
     void MoveToSide(Direction direction);
-    /// Takes out one item; the size callback already leaves it out.
+    /// Takes out one item; the size callback already leaves it out. The pool is bound again from the first item it
+    /// shows, so the items above the removed one stay in their views and those below move up one place.
     void Recycle(int index);
     void RecycleAll();
     /// Fills every bound view again; a view whose name is no item of the list hides.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
@@ -252,21 +254,60 @@ TEST_F(Endless, ItemsAddedBeforeTheFirstKeepTheOldOnesInView) {
     EXPECT_THAT(filled_, ElementsAre(0, 1, 2, 3, 4));
 }
 
-TEST_F(Endless, RecyclingRebindsFromTheRemovedItem) {
+TEST_F(Endless, RecyclingKeepsTheItemsAboveTheRemovedOneInTheirViews) {
     auto& list = Make(std::vector<int>(12, 150));
     list.InitData(12);
     ASSERT_EQ(list.PoolSize(), 8);
     heights_.pop_back();
-    list.Recycle(3);
-    // Items 8 to 10 have moved into the views of slots 0 to 2.
-    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("8", "9", "10", "3", "4", "5", "6", "7"));
-
-    heights_.pop_back();
     filled_.clear();
+    list.Recycle(3);
+    // Items 0 to 2 are where they were; 3 to 7 show the items that moved up into their places.
+    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("0", "1", "2", "3", "4", "5", "6", "7"));
+    EXPECT_THAT(filled_, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+
+    // An item out of sight below changes nothing that is shown.
+    heights_.pop_back();
     list.Recycle(9);
     EXPECT_EQ(list.Count(), 10);
-    EXPECT_THAT(filled_, ElementsAre(9));
-    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("8", "9", "3", "4", "5", "6", "7"));
+    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("0", "1", "2", "3", "4", "5", "6", "7"));
+}
+
+TEST_F(Endless, RecyclingAtTheEndStartsThePoolEarlierRatherThanLeaveAViewBlank) {
+    auto& list = Make(std::vector<int>(20, 150));
+    list.InitData(20);
+    list.MoveToSide(EndlessScroll::Direction::Bottom);
+    Play(3);
+    const auto shown = [&list] {
+        std::vector<int> items;
+        for (const std::string& name : ShownNames(list.Views())) items.push_back(std::stoi(name));
+        std::ranges::sort(items);
+        return items;
+    };
+    const auto window = [](int first) {
+        std::vector<int> items(8);
+        std::iota(items.begin(), items.end(), first);
+        return items;
+    };
+    const int first = shown().front();
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(shown(), window(first));
+
+    // Each removal keeps the window where it is, until the list's end reaches the window's: a shown item, and one out
+    // of sight above, whose removal moves every shown item up one place.
+    int removed = first + 3;
+    while (list.Count() > first + 8) {
+        heights_.pop_back();
+        filled_.clear();
+        list.Recycle(removed);
+        EXPECT_EQ(shown(), window(first)) << list.Count();
+        EXPECT_EQ(filled_, window(first)) << list.Count();
+        removed = removed == 0 ? first + 3 : 0;
+    }
+    heights_.pop_back();
+    filled_.clear();
+    list.Recycle(first + 3);
+    EXPECT_EQ(shown(), window(first - 1));
+    EXPECT_EQ(filled_, window(first - 1));
 }
 
 TEST_F(Endless, RefillingLeavesHiddenTheViewsThatShowNoItemOfTheList) {
@@ -278,9 +319,7 @@ TEST_F(Endless, RefillingLeavesHiddenTheViewsThatShowNoItemOfTheList) {
     }
     filled_.clear();
     list.UpdateVisible();
-    // The view of slot 2 still bears the name of item 10, which the list no longer has.
-    EXPECT_THAT(filled_, ElementsAre(8, 9, 3, 4, 5, 6, 7));
-    EXPECT_THAT(ShownNames(list.Views()), ElementsAre("8", "9", "3", "4", "5", "6", "7"));
+    EXPECT_THAT(filled_, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
 
     // A new pool bears the template's name until the list binds it.
     list.RefreshViews();
