@@ -98,6 +98,12 @@ TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
     const std::pair<std::string, std::string> names[] = {
         {"hero", ""},
         {"一二三四五六七八九十", ""},
+        {"he ro", ""},
+        {"\u3000李逍遥", ""},
+        {"ab12", ""},
+        {"2024", ""},
+        {"Ça va", ""},
+        {"e\u0301te\u0301", ""},  // letters with combining accents
         {"abc", "账号不正确"},
         {"abcdefghijk", "账号不正确"},
         {std::string("he\0ro", 5), "控制字符"},
@@ -109,9 +115,22 @@ TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
         {"\xffhero", "无效的编码"},
         {"he\xc0\xafro", "无效的编码"},      // an overlong slash
         {"he\xed\xa0\x80ro", "无效的编码"},  // a lone surrogate
+        // Nothing that shows: spaces of every width, the Hangul fillers, marks with no letter to sit on.
+        {"    ", "控制字符"},
+        {"\u3000\u3000\u3000\u3000", "控制字符"},
+        {"\u00A0\u2003\u202F\u205F", "控制字符"},
+        {"\u3164\u3164\u3164\u3164", "控制字符"},
+        {"\u115F\u1160\uFFA0 ", "控制字符"},
+        {"\u0301\u0301\u0301\u0301", "控制字符"},
+        {"\u034F\uFE0F\u20DD\u0903", "控制字符"},  // a joiner, a selector, an enclosing and a spacing mark
+        // Noncharacters.
+        {"hero\uFFFF", "控制字符"},
+        {"\uFDD0hero", "控制字符"},
+        {"he\U0010FFFEro", "控制字符"},
     };
+    int sender = 0;
     for (const auto& [name, refusal] : names) {
-        const std::string reply = Register(name);
+        const std::string reply = Register(name, "secret-word", "127.0.1." + std::to_string(++sender));
         if (refusal.empty()) {
             EXPECT_EQ(reply, "") << name;
         } else {
@@ -120,6 +139,20 @@ TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
     }
     // A name too long and badly encoded is refused without reading it all.
     EXPECT_EQ(Register(std::string(size_t{1} << 20, 'a') + "\xff"), "账号不正确");
+}
+
+TEST_F(Service, AccountsNamedBeforeTheRulesWereStricterStillLogIn) {
+    server_.reset();
+    {
+        service::Database old(Path("data/service.db"), "");
+        for (const char* name : {"    ", "\u3164\u3164\u3164\u3164", "hero\uFFFF"}) {
+            old.Run("INSERT INTO account(name, password_hash) VALUES(?, ?)", {name, service::HashPassword("secret")});
+        }
+    }
+    Restart();
+    for (const char* name : {"    ", "\u3164\u3164\u3164\u3164", "hero\uFFFF"}) {
+        EXPECT_FALSE(Login(name, "secret").Token.empty()) << name;
+    }
 }
 
 TEST_F(Service, AnAddressMakesAFewAccountsAtOnceAndThenOneAWhile) {
