@@ -31,6 +31,8 @@ constexpr size_t kLongestPassword = 20;
 
 constexpr const char* kBusyText = "服务器繁忙，请稍后再试";
 constexpr const char* kSlowedText = "密码错误次数过多，请{}秒后再试";
+constexpr const char* kManyAccountsText = "注册账号过多，请{}分钟后再试";
+constexpr int64_t kSecondsPerMinute = 60;
 /// A login lasts this long after its last use; a device that plays keeps its own alive.
 constexpr int64_t kTokenLifetimeSeconds = int64_t{30} * 24 * 60 * 60;
 
@@ -88,15 +90,28 @@ GameService::GameService(const std::filesystem::path& data_folder)
     ReadBulletin(bulletin_file_);
 }
 
-Data::ResAccountRegister GameService::Register(const Data::ReqAccountRegister& request) {
+Data::ResAccountRegister GameService::Register(const Data::ReqAccountRegister& request, std::string_view address) {
     if (auto fault = AccountNameFault(request.Account)) return {.ErrMsg = std::move(*fault)};
     if (!IsPassword(request.Passwd)) return {.ErrMsg = "密码不正确"};
+    constexpr const char* kTaken = "账号已存在";
+    if (database_.Run("SELECT 1 FROM account WHERE name = ?", {request.Account}) > 0) return {.ErrMsg = kTaken};
+    if (const int64_t wait = registrations_.Take(address, Now().Sec); wait > 0) {
+        return {.ErrMsg = fmt::format(kManyAccountsText, (wait + kSecondsPerMinute - 1) / kSecondsPerMinute)};
+    }
 
-    const auto permit = guard_.TryCheck();
-    if (!permit) return {.ErrMsg = kBusyText};
+    std::string hash;
+    {
+        const auto permit = guard_.CheckRegistration();
+        if (!permit) {
+            registrations_.GiveBack(address);
+            return {.ErrMsg = kBusyText};
+        }
+        hash = HashPassword(request.Passwd);
+    }
+    // Another registration of the same name may have come first meanwhile.
     const int added = database_.Run("INSERT OR IGNORE INTO account(name, password_hash) VALUES(?, ?) RETURNING id",
-                                    {request.Account, HashPassword(request.Passwd)});
-    if (added == 0) return {.ErrMsg = "账号已存在"};
+                                    {request.Account, hash});
+    if (added == 0) return {.ErrMsg = kTaken};
     return {.Succeed = true};
 }
 
@@ -113,7 +128,7 @@ Data::ResLoginToGame GameService::Login(const Data::ReqLoginToGame& request) {
         return {.ErrMsg = fmt::format(kSlowedText, wait)};
     }
     {
-        const auto permit = guard_.TryCheck();
+        const auto permit = guard_.CheckLogin(account);
         if (!permit) return {.ErrMsg = kBusyText};
         if (!PasswordMatches(hash, request.Passwd)) {
             guard_.Failed(account, now);

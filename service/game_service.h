@@ -9,6 +9,7 @@
 #include "net/messages/upload.h"
 #include "service/database.h"
 #include "service/login_guard.h"
+#include "service/registration_limit.h"
 
 namespace service {
 
@@ -19,10 +20,13 @@ public:
     /// The folder is made when it is missing.
     explicit GameService(const std::filesystem::path& data_folder);
 
-    Data::ResAccountRegister Register(const Data::ReqAccountRegister& request);
+    /// `address` is the network address that the request came from, which may make only a few accounts in a while.
+    /// A refused registration checks no password.
+    Data::ResAccountRegister Register(const Data::ReqAccountRegister& request, std::string_view address);
     /// A new token replaces the account's earlier ones. A token lasts while it is used: a device that holds a
-    /// character has no way back to the login page. Few passwords are checked at once, the rest refused at once, and
-    /// an account's repeated failures make it wait before its password is checked again.
+    /// character has no way back to the login page. Few passwords are checked at once, a few more wait briefly for
+    /// their turn and the rest are refused as busy; an account's repeated failures make it wait before its password is
+    /// checked again.
     Data::ResLoginToGame Login(const Data::ReqLoginToGame& request);
     Data::ResUploadPlayerData Upload(const Data::ReqUploadPlayerData& request);
     Data::ResRankList Ranking(const Data::ReqRankList& request);
@@ -42,6 +46,7 @@ private:
     std::filesystem::path bulletin_file_;
     Database database_;
     LoginGuard guard_;
+    RegistrationLimit registrations_;
 };
 
 }  // namespace service

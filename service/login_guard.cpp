@@ -4,12 +4,85 @@
 
 namespace service {
 
-std::optional<LoginGuard::Permit> LoginGuard::TryCheck() {
-    int running = running_.load();
-    do {
-        if (running >= kChecksAtOnce) return std::nullopt;
-    } while (!running_.compare_exchange_weak(running, running + 1));
-    return Permit(running_);
+std::optional<LoginGuard::Permit> LoginGuard::CheckLogin(int64_t account) {
+    return Check(account);
+}
+
+std::optional<LoginGuard::Permit> LoginGuard::CheckRegistration() {
+    return Check(std::nullopt);
+}
+
+int LoginGuard::Waiting() const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(waiting_.size());
+}
+
+std::optional<LoginGuard::Permit> LoginGuard::Check(std::optional<int64_t> account) {
+    const auto deadline = std::chrono::steady_clock::now() + longest_wait_;
+    std::unique_lock lock(mutex_);
+    if (account && !busy_accounts_.insert(*account).second) {
+        failures_[*account].crowded = true;
+        return std::nullopt;
+    }
+    Waiter me{.account = account, .arrival = arrivals_++};
+    const auto leave = [&] {
+        std::erase(waiting_, &me);
+        if (account) busy_accounts_.erase(*account);
+        return std::nullopt;
+    };
+    waiting_.push_back(&me);
+    Grant();
+    if (me.granted) return Permit(*this, account);
+
+    if (std::ssize(waiting_) > kMostWaiting) {
+        Waiter* const last =
+            *std::ranges::max_element(waiting_, [&](auto* one, auto* other) { return Before(*one, *other); });
+        if (last == &me) return leave();
+        // The one behind gives up its place, and hears so at once rather than at the end of its wait.
+        std::erase(waiting_, last);
+        if (last->account) busy_accounts_.erase(*last->account);
+        last->dropped = true;
+        changed_.notify_all();
+    }
+    if (!changed_.wait_until(lock, deadline, [&] { return me.granted || me.dropped; })) return leave();
+    if (me.dropped) return std::nullopt;
+    return Permit(*this, account);
+}
+
+int LoginGuard::Rank(const Waiter& waiter) const {
+    if (!waiter.account) return 2;
+    const auto found = failures_.find(*waiter.account);
+    const bool trusted = found == failures_.end() || (found->second.count == 0 && !found->second.crowded);
+    return trusted ? 0 : 1;
+}
+
+bool LoginGuard::Before(const Waiter& one, const Waiter& other) const {
+    const int one_rank = Rank(one);
+    const int other_rank = Rank(other);
+    return one_rank != other_rank ? one_rank < other_rank : one.arrival < other.arrival;
+}
+
+void LoginGuard::Grant() {
+    bool granted = false;
+    for (;;) {
+        Waiter* best = nullptr;
+        for (Waiter* waiter : waiting_) {
+            const int free = kChecksAtOnce - running_ - (waiter->account ? 0 : 1);
+            if (free > 0 && (!best || Before(*waiter, *best))) best = waiter;
+        }
+        if (!best) break;
+        best->granted = granted = true;
+        ++running_;
+        std::erase(waiting_, best);
+    }
+    if (granted) changed_.notify_all();
+}
+
+void LoginGuard::Release(const std::optional<int64_t>& account) {
+    const std::lock_guard lock(mutex_);
+    --running_;
+    if (account) busy_accounts_.erase(*account);
+    Grant();
 }
 
 int64_t LoginGuard::WaitSeconds(int64_t account, int64_t now_seconds) const {

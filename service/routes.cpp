@@ -70,11 +70,12 @@ T Record(const Form& form) {
     return std::move(*record);
 }
 
-engine::Bytes Answer(GameService& game, Data::Url id, const Form& form) {
+engine::Bytes Answer(GameService& game, Data::Url id, const Request& request, const Form& form) {
     using Data::Url;
     using Serializer::Proto::Marshal;
     switch (id) {
-        case Url::AccountRegister: return Marshal(game.Register(Record<Data::ReqAccountRegister>(form)));
+        case Url::AccountRegister:
+            return Marshal(game.Register(Record<Data::ReqAccountRegister>(form), request.remote_addr));
         case Url::LoginToGame: return Marshal(game.Login(Record<Data::ReqLoginToGame>(form)));
         case Url::UploadPlayerData: return Marshal(game.Upload(Record<Data::ReqUploadPlayerData>(form)));
         case Url::ServerNotice: return Marshal(game.Notice());
@@ -88,10 +89,11 @@ engine::Bytes Answer(GameService& game, Data::Url id, const Form& form) {
 }
 
 /// The text of the reply to a form.
-std::string Post(GameService& game, std::string_view path, const Form& form) {
+std::string Post(GameService& game, const Request& request, const Form& form) {
+    const std::string_view path = request.path;
     if (path.starts_with(kRequestPath)) {
         const auto id = static_cast<Data::Url>(ParseNumber<int32_t>(path.substr(kRequestPath.size()), kNotFound));
-        return UtilsExtend::ToBase64(Answer(game, id, form));
+        return UtilsExtend::ToBase64(Answer(game, id, request, form));
     }
     if (path != "/advertWatched") throw Rejection{kNotFound};
     const auto role_id = ParseNumber<int64_t>(Field(form, "extra"), kBadRequest);
@@ -134,7 +136,7 @@ void AddRoutes(httplib::Server& http, GameService& game, const std::filesystem::
 
     // Every path, so that no body is read but by ReadForm.
     http.Post(R"([\s\S]*)", [&game](const Request& request, Response& response, const httplib::ContentReader& read) {
-        response.set_content(Post(game, request.path, ReadForm(request, read)), "text/plain");
+        response.set_content(Post(game, request, ReadForm(request, read)), "text/plain");
     });
 
     http.Get(R"(/download/1sorvane2/Android/UpdateManifest\.txt)",

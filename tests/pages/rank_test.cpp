@@ -49,9 +49,9 @@ TEST(RankWords, ValuesPlacesAndDivisions) {
 /// Players who have uploaded their characters to the running service, ranked by it.
 class Ranking : public support::PagesTest {
 protected:
-    /// Registers, logs in and uploads; the account's id.
+    /// Registers, logs in and uploads; the account's id. Each player comes from a network of their own.
     int64_t Join(const std::string& account, Data::RoleData role) {
-        EXPECT_TRUE(game_.Register({.Account = account, .Passwd = "secret-word"}).Succeed);
+        EXPECT_TRUE(game_.Register({.Account = account, .Passwd = "secret-word"}, account).Succeed);
         const auto login = game_.Login({.Account = account, .Passwd = "secret-word"});
         const auto zipped = Compress::CompressData(Serializer::Proto::Marshal(role));
         EXPECT_TRUE(game_.Upload({.Token = login.Token, .ZipPlayerData = zipped}).Succeed);

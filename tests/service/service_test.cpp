@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -12,6 +13,7 @@
 #include "net/serializer/proto.h"
 #include "service/database.h"
 #include "service/login_guard.h"
+#include "service/registration_limit.h"
 #include "service/secrets.h"
 #include "service/server.h"
 
@@ -41,15 +43,21 @@ protected:
     httplib::Client Http() const { return httplib::Client("http://" + server_->Address()); }
 
     template <typename Reply, typename Request = Data::NoFields>
-    Reply Call(Url id, const Request& request = {}, const std::string& token = "") {
+    Reply Call(Url id, const Request& request = {}, const std::string& token = "", const std::string& from = "") {
         const httplib::Params form{{"data", UtilsExtend::ToBase64(Marshal(request))}, {"token", token}};
-        const auto result = Http().Post("/gameRequest/" + std::to_string(static_cast<int>(id)), form);
+        httplib::Client http = Http();
+        if (!from.empty()) http.set_interface(from);
+        const auto result = http.Post("/gameRequest/" + std::to_string(static_cast<int>(id)), form);
         if (!result || result->status != 200) throw std::runtime_error("the request failed");
         return *Serializer::Proto::Unmarshal<Reply>(UtilsExtend::Base64ToBytes(result->body));
     }
 
-    std::string Register(const std::string& account, const std::string& password = "secret-word") {
-        return Call<Data::ResAccountRegister>(Url::AccountRegister, Data::ReqAccountRegister{account, password}).ErrMsg;
+    /// From 127.0.0.1 unless another address of the loopback network is given.
+    std::string Register(const std::string& account, const std::string& password = "secret-word",
+                         const std::string& from = "") {
+        return Call<Data::ResAccountRegister>(Url::AccountRegister, Data::ReqAccountRegister{account, password}, "",
+                                              from)
+            .ErrMsg;
     }
     Data::ResLoginToGame Login(const std::string& account, const std::string& password = "secret-word") {
         return Call<Data::ResLoginToGame>(Url::LoginToGame, Data::ReqLoginToGame{account, password});
@@ -90,6 +98,12 @@ TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
     const std::pair<std::string, std::string> names[] = {
         {"hero", ""},
         {"一二三四五六七八九十", ""},
+        {"he ro", ""},
+        {"\u3000李逍遥", ""},
+        {"ab12", ""},
+        {"2024", ""},
+        {"Ça va", ""},
+        {"e\u0301te\u0301", ""},  // letters with combining accents
         {"abc", "账号不正确"},
         {"abcdefghijk", "账号不正确"},
         {std::string("he\0ro", 5), "控制字符"},
@@ -101,9 +115,22 @@ TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
         {"\xffhero", "无效的编码"},
         {"he\xc0\xafro", "无效的编码"},      // an overlong slash
         {"he\xed\xa0\x80ro", "无效的编码"},  // a lone surrogate
+        // Nothing that shows: spaces of every width, the Hangul fillers, marks with no letter to sit on.
+        {"    ", "控制字符"},
+        {"\u3000\u3000\u3000\u3000", "控制字符"},
+        {"\u00A0\u2003\u202F\u205F", "控制字符"},
+        {"\u3164\u3164\u3164\u3164", "控制字符"},
+        {"\u115F\u1160\uFFA0 ", "控制字符"},
+        {"\u0301\u0301\u0301\u0301", "控制字符"},
+        {"\u034F\uFE0F\u20DD\u0903", "控制字符"},  // a joiner, a selector, an enclosing and a spacing mark
+        // Noncharacters.
+        {"hero\uFFFF", "控制字符"},
+        {"\uFDD0hero", "控制字符"},
+        {"he\U0010FFFEro", "控制字符"},
     };
+    int sender = 0;
     for (const auto& [name, refusal] : names) {
-        const std::string reply = Register(name);
+        const std::string reply = Register(name, "secret-word", "127.0.1." + std::to_string(++sender));
         if (refusal.empty()) {
             EXPECT_EQ(reply, "") << name;
         } else {
@@ -112,6 +139,40 @@ TEST_F(Service, AnAccountNameFollowsTheLoginPagesRulesToTheByte) {
     }
     // A name too long and badly encoded is refused without reading it all.
     EXPECT_EQ(Register(std::string(size_t{1} << 20, 'a') + "\xff"), "账号不正确");
+}
+
+TEST_F(Service, AccountsNamedBeforeTheRulesWereStricterStillLogIn) {
+    server_.reset();
+    {
+        service::Database old(Path("data/service.db"), "");
+        for (const char* name : {"    ", "\u3164\u3164\u3164\u3164", "hero\uFFFF"}) {
+            old.Run("INSERT INTO account(name, password_hash) VALUES(?, ?)", {name, service::HashPassword("secret")});
+        }
+    }
+    Restart();
+    for (const char* name : {"    ", "\u3164\u3164\u3164\u3164", "hero\uFFFF"}) {
+        EXPECT_FALSE(Login(name, "secret").Token.empty()) << name;
+    }
+}
+
+TEST_F(Service, AnAddressMakesAFewAccountsAtOnceAndThenOneAWhile) {
+    for (int account = 0; account < service::RegistrationLimit::kAccountsAtOnce; ++account) {
+        EXPECT_EQ(Register("hero" + std::to_string(account)), "");
+    }
+    EXPECT_EQ(Register("latecomer"), "注册账号过多，请12分钟后再试");
+    // What is refused for its own fault is not counted, and says so still.
+    EXPECT_EQ(Register("hero0"), "账号已存在");
+    EXPECT_EQ(Register("abc"), "账号不正确");
+    EXPECT_EQ(Register("latecomer", "secret-word", "127.0.0.2"), "");
+    clock_.Advance(11.5 * 60);
+    EXPECT_EQ(Register("latecomer2"), "注册账号过多，请1分钟后再试");
+    clock_.Advance(30);
+    EXPECT_EQ(Register("latecomer2"), "");
+    EXPECT_EQ(Register("latecomer3"), "注册账号过多，请12分钟后再试");
+    // Logins are not counted.
+    for (int login = 0; login < service::RegistrationLimit::kAccountsAtOnce + 1; ++login) {
+        EXPECT_FALSE(Login("latecomer2").Token.empty());
+    }
 }
 
 TEST_F(Service, RepeatedWrongPasswordsSlowTheirAccountDown) {
@@ -133,20 +194,135 @@ TEST_F(Service, RepeatedWrongPasswordsSlowTheirAccountDown) {
     EXPECT_FALSE(Login("hero").Token.empty());
 }
 
-TEST(LoginGuard, FewPasswordChecksRunAtOnce) {
-    service::LoginGuard guard;
-    std::vector<service::LoginGuard::Permit> running;
-    running.reserve(service::LoginGuard::kChecksAtOnce);
-    for (int check = 0; check < service::LoginGuard::kChecksAtOnce; ++check) running.push_back(*guard.TryCheck());
-    EXPECT_EQ(guard.TryCheck(), std::nullopt);
-    running.pop_back();
-    EXPECT_NE(guard.TryCheck(), std::nullopt);
-    EXPECT_NE(guard.TryCheck(), std::nullopt);  // The one before has ended with its statement.
+/// Logins and registrations that wait for a password check on threads of their own, and the order of their turns.
+class Checks : public testing::Test {
+protected:
+    using Permit = service::LoginGuard::Permit;
 
-    // A long run of failures waits at most the longest wait.
+    ~Checks() override {
+        held_.clear();
+        waiting_.clear();
+    }
+    /// Holds a check for the account.
+    void Hold(int64_t account) { held_.push_back(*guard_.CheckLogin(account)); }
+    /// Asks for a check on a thread, which notes its answer and then lets the check go; returns once the ask waits or
+    /// has its answer. `account` 0 asks for a registration.
+    void Ask(int64_t account) {
+        const int waiting = guard_.Waiting();
+        const std::ptrdiff_t answers = Answers();
+        waiting_.emplace_back([this, account] {
+            const auto permit = account == 0 ? guard_.CheckRegistration() : guard_.CheckLogin(account);
+            const std::lock_guard lock(mutex_);
+            (permit ? turns_ : refused_).push_back(account);
+        });
+        while (guard_.Waiting() == waiting && Answers() == answers) std::this_thread::yield();
+    }
+    std::ptrdiff_t Answers() {
+        const std::lock_guard lock(mutex_);
+        return std::ssize(turns_) + std::ssize(refused_);
+    }
+    void WaitForAnswers(std::ptrdiff_t count) {
+        while (Answers() < count) std::this_thread::yield();
+    }
+    std::vector<int64_t> Turns() {
+        const std::lock_guard lock(mutex_);
+        return turns_;
+    }
+    std::vector<int64_t> Refused() {
+        const std::lock_guard lock(mutex_);
+        return refused_;
+    }
+
+    /// Long enough that no test ends by the wait running out.
+    service::LoginGuard guard_{std::chrono::hours(1)};
+    std::vector<Permit> held_;
+    std::mutex mutex_;
+    std::vector<int64_t> turns_, refused_;
+    std::vector<std::jthread> waiting_;
+};
+
+TEST_F(Checks, TwoRunAtOnceAndTrustedLoginsHaveTheNextTurn) {
+    Hold(1);
+    Hold(2);
+    Ask(0);
+    Ask(5);
+    // A second login of an account that waits is refused at once, and the account loses its trust.
+    EXPECT_EQ(guard_.CheckLogin(5), std::nullopt);
+    guard_.Failed(3, 0);
+    Ask(3);
+    Ask(6);
+    EXPECT_EQ(guard_.Waiting(), 4);
+
+    held_.pop_back();
+    WaitForAnswers(3);
+    // The registration does not take the last check, which one login holds.
+    EXPECT_THAT(Turns(), ElementsAre(6, 5, 3));
+    held_.clear();
+    WaitForAnswers(4);
+    EXPECT_THAT(Turns(), ElementsAre(6, 5, 3, 0));
+    EXPECT_THAT(Refused(), ElementsAre());
+}
+
+TEST_F(Checks, FewWaitAndALaterOneGivesUpItsPlaceToATrustedLogin) {
+    Hold(1);
+    Hold(2);
+    for (int64_t account = 10; account < 10 + service::LoginGuard::kMostWaiting; ++account) {
+        guard_.Failed(account, 0);
+        Ask(account);
+    }
+    guard_.Failed(20, 0);
+    EXPECT_EQ(guard_.CheckLogin(20), std::nullopt);
+    Ask(21);
+    WaitForAnswers(1);
+    EXPECT_THAT(Refused(), ElementsAre(10 + service::LoginGuard::kMostWaiting - 1));
+    EXPECT_EQ(guard_.Waiting(), service::LoginGuard::kMostWaiting);
+
+    held_.pop_back();
+    WaitForAnswers(service::LoginGuard::kMostWaiting + 1);
+    EXPECT_THAT(Turns(), ElementsAre(21, 10, 11, 12));
+}
+
+TEST(LoginGuard, AWaitEndsInARefusalAndALongRunOfFailuresWaitsTheLongestWait) {
+    service::LoginGuard guard(std::chrono::milliseconds(20));
+    {
+        std::vector<service::LoginGuard::Permit> running;
+        running.reserve(service::LoginGuard::kChecksAtOnce);
+        for (int check = 0; check < service::LoginGuard::kChecksAtOnce; ++check)
+            running.push_back(*guard.CheckLogin(check));
+        EXPECT_EQ(guard.CheckLogin(7), std::nullopt);
+        running.pop_back();
+        EXPECT_EQ(guard.CheckRegistration(), std::nullopt);
+        EXPECT_NE(guard.CheckLogin(7), std::nullopt);
+        EXPECT_NE(guard.CheckLogin(7), std::nullopt);  // The one before has ended with its statement.
+    }
+    EXPECT_NE(guard.CheckRegistration(), std::nullopt);
+    EXPECT_EQ(guard.Waiting(), 0);
+
     for (int failure = 0; failure < 100; ++failure) guard.Failed(7, 0);
     EXPECT_EQ(guard.WaitSeconds(7, 0), service::LoginGuard::kLongestWaitSeconds);
     EXPECT_EQ(guard.WaitSeconds(8, 0), 0);
+}
+
+TEST(RegistrationLimit, RemembersBoundedlyManyAddressesAndAHouseholdsBlockAsOne) {
+    using service::RegistrationLimit;
+    RegistrationLimit limit;
+    for (int account = 0; account < RegistrationLimit::kAccountsAtOnce; ++account) {
+        EXPECT_EQ(limit.Take(fmt::format("2001:db8::{}", account), 0), 0);
+        EXPECT_EQ(limit.Take("::ffff:192.0.2.1", 0), 0);
+    }
+    EXPECT_EQ(limit.Take("2001:db8::ffff", 0), RegistrationLimit::kSecondsPerAccount);
+    EXPECT_EQ(limit.Take("192.0.2.1", 0), RegistrationLimit::kSecondsPerAccount);
+    EXPECT_EQ(limit.Take("2001:db8:0:1::1", 0), 0);
+    limit.GiveBack("2001:db8::");
+    EXPECT_EQ(limit.Take("2001:db8::", 0), 0);
+
+    // A flood from ever new addresses: the least owing are forgotten first.
+    for (int block = 2; block < 3 * static_cast<int>(RegistrationLimit::kMostAddresses); ++block) {
+        EXPECT_EQ(limit.Take(fmt::format("2001:db8:{:x}::1", block), 1), 0);
+        ASSERT_LE(limit.Addresses(), RegistrationLimit::kMostAddresses);
+    }
+    EXPECT_GT(limit.Take("2001:db8::1", 1), 0);
+    EXPECT_GT(limit.Take("192.0.2.1", 1), 0);
 }
 
 TEST_F(Service, ALoginLastsWhileItIsUsedAndUntilTheNextLogin) {
