@@ -1,6 +1,9 @@
 #include "pages/create_role_rules.h"
 
+#include <algorithm>
+
 #include "core/player/data_base.h"
+#include "engine/text/unicode_kinds.h"
 #include "foundation/text/characters.h"
 #include "foundation/text/rich_text.h"
 #include "net/http/service_provider.h"
@@ -9,8 +12,12 @@
 namespace Pages::CreateRole {
 
 std::optional<Refusal> CheckName(std::string_view name) {
-    const size_t length = UtilsExtend::Characters(name).size();
-    if (length == 0) return Refusal{UtilsExtend::ColorText(kNoName, kNameColor), true};
+    const std::vector<UtilsExtend::Character> characters = UtilsExtend::Characters(name);
+    const size_t length = characters.size();
+    // A name of spaces or fillers alone is no name: the ranking would show a blank.
+    const bool shows =
+        std::ranges::any_of(characters, [](const auto& one) { return engine::text::ShowsAlone(one.code); });
+    if (!shows) return Refusal{UtilsExtend::ColorText(kNoName, kNameColor), true};
     if (length > kNameMax) return Refusal{UtilsExtend::ColorText(kLongName, kNameColor), true};
     if (Extend::MsgIllegal(name)) return Refusal{kIllegalName, false};
     return std::nullopt;

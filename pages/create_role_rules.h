@@ -22,7 +22,8 @@ struct Refusal {
     bool alert = false;
 };
 
-/// Empty when the name can be taken: 1 to 4 characters, and no banned word.
+/// Empty when the name can be taken: 1 to 4 characters, one at least that shows (not spaces or fillers alone), and no
+/// banned word.
 std::optional<Refusal> CheckName(std::string_view name);
 
 /// Makes the character on the live record in place: the account of the login, the sect's skills learned at level 1

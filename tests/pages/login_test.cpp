@@ -195,6 +195,8 @@ TEST_F(LoginScreens, ANewAccountCreatesACharacterThatIsSavedAndFoundAgainByLoggi
         std::string name, shown;
     } refused[] = {
         {"", "alert <color=#c4ae66>小兄弟名字都不愿意告诉我吗？</color>"},
+        {"    ", "alert <color=#c4ae66>小兄弟名字都不愿意告诉我吗？</color>"},
+        {"\u3164\u3000", "alert <color=#c4ae66>小兄弟名字都不愿意告诉我吗？</color>"},
         {"一二三四五", "alert <color=#c4ae66>小兄弟，我读书少，你名字这么长？</color>"},
         {"张@", "fly 请文明用语"},
     };
