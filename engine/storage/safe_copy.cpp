@@ -69,9 +69,9 @@ void SafeCopy::Run() {
         writing_ = true;
         lock.unlock();
 
+        if (before_each_) log::Guard("The save could not be made durable before its copy", before_each_);
         bool written = false;
         try {
-            if (before_each_) before_each_();
             WriteFileAtomically(file_, AsBytes(text));
             SyncFolder(file_.parent_path());
             written = true;

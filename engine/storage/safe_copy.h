@@ -17,7 +17,9 @@ namespace engine {
 class SafeCopy {
 public:
     /// `before_each` runs on the writing thread before each text is written: the place to make durable what the copy
-    /// stands in for, so that the copy is never newer than the original on the disk.
+    /// stands in for, so that the copy is never newer than the original on the disk while the original can be written.
+    /// The text is written whatever becomes of it: when the original cannot be made durable, the copy is what keeps
+    /// the save.
     explicit SafeCopy(std::filesystem::path file, std::function<void()> before_each = {});
     SafeCopy(const SafeCopy&) = delete;
     SafeCopy& operator=(const SafeCopy&) = delete;

@@ -126,6 +126,16 @@ TEST_F(StorageTest, AReadOnlyStoreAndItsSideFilesAreMadeWritableAgain) {
     }
 }
 
+TEST_F(StorageTest, TheCopyIsWrittenWhateverBecomesOfMakingTheOriginalDurable) {
+    {
+        SafeCopy copy(folder.Path() / "copy", [] { throw std::runtime_error("attempt to write a readonly database"); });
+        copy.Write("save");
+        EXPECT_TRUE(copy.Wait());
+        EXPECT_EQ(copy.Read(), "save");
+    }
+    EXPECT_THAT(problems.Take(), ElementsAre(HasSubstr("readonly database")));
+}
+
 TEST_F(StorageTest, AFailedWriteIsReportedAndMadeUpFor) {
     const std::string save(100'000, 'x');
     const fs::path plain = folder.Path() / "plain";
