@@ -47,6 +47,11 @@ bool SafeCopy::Wait() {
     return !last_failed_;
 }
 
+bool SafeCopy::Failed() const {
+    const std::lock_guard lock(mutex_);
+    return last_failed_;
+}
+
 std::optional<std::string> SafeCopy::Read() const {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file_, missing)) return std::nullopt;

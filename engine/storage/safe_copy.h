@@ -31,6 +31,8 @@ public:
     /// Returns once the last text handed over is on the disk, or could not be written: false then, with an error
     /// logged.
     bool Wait();
+    /// Whether the last text whose write has ended could not be written. Returns at once.
+    bool Failed() const;
 
     /// What the file holds; none when there is no file or it cannot be read.
     std::optional<std::string> Read() const;
@@ -41,7 +43,7 @@ private:
 
     std::filesystem::path file_;
     std::function<void()> before_each_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<std::string> pending_;
     /// What the thread writes, or wrote last. Only the thread changes it, under the mutex.
