@@ -145,6 +145,8 @@ void MenPai::Create(const PlanTable::MenPai& sect) {
     }
     DataBase::RoleData& role = DataBase::GetRoleData();
     Pages::CreateRole::CreateCharacter(role, sect, name);
+    // On the device at once: the first of the regular saves is a minute away, and the upload may not get through.
+    DataBase::Save();
     GetNode().SetActive(false);
     Pages::Tips::StartGame();
     ServiceProvider::UploadUserData(

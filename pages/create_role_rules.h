@@ -27,9 +27,8 @@ struct Refusal {
 std::optional<Refusal> CheckName(std::string_view name);
 
 /// Makes the character on the live record in place: the account of the login, the sect's skills learned at level 1
-/// and slotted in their order, its start items (which fly to the top bar), the sect and the name. It saves nothing: the
-/// game's regular saves and the save on leaving take the record to the device, and the upload that follows the creation
-/// to the game service.
+/// and slotted in their order, its start items (which fly to the top bar), the sect and the name. It saves nothing:
+/// the creation page saves the record on the device right after, and uploads it to the game service.
 void CreateCharacter(DataBase::RoleData& role, const PlanTable::MenPai& sect, std::string_view name);
 
 }  // namespace Pages::CreateRole

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <stdexcept>
 
 #include "core/config/cell.h"
@@ -73,10 +74,19 @@ void IndexAtlas() {
 ConfigManager& ConfigManager::GetInstance() {
     static ConfigManager instance;
     static bool init = false;
+    // The tables are compiled in, so what stops their build stops it in every run: it is kept for every later call.
+    static std::exception_ptr fault;
+    if (fault) std::rethrow_exception(fault);
     // Set before building, so that a lookup made on the way does not start a second build.
     if (!std::exchange(init, true)) {
         const int64_t start = UtilsExtend::CurTimeOfMills();
-        Init();
+        try {
+            Init();
+        } catch (const std::exception& error) {
+            engine::log::Error("The game's tables cannot be built, a fault of the program: {}", error.what());
+            fault = std::current_exception();
+            throw;
+        }
         Log::Error("load config");
         engine::log::Error("{}", UtilsExtend::CurTimeOfMills() - start);
     }

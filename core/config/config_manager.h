@@ -37,7 +37,8 @@ public:
     /// Gives the texts of the bundle "drop_p". Connect it before the first GetInstance; without it nothing drops.
     static std::function<std::vector<DropTableText>()> drop_table_source;
 
-    /// The first call builds the tables and fills the lookups below, which are empty until then.
+    /// The first call builds the tables and fills the lookups below, which are empty until then. Throws, on that call
+    /// and on every later one, what stopped the build: a fault of the program, which cannot run without its tables.
     static ConfigManager& GetInstance();
 
     /// Null when the table has no such row. Calls GetInstance.

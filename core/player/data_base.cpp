@@ -31,7 +31,8 @@ constexpr std::string_view kUploadFailedText = "存档同步失败: ";
 constexpr std::string_view kUploadFailedAdvice = "请不要更换新设备登陆该账号，否则将导致回档或数据异常";
 
 DataBase* instance = nullptr;
-/// Whether the last save failed, so that a failing store tells the player once and not every minute.
+/// Whether the last save failed, in the store or its copy, so that a failing disk tells the player once and not every
+/// minute.
 bool lastSaveFailed = false;
 
 int64_t AccountId() {
@@ -44,6 +45,14 @@ void Alert(std::string_view text, std::function<void()> closed = {}) {
     if (closed) closed();
 }
 
+/// The record of a save's text, unverified; null for an empty text. Throws for a text that is not Base64 of a GZip of a
+/// player record.
+std::shared_ptr<DataBase::RoleData> Decoded(std::string_view text) {
+    if (text.empty()) return nullptr;
+    const engine::Bytes bytes = Compress::Decompress(UtilsExtend::Base64ToBytes(text));
+    return Serializer::Proto::Unmarshal<DataBase::RoleData>(bytes);
+}
+
 /// Keeps the text of a save that cannot be read, without overwriting one kept before.
 void KeepDamaged(std::string_view text) {
     Player::Storage* storage = PlayerLinks::storage;
@@ -52,17 +61,25 @@ void KeepDamaged(std::string_view text) {
     if (!storage->Set(key, text)) Log::Error("the damaged save could not be kept");
 }
 
-/// The save of the second place, when it holds a character: a nameless record is none to restore.
-std::shared_ptr<DataBase::RoleData> FromCopy() {
-    const std::optional<std::string> text = PlayerLinks::storage ? PlayerLinks::storage->Copy() : std::nullopt;
-    if (!text || text->empty()) return nullptr;
+/// The record of a save's text, or none, with `what` logged, when the text is not a save. Only the reading is caught: a
+/// fault of what repairs the record afterwards is the program's, and passes.
+std::shared_ptr<DataBase::RoleData> Readable(std::string_view text, std::string_view what) {
+    std::shared_ptr<DataBase::RoleData> role;
     try {
-        auto role = DataBase::StringToRoleData(*text);
-        if (role && !std::string_view(role->RoleName).empty()) return role;
+        role = Decoded(text);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("the copy of the save cannot be read either: {}", error.what()));
+        Log::Error(fmt::format("{}: {}", what, error.what()));
+        return nullptr;
     }
-    return nullptr;
+    if (role) DataBase::DataVerify(*role);
+    return role;
+}
+
+/// The save of the second place, when it holds a character: a nameless record is none to restore.
+std::shared_ptr<DataBase::RoleData> FromCopy(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return nullptr;
+    auto role = Readable(*text, "the copy of the save cannot be read");
+    return role && !std::string_view(role->RoleName).empty() ? role : nullptr;
 }
 
 template <typename Map>
@@ -92,33 +109,46 @@ int32_t IntoTable(int32_t id, int32_t fallback) {
 
 DataBase& DataBase::GetInstance() {
     if (instance) return *instance;
-    instance = new DataBase();
-    std::optional<std::string> text = PlayerLinks::storage ? PlayerLinks::storage->Get(roleDataKey) : std::nullopt;
+    const Player::Storage* storage = PlayerLinks::storage;
+    const std::optional<std::string> text = storage ? storage->Get(roleDataKey) : std::nullopt;
+    const std::optional<std::string> copyText = storage ? storage->Copy() : std::nullopt;
     const bool found = text && !text->empty();
+    // The tables before a save is read, and apart from it: restoring looks rows up, and what stops their build is a
+    // fault of the program, which says nothing against the save. It passes before the store exists, so nothing can
+    // save over the save. A first start builds them later, at the login.
+    if (found || copyText) ConfigManager::GetInstance();
+    instance = new DataBase();
+    std::shared_ptr<RoleData> saved;
     if (found) {
-        try {
-            instance->roleData = StringToRoleData(*text);
-        } catch (const std::exception& error) {
-            Log::Error(fmt::format("the save cannot be read: {}", error.what()));
-        }
-        if (!instance->roleData) KeepDamaged(*text);
+        saved = Readable(*text, "the save cannot be read");
+        if (!saved) KeepDamaged(*text);
     }
-    // The whole store went aside with the save in it, which the engine keeps beside it.
-    const bool damaged =
-        (found && !instance->roleData) || (!found && PlayerLinks::storage && PlayerLinks::storage->FoundDamaged());
-    if (!instance->roleData) {
-        // The store lost it or holds it damaged; the second place has the last one saved.
-        instance->roleData = FromCopy();
-        if (instance->roleData) {
-            Log::Error("the save was restored from its copy");
-            Alert(damaged ? kRestoredDamagedText : kRestoredLostText);
-            Save();
-        } else if (damaged) {
-            Alert(kDamagedText);
-        }
+    // The save went aside, or the whole store, unreadable or unwritable, which the engine keeps beside it.
+    const bool damaged = (found && !saved) || (storage && storage->FoundDamaged());
+    // The second place has the last save written, which is newer than the store's when the store lost it or could
+    // not take it.
+    const std::shared_ptr<RoleData> copy = FromCopy(copyText);
+    const bool restored = copy && (!saved || IsLaterSave(*copy, *saved));
+    instance->roleData = restored ? copy : saved;
+    if (restored) {
+        Log::Error("the save was restored from its copy");
+        Save();
+    }
+    if (instance->roleData && (restored || damaged)) {
+        Alert(damaged ? kRestoredDamagedText : kRestoredLostText);
+    } else if (damaged) {
+        Alert(kDamagedText);
     }
     if (!instance->roleData) instance->roleData = FreshRecord();
     return *instance;
+}
+
+bool DataBase::IsLaterSave(const Data::RoleData& later, const Data::RoleData& than) {
+    // Newer by the seconds spent online and offline, which only grow from one save to the next whatever the clock
+    // does; the files' times follow the clock, and every write to the store.
+    const auto progress = [](const Data::RoleData& role) { return int64_t{role.OnlineGapTime} + role.OfflineGapTime; };
+    return later.RoleUid == than.RoleUid && later.MenPaiId == than.MenPaiId &&
+           std::string_view(later.RoleName) == std::string_view(than.RoleName) && progress(later) > progress(than);
 }
 
 DataBase::RoleData& DataBase::GetRoleData() {
@@ -142,9 +172,7 @@ std::shared_ptr<DataBase::RoleData> DataBase::FreshRecord() {
 }
 
 std::shared_ptr<DataBase::RoleData> DataBase::StringToRoleData(std::string_view text) {
-    if (text.empty()) return nullptr;
-    const engine::Bytes bytes = Compress::Decompress(UtilsExtend::Base64ToBytes(text));
-    auto role = Serializer::Proto::Unmarshal<RoleData>(bytes);
+    auto role = Decoded(text);
     if (role) DataVerify(*role);
     return role;
 }
@@ -156,14 +184,18 @@ std::string DataBase::RoleDataToString(const Data::RoleData& role) {
 bool DataBase::Save() {
     if (!instance || !instance->roleData) return false;
     const std::string text = RoleDataToString(*instance->roleData);
-    const bool saved = PlayerLinks::storage && PlayerLinks::storage->Set(roleDataKey, text);
-    // Also when the store failed: the copy may still be written, and it is as good a save.
-    if (PlayerLinks::storage) PlayerLinks::storage->KeepCopy(text);
-    if (!saved && !lastSaveFailed) {
-        Log::Error("the save could not be written");
+    Player::Storage* storage = PlayerLinks::storage;
+    const bool saved = storage && storage->Set(roleDataKey, text);
+    // The copy's own write ends on its thread: what is known now is whether an earlier one failed.
+    const bool copyFailed = storage && storage->CopyFailed();
+    // Also when the store failed: the copy may still be written, and the next start plays on from the newer.
+    if (storage) storage->KeepCopy(text);
+    const bool failed = !saved || copyFailed;
+    if (failed && !lastSaveFailed) {
+        Log::Error(saved ? "the copy of the save could not be written" : "the save could not be written");
         if (PlayerLinks::view) PlayerLinks::view->Fly(kUnsavedText);
     }
-    lastSaveFailed = !saved;
+    lastSaveFailed = failed;
     return saved;
 }
 

@@ -29,22 +29,29 @@ public:
     static constexpr int32_t goldId = 3000;
     static constexpr int32_t diamondId = 3001;
 
-    /// The first call restores the save, or makes a fresh record when there is none. A save that cannot be read is
-    /// kept under damagedDataKey. A save lost or damaged is restored from the store's second place, which each save
-    /// also writes, and the player is told; without one the player is told, and a fresh record takes its place:
-    /// having no name, it opens the login, which brings back the service's copy.
+    /// The first call restores the save, building the tables before it reads one, or makes a fresh record. A save
+    /// that cannot be read is kept under damagedDataKey. A save lost, damaged or older than the one of the store's
+    /// second place, which each save also writes, is restored from there, and the player is told, as when the store
+    /// was kept aside; without one the player is told, and a fresh record takes its place: having no name, it opens
+    /// the login, which brings back the service's copy. Throws, making no store, when the tables cannot be built: a
+    /// fault of the program, which leaves the save as it is.
     static DataBase& GetInstance();
     static RoleData& GetRoleData();
     /// The same record, for whoever must keep it alive across a login or a reset, which replace it.
     static std::shared_ptr<RoleData> GetRoleDataShared();
     static int64_t GetRoleUID();
 
+    /// Whether `later` is a later save of the character of `than`. Saves of another character, after a reset or a
+    /// login, are neither later nor earlier: the store's stands.
+    static bool IsLaterSave(const Data::RoleData& later, const Data::RoleData& than);
+
     /// Null for an empty text. Throws for a text that is not Base64 of a GZip of a player record.
     static std::shared_ptr<RoleData> StringToRoleData(std::string_view text);
     static std::string RoleDataToString(const Data::RoleData& role);
 
-    /// Writes the record to the device, and hands it to the store's second place; tells the player when it cannot.
-    /// Does nothing before the first use. False when the store could not be written.
+    /// Writes the record to the device, and hands it to the store's second place; tells the player once when either
+    /// cannot be written, until both can again. Does nothing before the first use. False when the store could not be
+    /// written.
     static bool Save();
 
     /// Replaces the record with a copy of the character of a login reply, or a fresh record when it has no name.

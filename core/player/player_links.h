@@ -80,11 +80,14 @@ public:
     virtual std::optional<std::string> Get(std::string_view key) const = 0;
     /// False when the text could not be written.
     virtual bool Set(std::string_view key, std::string_view value) = 0;
-    /// Whether the whole store was unreadable when the game started, and was kept aside with every save in it.
+    /// Whether the whole store was unreadable or unwritable when the game started, and was kept aside: with every save
+    /// in it, or with what it held carried over into a new store, when it could still be read.
     virtual bool FoundDamaged() const { return false; }
     /// Hands the save over to a second place, written whole apart from the store, that stands in for it when the
-    /// store loses it. Returns at once: the disk is waited for elsewhere.
+    /// store loses it or cannot take it. Returns at once: the disk is waited for elsewhere.
     virtual void KeepCopy(std::string_view /*text*/) {}
+    /// Whether the last save handed over whose write has ended could not be written. Returns at once.
+    virtual bool CopyFailed() const { return false; }
     /// What the second place holds; none when it holds nothing.
     virtual std::optional<std::string> Copy() const { return std::nullopt; }
     /// Returns once what was saved and handed over so far is on the disk.

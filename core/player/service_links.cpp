@@ -60,6 +60,10 @@ void PreferenceStorage::KeepCopy(std::string_view text) {
     engine::TheSaveCopy().Write(std::string(text));
 }
 
+bool PreferenceStorage::CopyFailed() const {
+    return engine::TheSaveCopy().Failed();
+}
+
 std::optional<std::string> PreferenceStorage::Copy() const {
     return engine::TheSaveCopy().Read();
 }

@@ -15,6 +15,7 @@ public:
     bool Set(std::string_view key, std::string_view value) override;
     bool FoundDamaged() const override;
     void KeepCopy(std::string_view text) override;
+    bool CopyFailed() const override;
     std::optional<std::string> Copy() const override;
     void WaitForDisk() override;
 };

@@ -81,6 +81,7 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)), database_(null
         log::Error("{} is unreadable ({}) and was moved to {}", file_.string(), error.what(), moved_aside_.string());
         Open();
     }
+    if (!Writable()) CarryAside();
 }
 
 Preferences::~Preferences() {
@@ -151,7 +152,36 @@ void Preferences::Open() {
     // With a write-ahead log a change is atomic without a wait for the disk, so it can be made within a frame.
     Statement(database, "PRAGMA journal_mode = WAL").Step();
     Statement(database, "PRAGMA synchronous = NORMAL").Step();
-    if (sqlite3_db_readonly(database, "main") == 1) log::Error("{} can be read but not written", file_.string());
+}
+
+bool Preferences::Writable() const {
+    // A write that changes nothing: SQLite opens a store read-only when its header asks for a later version of it, and
+    // refuses the first write when one of its files is someone else's and read-only.
+    const int result = sqlite3_exec(database_.get(), "DELETE FROM preference WHERE 0", nullptr, nullptr, nullptr);
+    return result != SQLITE_READONLY && sqlite3_db_readonly(database_.get(), "main") != 1;
+}
+
+void Preferences::CarryAside() {
+    // Every later change would be lost, so the file goes aside as a damaged one does; but what it holds was read, and
+    // goes on in a new store.
+    std::map<std::string, std::string, std::less<>> carried = std::move(values_);
+    values_.clear();
+    database_.reset();
+    try {
+        moved_aside_ = MoveAside();
+    } catch (const fs::filesystem_error& error) {
+        // A folder that cannot be written keeps the store where it is, read as it stands; each write says it fails.
+        log::Error("{} can be read but not written, and cannot be moved aside: {}", file_.string(), error.what());
+        Open();
+        return;
+    }
+    log::Error("{} can be read but not written, and was moved to {}", file_.string(), moved_aside_.string());
+    Open();
+    for (auto& [key, value] : carried) {
+        unsaved_.insert(key);
+        values_.insert_or_assign(key, std::move(value));
+    }
+    WriteUnsaved();
 }
 
 fs::path Preferences::MoveAside() const {

@@ -18,12 +18,13 @@ namespace engine {
 /// MakeDurable().
 class Preferences {
 public:
-    /// A damaged file is moved aside, with an error logged, and the store starts empty. Throws std::runtime_error when
-    /// no store can be kept there at all.
+    /// A damaged file is moved aside, with an error logged, and the store starts empty. A file that can be read but
+    /// not written is moved aside too, and what it held goes on in a new store; where it cannot be moved, it is kept
+    /// and read as it stands. Throws std::runtime_error when no store can be kept there at all.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 
-    /// Where the unreadable file found at the start was moved; empty when there was none.
+    /// Where the unreadable or unwritable file found at the start was moved; empty when there was none.
     const std::filesystem::path& MovedAside() const { return moved_aside_; }
 
     bool Has(std::string_view key) const;
@@ -39,6 +40,9 @@ public:
 
 private:
     void Open();
+    bool Writable() const;
+    /// Moves the file aside and carries what it holds over into a new one.
+    void CarryAside();
     /// Returns the new name of the file.
     std::filesystem::path MoveAside() const;
     bool WriteUnsaved();

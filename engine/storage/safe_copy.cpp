@@ -47,6 +47,11 @@ bool SafeCopy::Wait() {
     return !last_failed_;
 }
 
+bool SafeCopy::Failed() const {
+    const std::lock_guard lock(mutex_);
+    return last_failed_;
+}
+
 std::optional<std::string> SafeCopy::Read() const {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file_, missing)) return std::nullopt;
@@ -69,9 +74,9 @@ void SafeCopy::Run() {
         writing_ = true;
         lock.unlock();
 
+        if (before_each_) log::Guard("The save could not be made durable before its copy", before_each_);
         bool written = false;
         try {
-            if (before_each_) before_each_();
             WriteFileAtomically(file_, AsBytes(text));
             SyncFolder(file_.parent_path());
             written = true;

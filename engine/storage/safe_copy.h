@@ -17,7 +17,9 @@ namespace engine {
 class SafeCopy {
 public:
     /// `before_each` runs on the writing thread before each text is written: the place to make durable what the copy
-    /// stands in for, so that the copy is never newer than the original on the disk.
+    /// stands in for, so that the copy is never newer than the original on the disk while the original can be written.
+    /// The text is written whatever becomes of it: when the original cannot be made durable, the copy is what keeps
+    /// the save.
     explicit SafeCopy(std::filesystem::path file, std::function<void()> before_each = {});
     SafeCopy(const SafeCopy&) = delete;
     SafeCopy& operator=(const SafeCopy&) = delete;
@@ -29,6 +31,8 @@ public:
     /// Returns once the last text handed over is on the disk, or could not be written: false then, with an error
     /// logged.
     bool Wait();
+    /// Whether the last text whose write has ended could not be written. Returns at once.
+    bool Failed() const;
 
     /// What the file holds; none when there is no file or it cannot be read.
     std::optional<std::string> Read() const;
@@ -39,7 +43,7 @@ private:
 
     std::filesystem::path file_;
     std::function<void()> before_each_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<std::string> pending_;
     /// What the thread writes, or wrote last. Only the thread changes it, under the mutex.

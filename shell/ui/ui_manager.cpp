@@ -170,7 +170,16 @@ void UIManager::Awake() {
 
     MakeClickPool();
 
-    if (DataBase::GetRoleData().RoleName.empty()) {
+    const DataBase::RoleData* role = nullptr;
+    try {
+        role = &DataBase::GetRoleData();
+    } catch (const std::exception&) {
+        // The tables cannot be built, which was logged as the program's fault. The game cannot run without them, and
+        // the save is left as it stands for a release that mends them.
+        ExtentOfTips::Alert(kBrokenTablesText, [] { engine::app::Quit(); });
+        return;
+    }
+    if (role->RoleName.empty()) {
         if (!HasTemplate(kLoginTemplate)) return engine::log::Info("This release has no login page yet");
         if (const engine::Node* login = ResourcesLoader::LoadPrefab(kLoginTemplate)) engine::Instantiate(*login, *root);
         return;

@@ -67,10 +67,15 @@ public:
     }
 
     bool FoundDamaged() const override { return damaged; }
-    void KeepCopy(std::string_view text) override { copy = text; }
+    void KeepCopy(std::string_view text) override {
+        if (!copyFailed) copy = text;
+    }
+    bool CopyFailed() const override { return copyFailed; }
     std::optional<std::string> Copy() const override { return copy; }
 
     bool full = false;
+    /// The copy's writes fail, as in a folder that cannot be written.
+    bool copyFailed = false;
     bool damaged = false;
     std::map<std::string, std::string> values;
     /// The save's second place.

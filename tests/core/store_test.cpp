@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include "engine/base/log.h"
 #include "foundation/bytes/compress.h"
 #include "foundation/bytes/encoding.h"
 #include "foundation/time/calendar.h"
@@ -43,6 +46,14 @@ protected:
         role.AchievementData["2"] = 12;
         role.UsedCode = {7, 8};
         return role;
+    }
+
+    /// The sample's save after `online` seconds of play, at `level`.
+    static std::string Played(int32_t online, int32_t level) {
+        DataBase::RoleData role = Sample();
+        role.OnlineGapTime = online;
+        role.Level = level;
+        return DataBase::RoleDataToString(role);
     }
 
     static engine::Bytes Bytes(const Data::RoleData& role) { return Serializer::Proto::Marshal(role); }
@@ -161,6 +172,65 @@ TEST_F(Store, ADamagedCopyIsNoSaveToBringBack) {
     EXPECT_THAT(view.shown, IsEmpty());
 }
 
+TEST_F(Store, TellsALaterSaveOfTheSameCharacterBySecondsPlayedAndAway) {
+    const DataBase::RoleData store = [] {
+        DataBase::RoleData role = Sample();
+        role.OnlineGapTime = 55;
+        role.OfflineGapTime = 7200;
+        return role;
+    }();
+    const auto changed = [&](const std::function<void(DataBase::RoleData&)>& change) {
+        DataBase::RoleData role = store;
+        change(role);
+        return role;
+    };
+    const struct {
+        const char* name;
+        DataBase::RoleData copy;
+        bool later;
+    } cases[] = {
+        {"more time online", changed([](auto& role) { role.OnlineGapTime = 650; }), true},
+        {"more time away", changed([](auto& role) { role.OfflineGapTime += 1; }), true},
+        {"the same", store, false},
+        {"less time online", changed([](auto& role) { role.OnlineGapTime = 50; }), false},
+        // Whatever the clock says: the times of the checks are no part of it.
+        {"an earlier clock", changed([](auto& role) { role.OfflineTimeSec = 1, role.OnlineGapTime = 60; }), true},
+        {"another character", changed([](auto& role) { role.RoleName = "岳不群", role.OnlineGapTime = 650; }), false},
+        {"another sect", changed([](auto& role) { role.MenPaiId = 2, role.OnlineGapTime = 650; }), false},
+        {"another account", changed([](auto& role) { role.RoleUid = 1, role.OnlineGapTime = 650; }), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataBase::IsLaterSave(c.copy, store), c.later) << c.name;
+}
+
+TEST_F(Store, PlaysOnFromACopyLaterThanTheStoresSave) {
+    storage.values[std::string(DataBase::roleDataKey)] = Played(55, 12);
+    storage.copy = Played(650, 13);
+
+    EXPECT_EQ(Role().OnlineGapTime, 650);
+    EXPECT_EQ(Role().Level, 13);
+    EXPECT_THAT(view.shown, ElementsAre(kRestoredLostAlert));
+    EXPECT_EQ(storage.values.at(std::string(DataBase::roleDataKey)), storage.copy);
+}
+
+TEST_F(Store, KeepsTheStoresSaveOverACopyNoLaterThanIt) {
+    const std::string text = Played(55, 12);
+    storage.values[std::string(DataBase::roleDataKey)] = text;
+    storage.copy = Played(50, 99);
+
+    EXPECT_EQ(Role().Level, 12);
+    EXPECT_THAT(view.shown, IsEmpty());
+    EXPECT_THAT(storage.values, ElementsAre(Pair(std::string(DataBase::roleDataKey), text)));
+}
+
+TEST_F(Store, TellsThePlayerWhenAStoreKeptAsideCarriedItsSaveOver) {
+    // A store that could be read but not written goes aside with what it held carried into a new one.
+    storage.damaged = true;
+    storage.values[std::string(DataBase::roleDataKey)] = DataBase::RoleDataToString(Sample());
+    storage.copy = storage.values.at(std::string(DataBase::roleDataKey));
+    EXPECT_EQ(Role().RoleName, "令狐冲");
+    EXPECT_THAT(view.shown, ElementsAre(kRestoredDamagedAlert));
+}
+
 TEST_F(Store, TellsOnceWhenTheSaveCannotBeWritten) {
     EXPECT_FALSE(DataBase::Save());  // before the first use nothing is written
     Role();
@@ -173,6 +243,49 @@ TEST_F(Store, TellsOnceWhenTheSaveCannotBeWritten) {
     EXPECT_FALSE(DataBase::Save());
     EXPECT_THAT(view.Starting("fly"), ElementsAre("fly 存档写入失败，请检查设备的存储空间和存档文件夹的权限",
                                                   "fly 存档写入失败，请检查设备的存储空间和存档文件夹的权限"));
+}
+
+TEST_F(Store, TellsOnceWhenTheCopyCannotBeWrittenAsWhenTheStoreCannot) {
+    Role();
+    storage.copyFailed = true;
+    EXPECT_TRUE(DataBase::Save());  // the store took it
+    storage.full = true;
+    EXPECT_FALSE(DataBase::Save());
+    storage.full = false;
+    EXPECT_TRUE(DataBase::Save());
+    EXPECT_THAT(view.Starting("fly"), ElementsAre("fly 存档写入失败，请检查设备的存储空间和存档文件夹的权限"));
+
+    storage.copyFailed = false;
+    EXPECT_TRUE(DataBase::Save());
+    storage.copyFailed = true;
+    EXPECT_TRUE(DataBase::Save());
+    EXPECT_EQ(view.Starting("fly").size(), 2U);
+}
+
+/// The tables cannot be built, as when two rows share an id: the game's own fault, which is a damaged save to nobody.
+TEST(StoreTables, AFaultOfTheTablesLeavesAGoodSaveAsItIs) {
+    test::RecordingView view;
+    test::MemoryStorage storage;
+    Player::PlayerLinks::view = &view;
+    Player::PlayerLinks::storage = &storage;
+    std::vector<std::string> logged;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
+    PlanTable::ConfigManager::drop_table_source = []() -> std::vector<PlanTable::DropTableText> {
+        throw std::logic_error("Two rows share the id 7");
+    };
+    const std::string save = DataBase::RoleDataToString(Data::RoleData{.RoleUid = 4401, .RoleName = "令狐冲"});
+    storage.values[std::string(DataBase::roleDataKey)] = save;
+    storage.copy = save;
+
+    EXPECT_THROW(DataBase::GetRoleData(), std::logic_error);
+    EXPECT_THROW(DataBase::GetRoleData(), std::logic_error) << "and on every later call";
+    EXPECT_FALSE(DataBase::Save());
+    EXPECT_THAT(storage.values, ElementsAre(Pair(std::string(DataBase::roleDataKey), save)));
+    EXPECT_EQ(storage.copy, save);
+    EXPECT_THAT(view.shown, IsEmpty());
+    EXPECT_THAT(logged, ElementsAre(testing::HasSubstr("a fault of the program: Two rows share the id 7")));
+    Player::PlayerLinks::view = nullptr;
+    Player::PlayerLinks::storage = nullptr;
 }
 
 TEST_F(Store, VerifiesWhatItReads) {

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "engine/storage/key_ring.h"
@@ -124,6 +125,112 @@ TEST_F(StorageTest, AReadOnlyStoreAndItsSideFilesAreMadeWritableAgain) {
                 << suffix;
         }
     }
+}
+
+/// Runs `check` in a child process as someone who is not root, whom file modes do not bind. Under root the folder and
+/// its files go to that someone first, but for the files of `theirs`, which stay root's and become read-only.
+void AsOrdinaryUser(const fs::path& folder, const std::vector<fs::path>& theirs, const std::function<bool()>& check) {
+    const auto run = [&] {
+        if (getuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                if (std::ranges::find(theirs, entry.path()) == theirs.end()) {
+                    chown(entry.path().c_str(), kNobody, kNobody);
+                } else {
+                    fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::others_read);
+                }
+            }
+            chown(folder.c_str(), kNobody, kNobody);
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        }
+        _exit(check() ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+/// Gives the file's header a write version of a later SQLite, which then opens it read-only.
+void DamageWriteVersion(const fs::path& file) {
+    Bytes bytes = ReadFile(file);
+    bytes.at(18) = 0x7f;
+    WriteFileAtomically(file, bytes);
+}
+
+TEST_F(StorageTest, AStoreThatCanBeReadButNotWrittenGoesAsideWithWhatItHeld) {
+    const fs::path log = file.string() + "-wal";
+    const struct {
+        const char* name;
+        bool damaged;
+        std::vector<fs::path> theirs;
+    } cases[] = {
+        {"write version damaged", true, {}},
+        {"someone else's and read-only", false, {file}},
+        {"its log someone else's and read-only", false, {log}},
+    };
+    for (const auto& c : cases) {
+        if (getuid() != 0 && !c.theirs.empty()) continue;  // only root can give files to someone else
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        // Killed, so that the side files stay as SQLite left them, the log holding the last change.
+        EXPECT_EXIT(
+            {
+                Preferences preferences(file);
+                preferences.Set("save", "old");
+                preferences.MakeDurable();
+                preferences.Set("volume", "0.5");
+                raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "")
+            << c.name;
+        if (c.damaged) DamageWriteVersion(file);
+
+        AsOrdinaryUser(folder.Path(), c.theirs, [&] {
+            Preferences preferences(file);
+            const bool carried = preferences.Get("save") == "old" && preferences.Get("volume") == "0.5";
+            const bool aside = !preferences.MovedAside().empty() && fs::exists(preferences.MovedAside());
+            return carried && aside && preferences.Set("save", "new") && Preferences(file).Get("save") == "new";
+        });
+        EXPECT_TRUE(fs::exists(file.string() + ".unreadable-1")) << c.name;
+        const Preferences again(file);
+        EXPECT_EQ(again.MovedAside(), fs::path()) << c.name << ": the new store is kept";
+        EXPECT_EQ(again.Get("volume"), "0.5") << c.name;
+        problems.Take();
+    }
+}
+
+TEST_F(StorageTest, AStoreThatCanBeNeitherWrittenNorMovedIsReadAsItStands) {
+    // Killed, so that its side files stay: without them SQLite cannot open a store in a folder it cannot write.
+    EXPECT_EXIT(
+        {
+            Preferences preferences(file);
+            preferences.Set("save", "old");
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    DamageWriteVersion(file);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    AsOrdinaryUser(folder.Path(), {}, [&] {
+        Preferences preferences(file);
+        return preferences.Get("save") == "old" && preferences.MovedAside().empty() && !preferences.Set("save", "new");
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    problems.Take();
+}
+
+TEST_F(StorageTest, TheCopyIsWrittenWhateverBecomesOfMakingTheOriginalDurable) {
+    {
+        SafeCopy copy(folder.Path() / "copy", [] { throw std::runtime_error("attempt to write a readonly database"); });
+        copy.Write("save");
+        EXPECT_TRUE(copy.Wait());
+        EXPECT_FALSE(copy.Failed());
+        EXPECT_EQ(copy.Read(), "save");
+    }
+    EXPECT_THAT(problems.Take(), ElementsAre(HasSubstr("readonly database")));
+
+    SafeCopy lost(folder.Path() / "gone" / "copy");
+    EXPECT_FALSE(lost.Failed());
+    lost.Write("save");
+    EXPECT_FALSE(lost.Wait());
+    EXPECT_TRUE(lost.Failed()) << "known without waiting, once the write has ended";
+    EXPECT_THAT(problems.Take(), ElementsAre(HasSubstr("could not be written")));
 }
 
 TEST_F(StorageTest, AFailedWriteIsReportedAndMadeUpFor) {

@@ -213,9 +213,11 @@ TEST_F(LoginScreens, ANewAccountCreatesACharacterThatIsSavedAndFoundAgainByLoggi
     EXPECT_EQ(started_, 1);
     EXPECT_FALSE(create.ActiveSelf());
 
-    // The character is on the live record; the page saves nothing itself, the game's own saves take it to the device.
+    // The character is on the live record, and on the device at once: the game's first own save is a minute away.
     const DataBase::RoleData& role = DataBase::GetRoleData();
-    EXPECT_FALSE(storage_.Get(DataBase::roleDataKey));
+    const std::optional<std::string> saved = storage_.Get(DataBase::roleDataKey);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(std::string(DataBase::StringToRoleData(*saved)->RoleName), "李逍遥客");
     EXPECT_EQ(std::string(role.RoleName), "李逍遥客");
     EXPECT_EQ(role.MenPaiId, 3);
     EXPECT_EQ(role.RoleUid, ServiceProvider::uidTmp);

@@ -138,6 +138,27 @@ TEST_F(Refused, TheServicesReasonIsReadOnceAndTheExitStillQuits) {
     problems_.Take();
 }
 
+TEST_F(Manager, AFaultOfTheTablesEndsTheGameWithAWordAndLeavesTheSaveAsItIs) {
+    PlanTable::ConfigManager::drop_table_source = []() -> std::vector<PlanTable::DropTableText> {
+        throw std::logic_error("Building 1 has a row of level 2 already");
+    };
+    const std::string save = DataBase::RoleDataToString(Data::RoleData{.Level = 12, .RoleName = "令狐冲"});
+    storage_.values[std::string(DataBase::roleDataKey)] = save;
+    UIManager& manager = world_.Root().AddChild("game").AddComponent<UIManager>();
+    Play(70);
+
+    EXPECT_FALSE(manager.GameStarted());
+    ASSERT_EQ(Dialogs().size(), 1U);
+    EXPECT_EQ(Message(*Dialogs()[0]), UIManager::kBrokenTablesText);
+    EXPECT_THAT(problems_.Take(), testing::Contains(testing::HasSubstr("a fault of the program")));
+    TapAndWait(*Dialogs()[0], "window/confirmBtn");
+    EXPECT_EQ(engine::app::ExitCode(), 0);
+    engine::Lifecycle::Quit(world_.Root());
+    EXPECT_EQ(storage_.writes, 0);
+    EXPECT_THAT(storage_.values, testing::ElementsAre(testing::Pair(std::string(DataBase::roleDataKey), save)));
+    problems_.Take();
+}
+
 TEST_F(Manager, TapsPlayPooledRipplesThatComeBackAfterTheirLastFrame) {
     UIManager& manager = Make(false);
     EXPECT_EQ(manager.IdleClickEffects(), size_t{UIManager::kClickPool});

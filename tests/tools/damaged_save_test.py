@@ -29,8 +29,10 @@ START_UP = "expect-log version ======================\n"
 BATTLE = START_UP + "expect-log load config\nexpect-log-line 0\n"
 #: A late character, found whole.
 WHOLE = BATTLE + "wait-for battlePage/battleField/mapName\nwait 1\nexpect-text Lv.60\n"
-#: A start on a damaged save: it says so, and the login opens to bring the service's copy.
+#: A start on a damaged store: it says so, and the login opens to bring the service's copy.
 TOLD = START_UP + "wait-text " + DAMAGED_TEXT + "\ntap-text 确定\nwait-for LoginPage/EnterPage/LoginBtn\n"
+#: The same on a damaged save in a whole store, which builds the tables before it reads the save.
+TOLD_READ = BATTLE + TOLD[len(START_UP):]
 #: A start on a lost or damaged store beside the save's copy: it says so, and the character plays on.
 RESTORED_LOST = (BATTLE + "wait-text 本地存档已丢失，已恢复最近一次保存的存档\ntap-text 确定\n"
                  "wait-for battlePage/battleField/mapName\nwait 1\nexpect-text Lv.60\n")
@@ -115,6 +117,32 @@ class DamagedSaves(unittest.TestCase):
                 # Back in the store, so that the next start needs the copy no more.
                 self.play(profile, AFTER)
 
+    def test_a_store_that_cannot_be_written_is_kept_aside_and_its_save_played_on(self):
+        # The write version of a later SQLite in the header: the store opens, but only to be read.
+        store = flipped(self.store, 18)
+        for number, copy in enumerate((True, False)):
+            with self.subTest(copy=copy):
+                profile = self.profile(f"unwritable-{number}", store, copy)
+                self.play(profile, RESTORED_DAMAGED, "can be read but not written")
+                self.assertEqual((profile / (STORE + ".unreadable-1")).read_bytes(), store)
+                self.play(profile, AFTER)
+
+    def test_a_start_plays_on_from_the_newer_of_the_store_and_its_copy(self):
+        older = self.folder / "older"
+        self.play(older, "save saves/new.save\n" + BATTLE + "wait-for battlePage/battleField/mapName\nwait 1\n"
+                  "expect-text 李逍遥  Lv.1\n")
+        # The same character played on, as when the store could not take its saves and the copy could.
+        later = self.folder / "later"
+        shutil.copytree(older, later)
+        self.play(later, BATTLE + "wait-for battlePage/battleField/mapName\ntimeout 120\nwait-text 李逍遥  Lv.2\n")
+        shutil.copy(later / COPY, older / COPY)
+
+        self.play(older, "expect-log the save was restored from its copy\n" + BATTLE +
+                  "wait-text 本地存档已丢失，已恢复最近一次保存的存档\ntap-text 确定\n"
+                  "wait-for battlePage/battleField/mapName\nexpect-text 李逍遥  Lv.2\n")
+        # The copy no newer than the store: nothing to say.
+        self.play(older, AFTER + "expect-text 李逍遥  Lv.2\n")
+
     def test_an_empty_store_is_a_first_start(self):
         self.play(self.profile("store-empty", b""), FRESH)
 
@@ -133,7 +161,7 @@ class DamagedSaves(unittest.TestCase):
             with self.subTest(name):
                 profile = self.folder / f"save-{number}"
                 (self.folder / "saves" / f"damaged-{number}.save").write_bytes(save)
-                self.play(profile, f"save saves/damaged-{number}.save\nexpect-log the save cannot be read\n" + TOLD)
+                self.play(profile, f"save saves/damaged-{number}.save\nexpect-log the save cannot be read\n" + TOLD_READ)
                 self.assertEqual(self.kept(profile), self.unwrapped(save))
                 self.play(profile, AFTER)
                 self.assertEqual(self.kept(profile), self.unwrapped(save))

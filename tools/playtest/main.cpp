@@ -18,6 +18,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/safe_copy.h"
 #include "service/server.h"
 #include "tools/playtest/disk_seam.h"
 #include "tools/playtest/log_watch.h"
@@ -91,7 +92,8 @@ std::vector<Run> SplitRuns(const std::vector<playtest::Step>& steps, WindowSize 
     return runs;
 }
 
-/// Puts a prepared player record in the open profile, in place of the one it holds.
+/// Puts a prepared player record in the open profile, in place of the one it holds and of that one's copy, which
+/// would otherwise stand in for it as the later save of the same character.
 void PutSave(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the save " + file.string());
@@ -99,6 +101,7 @@ void PutSave(const fs::path& file) {
     if (!engine::ThePreferences().Set(kSaveKey, record)) {
         throw std::runtime_error("cannot put the save " + file.string() + " in the profile");
     }
+    fs::remove(engine::TheSaveCopy().File());
 }
 
 int Play(const Settings& settings, const std::vector<Run>& runs, const std::string& name) {
