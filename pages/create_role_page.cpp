@@ -152,7 +152,7 @@ void MenPai::Create(const PlanTable::MenPai& sect) {
     ServiceProvider::UploadUserData(
         DataBase::GetRoleData(), [] { Pages::Tips::Fly(kCreated); },
         [](const ServiceProvider::UploadFailure& failure) {
-            if (!failure.told) Pages::Tips::Alert(kSyncFailed + failure.reason + kSyncAdvice);
+            if (!failure.told) Pages::Tips::Alert(DataBase::UploadFailedAlert(failure.reason));
         },
         false);
 }

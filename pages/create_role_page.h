@@ -25,8 +25,6 @@ public:
     static constexpr const char* kJoinTemple = "\n(选择加入少林寺)";
     static constexpr const char* kJoinBeggars = "\n(选择加入丐帮)";
     static constexpr const char* kCreated = "创角成功";
-    static constexpr const char* kSyncFailed = "存档同步失败: ";
-    static constexpr const char* kSyncAdvice = "\n请不要更换新设备登陆该账号，否则将导致回档或数据异常";
 
     /// Opens the name page for the sect; its create button makes a character of that sect.
     void NamePage(const PlanTable::MenPai& sect);

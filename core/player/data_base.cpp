@@ -27,7 +27,6 @@ constexpr std::string_view kRestoredDamagedText = "本地存档已损坏，已�
 constexpr std::string_view kRestoredLostText = "本地存档已丢失，已恢复最近一次保存的存档";
 constexpr std::string_view kUnsavedText = "存档写入失败，请检查设备的存储空间和存档文件夹的权限";
 constexpr std::string_view kCreatedText = "创角成功";
-constexpr std::string_view kUploadFailedText = "存档同步失败: ";
 constexpr std::string_view kUploadFailedAdvice = "请不要更换新设备登陆该账号，否则将导致回档或数据异常";
 
 DataBase* instance = nullptr;
@@ -177,6 +176,10 @@ std::shared_ptr<DataBase::RoleData> DataBase::StringToRoleData(std::string_view 
     return role;
 }
 
+std::string DataBase::UploadFailedAlert(std::string_view reason) {
+    return fmt::format("{}{}\n{}", uploadFailedText, reason, kUploadFailedAdvice);
+}
+
 std::string DataBase::RoleDataToString(const Data::RoleData& role) {
     return UtilsExtend::ToBase64(Compress::CompressData(Serializer::Proto::Marshal(role)));
 }
@@ -264,7 +267,7 @@ void DataBase::ClearData(const PlanTable::MenPai& cnfThis, std::string_view newN
             if (PlayerLinks::view) PlayerLinks::view->Fly(kCreatedText);
         } else if (!failure->told) {
             // What follows the upload (the reset quits) waits until the player has read why it failed.
-            return Alert(fmt::format("{}{}\n{}", kUploadFailedText, failure->reason, kUploadFailedAdvice), uploaded);
+            return Alert(UploadFailedAlert(failure->reason), uploaded);
         }
         if (uploaded) uploaded();
     };

@@ -28,6 +28,11 @@ public:
     static constexpr std::string_view damagedDataKey = "playerGameDataDamaged";
     static constexpr int32_t goldId = 3000;
     static constexpr int32_t diamondId = 3001;
+    /// What a failed upload of the save says before its reason.
+    static constexpr std::string_view uploadFailedText = "存档同步失败: ";
+
+    /// The alert of a failed upload: that it failed, why, and not to play the account on another device meanwhile.
+    static std::string UploadFailedAlert(std::string_view reason);
 
     /// The first call restores the save, building the tables before it reads one, or makes a fresh record. A save
     /// that cannot be read is kept under damagedDataKey. A save lost, damaged or older than the one of the store's

@@ -263,7 +263,7 @@ void UIManager::QuitAfterUpload() {
         DataBase::GetRoleData(), [] { engine::app::Quit(); },
         [](const ServiceProvider::UploadFailure& failure) {
             if (failure.told) return engine::app::Quit();
-            ExtentOfTips::Alert(kSyncFailedText + failure.reason + kSyncFailedAdvice, [] { engine::app::Quit(); });
+            ExtentOfTips::Alert(DataBase::UploadFailedAlert(failure.reason), [] { engine::app::Quit(); });
         },
         false);
 }
@@ -343,7 +343,7 @@ void UIManager::StartTimers() {
         ServiceProvider::UploadUserData(
             DataBase::GetRoleData(), {},
             [](const ServiceProvider::UploadFailure& failure) {
-                if (!failure.told) ExtentOfTips::Fly(kSyncFailedText + failure.reason);
+                if (!failure.told) ExtentOfTips::Fly(std::string(DataBase::uploadFailedText) + failure.reason);
             },
             false);
         DataBase::Save();

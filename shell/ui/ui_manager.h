@@ -52,8 +52,6 @@ public:
     };
 
     static constexpr const char* kExitText = "江湖需要你，真的要退隐了吗?";
-    static constexpr const char* kSyncFailedText = "存档同步失败: ";
-    static constexpr const char* kSyncFailedAdvice = "\n请不要更换新设备登陆该账号，否则将导致回档或数据异常";
     /// Shown when the game's tables cannot be built; the game ends with it.
     static constexpr const char* kBrokenTablesText = "游戏数据有误，无法开始游戏。本地存档未受影响，请更新游戏后再试";
     static constexpr float kUploadMills = 20 * 60 * 1000;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/config/config_manager.h"
+#include "core/player/data_base.h"
 #include "engine/input/raycast.h"
 #include "engine/platform/app.h"
 #include "engine/scene/lifecycle.h"
@@ -110,7 +111,7 @@ TEST_F(Manager, AConfirmedExitQuitsAfterAFailedUploadIsRead) {
     manager.ConfirmExit();
     TapAndWait(*Dialogs().at(0), "window/yesBtn");
     // Nothing listens at the service's address, so the upload fails, and the player is told once.
-    ASSERT_TRUE(PlayUntilDialog(UIManager::kSyncFailedText));
+    ASSERT_TRUE(PlayUntilDialog(DataBase::uploadFailedText));
     EXPECT_FALSE(engine::app::ExitCode());
     TapAndWait(*Dialogs().at(0), "window/confirmBtn");
     EXPECT_EQ(engine::app::ExitCode(), 0);
