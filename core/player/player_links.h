@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "net/http/upload_failure.h"
 #include "net/records/game_item.h"
 #include "net/records/role_data.h"
 
@@ -51,12 +52,8 @@ public:
     virtual void BindButton(engine::Node& button, std::function<void()> action) = 0;
 };
 
-/// Why an upload did not store the save.
-struct UploadFailure {
-    std::string reason;
-    /// The player has read the reason already, in the service's own alert of its refusal.
-    bool told = false;
-};
+/// Why an upload did not store the save: the service client's own account of it.
+using UploadFailure = ServiceProvider::UploadFailure;
 
 /// What the player store needs of the game service.
 class Service {

@@ -82,10 +82,7 @@ bool GameService::UploadUserData(const Data::RoleData& role, std::function<void(
     if (ServiceProvider::loginToken().empty()) return false;
     auto shared = std::make_shared<std::function<void(std::optional<UploadFailure>)>>(std::move(done));
     ServiceProvider::UploadUserData(
-        role, [shared] { (*shared)(std::nullopt); },
-        [shared](const ServiceProvider::UploadFailure& failure) {
-            (*shared)(UploadFailure{.reason = failure.reason, .told = failure.told});
-        },
+        role, [shared] { (*shared)(std::nullopt); }, [shared](const UploadFailure& failure) { (*shared)(failure); },
         false);
     return true;
 }

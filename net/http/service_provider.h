@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "foundation/bytes/encoding.h"
 #include "foundation/web/web_requests.h"
+#include "net/http/upload_failure.h"
 #include "net/messages/queries.h"
 #include "net/messages/upload.h"
 #include "net/messages/url.h"
@@ -102,14 +103,6 @@ inline constexpr int64_t kLatestServiceSec = 32'503'680'000;
 /// The service's time in seconds since 1970. A reply without a time in reach counts as a failed transfer: time away,
 /// escorts and the days of sign-ins are counted from it.
 void GetNowSec(std::function<void(int64_t)> call, bool needLoading);
-
-/// Why an upload did not store the character.
-struct UploadFailure {
-    std::string reason;
-    /// The player has read the reason already, in the alert of the service's refusal: whoever waits for the upload
-    /// stops waiting and tells it no more.
-    bool told = false;
-};
 
 /// Stores the character on the service; sends nothing before the first login. `succeed` runs when it was stored,
 /// `error` on a failed transfer or a refusal. A refusal with a reason is shown in an alert first; closing that resets
