@@ -26,8 +26,7 @@ std::optional<LoginGuard::Permit> LoginGuard::Check(std::optional<int64_t> accou
     }
     Waiter me{.account = account, .arrival = arrivals_++};
     const auto leave = [&] {
-        std::erase(waiting_, &me);
-        if (account) busy_accounts_.erase(*account);
+        Unqueue(me);
         return std::nullopt;
     };
     waiting_.push_back(&me);
@@ -39,14 +38,18 @@ std::optional<LoginGuard::Permit> LoginGuard::Check(std::optional<int64_t> accou
             *std::ranges::max_element(waiting_, [&](auto* one, auto* other) { return Before(*one, *other); });
         if (last == &me) return leave();
         // The one behind gives up its place, and hears so at once rather than at the end of its wait.
-        std::erase(waiting_, last);
-        if (last->account) busy_accounts_.erase(*last->account);
+        Unqueue(*last);
         last->dropped = true;
         changed_.notify_all();
     }
     if (!changed_.wait_until(lock, deadline, [&] { return me.granted || me.dropped; })) return leave();
     if (me.dropped) return std::nullopt;
     return Permit(*this, account);
+}
+
+void LoginGuard::Unqueue(const Waiter& waiter) {
+    std::erase(waiting_, &waiter);
+    if (waiter.account) busy_accounts_.erase(*waiter.account);
 }
 
 int LoginGuard::Rank(const Waiter& waiter) const {

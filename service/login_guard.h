@@ -87,6 +87,8 @@ private:
     };
 
     std::optional<Permit> Check(std::optional<int64_t> account);
+    /// Takes one who waits out of the queue, and its account out of those being checked.
+    void Unqueue(const Waiter& waiter);
     /// Lower goes first. Read anew whenever a check comes free: an account may lose its trust while it waits.
     int Rank(const Waiter& waiter) const;
     bool Before(const Waiter& one, const Waiter& other) const;
