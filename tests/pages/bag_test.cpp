@@ -293,13 +293,7 @@ TEST_F(BagPage, TheWindowShowsTheYieldAsGainedWhenItNamesOneItemTwice) {
         Step(2);
         ASSERT_EQ(view_.windows.size(), 1U);
         EXPECT_EQ(view_.windows[0].first, "分解获得");
-        const auto cells = [this] {
-            std::vector<std::string> cells;
-            for (const auto& item : view_.windows[0].second) {
-                cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
-            }
-            return cells;
-        };
+        const auto cells = [this] { return support::Cells(view_.windows[0].second); };
         EXPECT_EQ(cells(), shown);
         EXPECT_EQ(Role().GetItemCountByItemId(1335), metal);
         // Later gains change the bag's stack, not what was shown.
@@ -310,11 +304,7 @@ TEST_F(BagPage, TheWindowShowsTheYieldAsGainedWhenItNamesOneItemTwice) {
 
 TEST_F(BagPage, TheYieldOfAPieceAtLevelZeroIsItsCellsAlone) {
     Data::GameItem piece{.Uid = 1, .ItemId = 796, .ItemType = Data::ItemType::Weapon, .Count = 1};
-    std::vector<std::string> cells;
-    for (const auto& item : Bag::TakePartYield(piece, Row(796))) {
-        cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
-    }
-    EXPECT_THAT(cells, ElementsAre("1325#1"));
+    EXPECT_THAT(support::Cells(Bag::TakePartYield(piece, Row(796))), ElementsAre("1325#1"));
 }
 
 TEST_F(BagPage, APillGivesItsBuffAndAStaleConfirmationGivesNoMore) {

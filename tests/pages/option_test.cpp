@@ -172,13 +172,7 @@ TEST_F(Settings, AGiftThatNamesOneItemTwiceShowsEachRecordAsItWasGained) {
     TapOn(page_->At("input/btn"));
     ASSERT_TRUE(PlayUntil([&] { return !view_.windows.empty(); }, 10));
     EXPECT_EQ(view_.windows[0].first, "恭喜获得");
-    const auto shown = [this] {
-        std::vector<std::string> cells;
-        for (const auto& item : view_.windows[0].second) {
-            cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
-        }
-        return cells;
-    };
+    const auto shown = [this] { return support::Cells(view_.windows[0].second); };
     EXPECT_THAT(shown(), ElementsAre("1331#5", "1331#3"));
     EXPECT_EQ(role.GetItemCountByItemId(1331), 8);
     // Gains and spending while the window waits change the bag's stack, not what the window shows.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,14 @@
 #include "tests/support/engine_test.h"
 
 namespace support {
+
+/// The item cells of a list of records, in order: "item id#count".
+inline std::vector<std::string> Cells(const std::vector<std::shared_ptr<Data::GameItem>>& items) {
+    std::vector<std::string> cells;
+    cells.reserve(items.size());
+    for (const auto& item : items) cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
+    return cells;
+}
 
 /// Stands in for the shell's dialogs and notes down what the pages show. A confirmation waits for `yes`.
 class RecordingView final : public Player::View {

@@ -26,12 +26,7 @@ using Pages::Sign::Series;
 using testing::ElementsAre;
 namespace Sign = Pages::Sign;
 
-/// The item cells of a list of records, in order.
-std::vector<std::string> Cells(const ItemList& items) {
-    std::vector<std::string> cells;
-    for (const auto& item : items) cells.push_back(std::to_string(item->ItemId) + "#" + std::to_string(item->Count));
-    return cells;
-}
+using support::Cells;
 
 int64_t Now() {
     return UtilsExtend::CurTimeOfSeconds();
